@@ -1,0 +1,177 @@
+#include "frequency_entry.h"
+
+#include "float_checks.h"
+#include "harmonic_table.h"
+
+#include <cassert>
+#include <cerrno>
+#include <cstdio>
+#include <stdlib.h> // strtod: on mingw this header maps it to the C99 conversion
+
+namespace wl {
+
+namespace {
+
+// Any decimal that lies closer to a double than half an ulp is decided by
+// its first 767 significant digits and whether anything non-zero follows, so
+// the rest collapses into one sticky digit without changing the rounding.
+constexpr int kKeptDigits = 800;
+// Exponents and scales saturate here, far beyond any text's length, so the
+// counters cannot overflow and their sum stays exact.
+constexpr long long kExponentLimit = 1000000000000000LL;
+// With at most kKeptDigits + 1 digits, any power of ten past this gives
+// infinity or zero, so the conversion never sees a longer exponent.
+constexpr long long kPowerLimit = 100000;
+
+bool isEntrySpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool isExponentMarker(char c) { return c == 'e' || c == 'E' || c == 'd' || c == 'D'; }
+
+long long clampTo(long long v, long long limit) { return v > limit ? limit : v < -limit ? -limit : v; }
+
+long long saturate(long long v) { return clampTo(v, kExponentLimit); }
+
+// The number's digits as an integer with a power-of-ten scale.
+struct Decimal {
+    char digits[kKeptDigits + 2]; // kept digits, a sticky digit and a zero
+    int count = 0;
+    long long scale = 0; // value = digits * 10^scale
+    bool sticky = false;
+
+    void addIntegerDigit(char c) {
+        if (count == 0 && c == '0') {
+            return;
+        }
+        if (count < kKeptDigits) {
+            digits[count++] = c;
+        } else {
+            sticky |= c != '0';
+            scale = saturate(scale + 1);
+        }
+    }
+
+    void addFractionDigit(char c) {
+        if (count == 0 && c == '0') {
+            scale = saturate(scale - 1);
+        } else if (count < kKeptDigits) {
+            digits[count++] = c;
+            scale = saturate(scale - 1);
+        } else {
+            sticky |= c != '0';
+        }
+    }
+};
+
+// Reads an exponent (at least one digit after an optional sign) at p.
+// Returns where it ends, or p itself when there is none.
+const char* readExponent(const char* p, long long& exponent) {
+    const char* q = p;
+    bool negative = false;
+    if (*q == '+' || *q == '-') {
+        negative = *q == '-';
+        ++q;
+    }
+    if (!isDigit(*q)) {
+        return p;
+    }
+    long long value = 0;
+    for (; isDigit(*q); ++q) {
+        value = saturate(value * 10 + (*q - '0'));
+    }
+    exponent = negative ? -value : value;
+    return q;
+}
+
+} // namespace
+
+double parseEntry(const char* text) {
+    const char* p = text;
+    while (isEntrySpace(*p)) {
+        ++p;
+    }
+    bool negative = false;
+    if (*p == '+' || *p == '-') {
+        negative = *p == '-';
+        ++p;
+    }
+
+    Decimal number;
+    bool anyDigit = false;
+    for (; isDigit(*p); ++p) {
+        number.addIntegerDigit(*p);
+        anyDigit = true;
+    }
+    if (*p == '.') {
+        for (++p; isDigit(*p); ++p) {
+            number.addFractionDigit(*p);
+            anyDigit = true;
+        }
+    }
+    if (!anyDigit) {
+        return 0.0;
+    }
+    long long exponent = 0;
+    if (isExponentMarker(*p)) {
+        readExponent(p + 1, exponent);
+    }
+    if (number.count == 0) {
+        return negative ? -0.0 : 0.0;
+    }
+    if (number.sticky) {
+        number.digits[number.count++] = '1';
+        number.scale -= 1;
+    }
+    number.digits[number.count] = '\0';
+
+    // Only digits, a sign and "e" reach the conversion, so no locale's
+    // decimal point can change its reading.
+    char normalised[sizeof number.digits + 16];
+    std::snprintf(normalised, sizeof normalised, "%s%se%lld", negative ? "-" : "",
+                  number.digits, clampTo(number.scale + exponent, kPowerLimit));
+    const int savedErrno = errno;
+    const double value = strtod(normalised, nullptr); // ±HUGE_VAL on overflow
+    errno = savedErrno;
+    return value;
+}
+
+EntryResult acceptEntry(float value, int multiplier) {
+    assert(multiplier >= 1 && multiplier <= kRowCount);
+    assert(value == value && "the parser never produces NaN");
+    const float m = static_cast<float>(multiplier);
+    const double q = static_cast<double>(value) / static_cast<double>(m);
+    float qf = static_cast<float>(q);
+
+    EntryResult result;
+    result.message[0] = '\0';
+    const bool inRange = q >= kMinFundamental && qf <= kMaxFundamental;
+    if (!inRange) {
+        if (multiplier == 1) {
+            std::snprintf(result.message, sizeof result.message,
+                          "Frequency must be between %d hz and %d hz for the fundamental frequency",
+                          kMinFundamental, kMaxFundamental);
+        } else {
+            std::snprintf(result.message, sizeof result.message,
+                          "Frequency must be between %d hz and %d hz for the N * %d harmonic",
+                          kMinFundamental * multiplier, kMaxFundamental * multiplier, multiplier);
+        }
+        if (qf < kMinFundamental) {
+            qf = kMinFundamental;
+        } else if (qf > kMaxFundamental) {
+            qf = kMaxFundamental;
+        }
+    }
+    // Stored from the single-precision quotient: 10 typed in row N * 3 comes
+    // back as 9, since 3.3333333f * 3 is 9.9999998.
+    result.value = static_cast<std::int32_t>(static_cast<double>(qf) * static_cast<double>(m));
+    return result;
+}
+
+EntryResult acceptText(const char* text, int multiplier) {
+    return acceptEntry(static_cast<float>(parseEntry(text)), multiplier);
+}
+
+} // namespace wl

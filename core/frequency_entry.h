@@ -1,0 +1,31 @@
+// Turning a typed frequency into the one a row stores.
+#pragma once
+
+#include <cstdint>
+
+namespace wl {
+
+// The range of the fundamental; row k accepts (k + 1) times this range.
+constexpr std::int32_t kMinFundamental = 1;
+constexpr std::int32_t kMaxFundamental = 3000;
+
+// Reads a decimal number from the start of the text: optional white space,
+// an optional sign, digits with an optional ".", and an optional exponent
+// marked by e, E, d or D. Returns the nearest double of the longest such
+// prefix (±infinity past the largest double), or 0 when there is none.
+// Never returns NaN; the locale plays no part.
+double parseEntry(const char* text);
+
+struct EntryResult {
+    std::int32_t value; // the frequency to store, hertz
+    char message[256];  // the range message, empty when the entry was in range
+};
+
+// Decides what a row with the given multiplier (1 ... 8) stores for a typed
+// value, clamping it into the row's range with a message when it lies outside.
+EntryResult acceptEntry(float value, int multiplier);
+
+// The whole path of a typed text: parse, narrow to single precision, accept.
+EntryResult acceptText(const char* text, int multiplier);
+
+} // namespace wl

@@ -1,0 +1,22 @@
+// The texts of the length cells: full, half or quarter wavelength of a row's
+// frequency in one unit, or the time sound takes over that distance.
+#pragma once
+
+#include <cstdint>
+
+namespace wl {
+
+enum class DisplayUnit { feet, inches, meters, centimeters, delay };
+
+constexpr float kSpeedFactor = 1130000.0f; // 1130 ft/s, in thousandths of a foot
+constexpr float kThousandth = 0.001f;
+constexpr float kDelayFactor = 0.00088495575f; // 1 / 1130, milliseconds per thousandth foot
+
+struct LengthText {
+    char text[40];
+};
+
+// frequency >= 1 hertz; divisor 1 (full), 2 (half) or 4 (quarter wavelength).
+LengthText formatLength(std::int32_t frequency, int divisor, DisplayUnit unit);
+
+} // namespace wl

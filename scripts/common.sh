@@ -1,0 +1,67 @@
+# Shared by the run and test scripts: installs what is missing and prepares
+# a throw-away Wine prefix. Sourced, not run.
+
+WL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Debian packages the build and the tests need; name:arch where it matters.
+WL_PACKAGES=(
+    cmake make g++ python3 python3-pefile
+    g++-mingw-w64-i686-win32 binutils-mingw-w64-i686
+    googletest
+    wine wine32:i386 xvfb xauth imagemagick
+)
+
+wl_as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null 2>&1; then
+        sudo "$@"
+    else
+        echo "error: need root or sudo to run: $*" >&2
+        return 1
+    fi
+}
+
+wl_missing_packages() {
+    local pkg status
+    for pkg in "$@"; do
+        status=$(dpkg-query -W -f='${db:Status-Status}' "$pkg" 2>/dev/null || true)
+        [ "$status" = installed ] || echo "$pkg"
+    done
+}
+
+# Installs what is missing; does nothing when everything is there.
+wl_ensure_packages() {
+    local missing
+    missing=$(wl_missing_packages "${WL_PACKAGES[@]}" "$@")
+    [ -z "$missing" ] && return 0
+    echo "== installing: $(echo $missing)"
+    if ! dpkg --print-foreign-architectures | grep -qx i386; then
+        wl_as_root dpkg --add-architecture i386
+    fi
+    wl_as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    # shellcheck disable=SC2086
+    wl_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
+}
+
+# A fresh Wine prefix under a temporary folder, removed by wl_wine_cleanup.
+# Every Wine program runs in one virtual desktop, which draws the window
+# frames itself: Xvfb has no window manager.
+wl_wine_prefix() {
+    WL_WINE_TMP=$(mktemp -d "${TMPDIR:-/tmp}/wavelength-wine.XXXXXX")
+    export WINEPREFIX="$WL_WINE_TMP/prefix"
+    export WINEARCH=win32
+    export WINEDEBUG=-all
+    export WINEDLLOVERRIDES="mscoree,mshtml="
+    wineboot --init >/dev/null 2>&1 || true
+    wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1
+    wineserver -w
+}
+
+wl_wine_cleanup() {
+    if [ -n "${WL_WINE_TMP:-}" ]; then
+        wineserver -k >/dev/null 2>&1 || true
+        rm -rf "$WL_WINE_TMP"
+    fi
+}

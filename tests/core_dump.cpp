@@ -1,0 +1,103 @@
+// Prints every result the core gives the program, so that two builds can be
+// compared byte for byte: all length texts, the entry rule over an integer
+// sweep and generated texts, and every re-derivation from an in-range entry.
+#include "frequency_entry.h"
+#include "harmonic_table.h"
+#include "length_text.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
+namespace {
+
+using namespace wl;
+
+void dumpLengthTexts() {
+    const DisplayUnit units[] = {DisplayUnit::feet, DisplayUnit::inches, DisplayUnit::meters,
+                                 DisplayUnit::centimeters, DisplayUnit::delay};
+    for (std::int32_t f = 1; f <= 24000; ++f) {
+        std::printf("%d", static_cast<int>(f));
+        for (DisplayUnit unit : units) {
+            for (int divisor : {1, 2, 4}) {
+                std::printf("|%s", formatLength(f, divisor, unit).text);
+            }
+        }
+        std::printf("\n");
+    }
+}
+
+void dumpIntegerEntries() {
+    for (int m = 1; m <= kRowCount; ++m) {
+        char previous[256] = "";
+        for (int typed = -10; typed <= 30000; ++typed) {
+            const EntryResult r = acceptEntry(static_cast<float>(typed), m);
+            const bool same = std::strcmp(previous, r.message) == 0;
+            std::printf("%d %d %d%s%s\n", m, typed, static_cast<int>(r.value), same ? "" : " ",
+                        same ? "" : r.message);
+            std::strcpy(previous, r.message);
+        }
+    }
+}
+
+// The same texts on every platform: a fixed linear congruential sequence.
+std::uint32_t nextRandom(std::uint32_t& state) {
+    state = state * 1664525u + 1013904223u;
+    return state >> 8;
+}
+
+void dumpTextEntries() {
+    const char alphabet[] = "0123456789012345678901234567890123456789..++--eEdD  x";
+    std::uint32_t state = 12345;
+    char text[64];
+    for (int i = 0; i < 200000; ++i) {
+        const std::uint32_t length = nextRandom(state) % (sizeof text - 1);
+        for (std::uint32_t j = 0; j < length; ++j) {
+            text[j] = alphabet[nextRandom(state) % (sizeof alphabet - 1)];
+        }
+        text[length] = '\0';
+        const double value = parseEntry(text);
+        std::uint64_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        const int m = static_cast<int>(nextRandom(state) % kRowCount) + 1;
+        std::printf("%s|%08x%08x|%d\n", text, static_cast<unsigned>(bits >> 32),
+                    static_cast<unsigned>(bits), static_cast<int>(acceptText(text, m).value));
+    }
+}
+
+void dumpResyncs() {
+    for (int k = 0; k < kRowCount; ++k) {
+        for (std::int32_t v = k + 1; v <= kMaxFundamental * (k + 1); ++v) {
+            HarmonicTable table;
+            table.initialise();
+            table.setRow(k, v);
+            table.resync();
+            std::printf("%d %d:", k, static_cast<int>(v));
+            for (int j = 0; j < kRowCount; ++j) {
+                std::printf(" %d", static_cast<int>(table.row(j)));
+            }
+            std::printf("\n");
+        }
+    }
+}
+
+} // namespace
+
+int main() {
+#ifdef _WIN32
+    _setmode(_fileno(stdout), _O_BINARY); // the same bytes as elsewhere: no CR before LF
+#endif
+    static char buffer[1 << 16];
+    std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+    dumpLengthTexts();
+    dumpIntegerEntries();
+    dumpTextEntries();
+    dumpResyncs();
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}

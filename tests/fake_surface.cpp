@@ -1,0 +1,115 @@
+#include "fake_surface.h"
+
+#include "resource.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace wl {
+
+FakeDialog::FakeDialog() {
+    for (int id = IDC_SLIDER; id <= IDC_DELAY; ++id) {
+        controls[id].id = id;
+    }
+}
+
+FakeControl& FakeDialog::control(int id) {
+    auto found = controls.find(id);
+    if (found == controls.end()) {
+        ADD_FAILURE_AT(__FILE__, __LINE__);
+        static FakeControl none;
+        return none;
+    }
+    return found->second;
+}
+
+namespace {
+
+FakeDialog& dialogOf(WindowHandle dialog) { return *static_cast<FakeDialog*>(dialog); }
+FakeControl& controlOf(WindowHandle control) { return *static_cast<FakeControl*>(control); }
+
+int clampToRange(const FakeControl& slider, int position) {
+    return std::min(std::max(position, slider.minimum), slider.maximum);
+}
+
+} // namespace
+
+namespace surface {
+
+void setText(WindowHandle dialog, int id, const char* text) { dialogOf(dialog).control(id).text = text; }
+
+void readText(WindowHandle dialog, int id, char (&text)[kEntryBufferSize]) {
+    const std::string& shown = dialogOf(dialog).control(id).text;
+    const std::size_t n = std::min(shown.size(), sizeof text - 1);
+    std::memcpy(text, shown.data(), n);
+    text[n] = '\0';
+}
+
+bool isChecked(WindowHandle dialog, int id) { return dialogOf(dialog).control(id).checked; }
+void setChecked(WindowHandle dialog, int id, bool checked) { dialogOf(dialog).control(id).checked = checked; }
+
+void setSliderRange(WindowHandle dialog, int id, int minimum, int maximum) {
+    FakeControl& slider = dialogOf(dialog).control(id);
+    slider.minimum = minimum;
+    slider.maximum = maximum;
+    slider.position = clampToRange(slider, slider.position);
+}
+
+void setSliderPosition(WindowHandle dialog, int id, int position) {
+    FakeControl& slider = dialogOf(dialog).control(id);
+    slider.position = clampToRange(slider, position);
+}
+
+int controlId(WindowHandle control) { return control ? controlOf(control).id : 0; }
+int sliderMinimum(WindowHandle control) { return controlOf(control).minimum; }
+int sliderMaximum(WindowHandle control) { return controlOf(control).maximum; }
+int sliderPosition(WindowHandle control) { return controlOf(control).position; }
+
+void setSmallIcon(WindowHandle dialog, ModuleHandle instance, int iconId) {
+    dialogOf(dialog).smallIcon = iconId;
+    dialogOf(dialog).iconModule = instance;
+}
+
+void showRangeMessage(WindowHandle dialog, const char* text) {
+    FakeDialog& d = dialogOf(dialog);
+    d.messages.push_back({text, "Invalid Frequency"});
+    if (d.whileMessageShown) {
+        auto pending = std::move(d.whileMessageShown);
+        d.whileMessageShown = nullptr;
+        pending();
+    }
+}
+
+void endDialog(WindowHandle dialog) {
+    dialogOf(dialog).ended = true;
+    dialogOf(dialog).quitCode = 0;
+}
+
+} // namespace surface
+
+void FakeUser::click(int toggleId) {
+    FakeControl& toggle = dialog.control(toggleId);
+    toggle.checked = !toggle.checked;
+    controller.onCommand(static_cast<unsigned>(toggleId), kBnClicked);
+}
+
+void FakeUser::typeAndLeave(int boxId, const std::string& text) {
+    dialog.control(boxId).text = text;
+    controller.onCommand(static_cast<unsigned>(boxId), kEnKillFocus);
+}
+
+void FakeUser::scroll(int code, int position) {
+    controller.onScroll(dialog.controlHandle(IDC_SLIDER), code, position);
+}
+
+void FakeUser::dragTo(int position) {
+    FakeControl& slider = dialog.control(IDC_SLIDER);
+    slider.position = clampToRange(slider, position);
+    scroll(kTbThumbTrack, slider.position);
+    scroll(kTbThumbPosition, slider.position);
+    scroll(kTbEndTrack);
+}
+
+} // namespace wl

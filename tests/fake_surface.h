@@ -1,0 +1,59 @@
+// An in-memory dialog that behaves like the real controls where the
+// controller relies on them: texts read back at most 19 characters,
+// auto-check toggles, a slider that keeps its range and clamps its position,
+// and message boxes that are recorded and answered.
+#pragma once
+
+#include "dialog_controller.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace wl {
+
+struct FakeControl {
+    int id = 0;
+    std::string text;
+    bool checked = false;
+    int minimum = 0, maximum = 100, position = 0; // a new trackbar's defaults
+
+    bool operator==(const FakeControl& o) const {
+        return id == o.id && text == o.text && checked == o.checked && minimum == o.minimum &&
+               maximum == o.maximum && position == o.position;
+    }
+};
+
+struct FakeMessage {
+    std::string text, caption;
+};
+
+struct FakeDialog {
+    std::map<int, FakeControl> controls;
+    std::vector<FakeMessage> messages;
+    // Runs while a message box is up, as the platform's modal loop would.
+    std::function<void()> whileMessageShown;
+    int smallIcon = 0;
+    ModuleHandle iconModule = nullptr;
+    bool ended = false;
+    int quitCode = -1;
+
+    FakeDialog();
+    WindowHandle handle() { return this; }
+    FakeControl& control(int id);
+    WindowHandle controlHandle(int id) { return &control(id); }
+};
+
+// What a person does, through the controller, as the real window reports it.
+struct FakeUser {
+    FakeDialog& dialog;
+    DialogController& controller;
+
+    void click(int toggleId); // the auto-check flips, then BN_CLICKED
+    void typeAndLeave(int boxId, const std::string& text);
+    void scroll(int code, int position = 0);
+    void dragTo(int position); // track to a position, then end the track
+};
+
+} // namespace wl

@@ -1,0 +1,168 @@
+#include "dialog_controller.h"
+
+#include "frequency_entry.h"
+#include "length_text.h"
+#include "resource.h"
+
+#include <cstdio>
+
+namespace wl {
+
+const RowControls kRowControls[kRowCount] = {
+    {IDC_FREQ_1, IDC_FULL_1, IDC_HALF_1, IDC_QUARTER_1},
+    {IDC_FREQ_2, IDC_FULL_2, IDC_HALF_2, IDC_QUARTER_2},
+    {IDC_FREQ_3, IDC_FULL_3, IDC_HALF_3, IDC_QUARTER_3},
+    {IDC_FREQ_4, IDC_FULL_4, IDC_HALF_4, IDC_QUARTER_4},
+    {IDC_FREQ_5, IDC_FULL_5, IDC_HALF_5, IDC_QUARTER_5},
+    {IDC_FREQ_6, IDC_FULL_6, IDC_HALF_6, IDC_QUARTER_6},
+    {IDC_FREQ_7, IDC_FULL_7, IDC_HALF_7, IDC_QUARTER_7},
+    {IDC_FREQ_8, IDC_FULL_8, IDC_HALF_8, IDC_QUARTER_8},
+};
+
+namespace {
+
+struct UnitToggle {
+    int id;
+    DisplayUnit unit;
+};
+// In the order the toggles are released and their states read.
+constexpr UnitToggle kUnitToggles[] = {
+    {IDC_FEET, DisplayUnit::feet},
+    {IDC_INCHES, DisplayUnit::inches},
+    {IDC_METERS, DisplayUnit::meters},
+    {IDC_CENTIMETERS, DisplayUnit::centimeters},
+    {IDC_DELAY, DisplayUnit::delay},
+};
+
+bool isUnitToggle(unsigned id) {
+    for (const UnitToggle& toggle : kUnitToggles) {
+        if (static_cast<unsigned>(toggle.id) == id) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int rowOfFrequencyBox(unsigned id) {
+    for (int k = 0; k < kRowCount; ++k) {
+        if (static_cast<unsigned>(kRowControls[k].frequency) == id) {
+            return k;
+        }
+    }
+    return -1;
+}
+
+// A pressed "delay (msec)" wins; otherwise the first pressed length unit.
+DisplayUnit selectedUnit(WindowHandle dialog) {
+    if (surface::isChecked(dialog, IDC_DELAY)) {
+        return DisplayUnit::delay;
+    }
+    for (const UnitToggle& toggle : kUnitToggles) {
+        if (surface::isChecked(dialog, toggle.id)) {
+            return toggle.unit;
+        }
+    }
+    return DisplayUnit::feet;
+}
+
+} // namespace
+
+bool DialogController::onInit(WindowHandle dialogWindow) {
+    dialog = dialogWindow;
+    surface::setSmallIcon(dialog, instance, IDI_MAIN);
+    table.initialise();
+    surface::setSliderRange(dialog, IDC_SLIDER, kMinFundamental, kMaxFundamental);
+    surface::setSliderPosition(dialog, IDC_SLIDER, table.row(0));
+    surface::setChecked(dialog, IDC_FEET, true);
+    surface::setChecked(dialog, IDC_INCHES, false);
+    refresh();
+    return true;
+}
+
+void DialogController::refresh() {
+    table.resync();
+    surface::setSliderPosition(dialog, IDC_SLIDER, table.row(0));
+    const DisplayUnit unit = selectedUnit(dialog);
+    for (int k = 0; k < kRowCount; ++k) {
+        const RowControls& controls = kRowControls[k];
+        char text[40];
+        std::snprintf(text, sizeof text, "%d", static_cast<int>(table.row(k)));
+        surface::setText(dialog, controls.frequency, text);
+        surface::setText(dialog, controls.full, formatLength(table.row(k), 1, unit).text);
+        surface::setText(dialog, controls.half, formatLength(table.row(k), 2, unit).text);
+        surface::setText(dialog, controls.quarter, formatLength(table.row(k), 4, unit).text);
+    }
+}
+
+void DialogController::onCommand(unsigned id, unsigned code) {
+    // Enter and Esc arrive as IDOK and IDCANCEL with code 0 and fall through
+    // here untouched, so neither closes the dialog.
+    if (code == kBnClicked) {
+        if (isUnitToggle(id)) {
+            selectUnit(static_cast<int>(id));
+        }
+    } else if (code == kEnKillFocus) {
+        const int row = rowOfFrequencyBox(id);
+        if (row >= 0) {
+            acceptTypedEntry(row);
+        }
+    }
+}
+
+void DialogController::selectUnit(int id) {
+    // The auto-check button has already flipped itself; clicking the pressed
+    // toggle again must leave it pressed.
+    for (const UnitToggle& toggle : kUnitToggles) {
+        surface::setChecked(dialog, toggle.id, false);
+    }
+    surface::setChecked(dialog, id, true);
+    refresh();
+}
+
+void DialogController::acceptTypedEntry(int row) {
+    char text[kEntryBufferSize];
+    surface::readText(dialog, kRowControls[row].frequency, text);
+    const EntryResult result = acceptText(text, row + 1);
+    if (result.message[0] != '\0') {
+        // Modal: other handlers, such as the next box's loss of focus, can run
+        // before it returns.
+        surface::showRangeMessage(dialog, result.message);
+    }
+    table.setRow(row, result.value);
+    refresh();
+}
+
+void DialogController::onScroll(WindowHandle control, int code, int position) {
+    const int id = surface::controlId(control);
+    if (id == 0) {
+        return;
+    }
+    int value = id == IDC_SLIDER ? table.row(0) : 0;
+    const int minimum = surface::sliderMinimum(control);
+    const int maximum = surface::sliderMaximum(control);
+    switch (code) {
+    case kTbLineUp:
+        value = value - 1 < minimum ? minimum : value - 1;
+        break;
+    case kTbLineDown:
+        value = value + 1 > maximum ? maximum : value + 1;
+        break;
+    case kTbPageUp:
+    case kTbPageDown:
+        value = surface::sliderPosition(control);
+        break;
+    case kTbThumbTrack:
+        value = position;
+        break;
+    default: // thumb position, top, bottom, end track: the refresh puts the thumb back at N
+        break;
+    }
+    if (id == IDC_SLIDER) {
+        table.setRow(0, value);
+        refresh();
+    }
+}
+
+void DialogController::onClose(WindowHandle dialogWindow) { surface::endDialog(dialogWindow); }
+
+} // namespace wl

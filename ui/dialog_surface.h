@@ -1,0 +1,36 @@
+// The window operations the dialog controller needs. The program links the
+// Win32 implementation; tests link an in-memory one. Controls are addressed
+// by their identifier on the dialog, except that the slider handler works on
+// the control that its notification carries.
+#pragma once
+
+namespace wl {
+
+using WindowHandle = void*; // a dialog or a control, opaque here
+using ModuleHandle = void*;
+
+// Room for the 19 characters of a typed entry and a terminating zero.
+constexpr int kEntryBufferSize = 20;
+
+namespace surface {
+
+void setText(WindowHandle dialog, int id, const char* text);
+// Reads at most kEntryBufferSize - 1 characters, always terminated.
+void readText(WindowHandle dialog, int id, char (&text)[kEntryBufferSize]);
+bool isChecked(WindowHandle dialog, int id);
+void setChecked(WindowHandle dialog, int id, bool checked);
+
+void setSliderRange(WindowHandle dialog, int id, int minimum, int maximum);
+void setSliderPosition(WindowHandle dialog, int id, int position);
+int controlId(WindowHandle control); // 0 for no control
+int sliderMinimum(WindowHandle control);
+int sliderMaximum(WindowHandle control);
+int sliderPosition(WindowHandle control);
+
+void setSmallIcon(WindowHandle dialog, ModuleHandle instance, int iconId);
+// Modal: returns once the user has answered the box.
+void showRangeMessage(WindowHandle dialog, const char* text);
+void endDialog(WindowHandle dialog);
+
+} // namespace surface
+} // namespace wl
