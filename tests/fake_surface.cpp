@@ -72,9 +72,9 @@ void setSmallIcon(WindowHandle dialog, ModuleHandle instance, int iconId) {
     dialogOf(dialog).iconModule = instance;
 }
 
-void showRangeMessage(WindowHandle dialog, const char* text) {
+void showMessage(WindowHandle dialog, const char* text, const char* caption) {
     FakeDialog& d = dialogOf(dialog);
-    d.messages.push_back({text, "Invalid Frequency"});
+    d.messages.push_back({text, caption});
     if (d.whileMessageShown) {
         auto pending = std::move(d.whileMessageShown);
         d.whileMessageShown = nullptr;

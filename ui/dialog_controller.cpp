@@ -126,7 +126,7 @@ void DialogController::acceptTypedEntry(int row) {
     if (result.message[0] != '\0') {
         // Modal: other handlers, such as the next box's loss of focus, can run
         // before it returns.
-        surface::showRangeMessage(dialog, result.message);
+        surface::showMessage(dialog, result.message, "Invalid Frequency");
     }
     table.setRow(row, result.value);
     refresh();

@@ -28,8 +28,8 @@ int sliderMaximum(WindowHandle control);
 int sliderPosition(WindowHandle control);
 
 void setSmallIcon(WindowHandle dialog, ModuleHandle instance, int iconId);
-// Modal: returns once the user has answered the box.
-void showRangeMessage(WindowHandle dialog, const char* text);
+// A modal box with an OK button and no icon; returns once it is answered.
+void showMessage(WindowHandle dialog, const char* text, const char* caption);
 void endDialog(WindowHandle dialog);
 
 } // namespace surface
