@@ -8,7 +8,7 @@ WL_PACKAGES=(
     cmake make g++ python3 python3-pefile
     g++-mingw-w64-i686-win32 binutils-mingw-w64-i686
     googletest
-    wine wine32:i386 xvfb xauth imagemagick
+    wine wine32:i386 fonts-wine xvfb xauth x11-utils imagemagick
 )
 
 wl_as_root() {
@@ -54,6 +54,10 @@ wl_wine_prefix() {
     export WINEDEBUG=-all
     export WINEDLLOVERRIDES="mscoree,mshtml="
     wineboot --init >/dev/null 2>&1 || true
+    # Wine draws the caption buttons with Marlett; a new prefix lacks it.
+    if [ -f /usr/share/wine/fonts/marlett.ttf ]; then
+        cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+    fi
     wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1
     wineserver -w
