@@ -1,0 +1,368 @@
+#include "app_driver.h"
+
+#include <commctrl.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace e2e {
+
+int failures = 0;
+
+std::string quote(const std::string& text) { return "\"" + text + "\""; }
+
+void fail(const std::string& what, const std::string& expected, const std::string& seen) {
+    ++failures;
+    std::printf("FAIL %s: expected %s, saw %s\n", what.c_str(), expected.c_str(), seen.c_str());
+    std::fflush(stdout);
+}
+
+bool checkText(const std::string& what, const std::string& expected, const std::string& seen) {
+    if (expected == seen) {
+        return true;
+    }
+    fail(what, quote(expected), quote(seen));
+    return false;
+}
+
+bool checkInt(const std::string& what, long expected, long seen) {
+    if (expected == seen) {
+        return true;
+    }
+    fail(what, std::to_string(expected), std::to_string(seen));
+    return false;
+}
+
+namespace {
+
+const char kCaption[] = "Frequency Wave Length Utility";
+
+struct FindArgs {
+    DWORD processId;
+    const char* caption;     // or null
+    const char* windowClass; // or null
+    HWND found;
+};
+
+BOOL CALLBACK findTopLevel(HWND window, LPARAM lParam) {
+    auto* args = reinterpret_cast<FindArgs*>(lParam);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    char caption[256] = "", windowClass[256] = "";
+    GetWindowTextA(window, caption, sizeof caption);
+    GetClassNameA(window, windowClass, sizeof windowClass);
+    if (owner == args->processId && IsWindowVisible(window) &&
+        (args->caption == nullptr || std::string(caption) == args->caption) &&
+        (args->windowClass == nullptr || std::string(windowClass) == args->windowClass)) {
+        args->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+} // namespace
+
+App::~App() {
+    if (process_.hProcess != nullptr) {
+        kill();
+    }
+}
+
+bool App::start(const std::string& exe, const std::string& arguments) {
+    std::string commandLine = quote(exe) + (arguments.empty() ? "" : " " + arguments);
+    std::vector<char> buffer(commandLine.begin(), commandLine.end());
+    buffer.push_back('\0');
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    if (!CreateProcessA(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process_)) {
+        fail("start " + exe, "a process", "error " + std::to_string(GetLastError()));
+        return false;
+    }
+    WaitForInputIdle(process_.hProcess, 10000);
+    const bool found = waitUntil(
+        [this] {
+            dialog_ = findWindow(kCaption);
+            return dialog_ != nullptr && text(1004) != "";
+        },
+        20000);
+    if (!found) {
+        fail("dialog of " + exe, "a visible window captioned " + quote(kCaption), "none");
+        return false;
+    }
+    settle();
+    return true;
+}
+
+bool App::alive() const { return WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT; }
+
+std::string App::text(int id) const {
+    char buffer[256] = "";
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutA(item(id), WM_GETTEXT, sizeof buffer, reinterpret_cast<LPARAM>(buffer),
+                        SMTO_ABORTIFHUNG, 2000, &copied);
+    return buffer;
+}
+
+bool App::checked(int id) const {
+    DWORD_PTR state = 0;
+    SendMessageTimeoutA(item(id), BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 2000, &state);
+    return state == BST_CHECKED;
+}
+
+int App::sliderPosition() const {
+    DWORD_PTR position = 0;
+    SendMessageTimeoutA(item(1000), TBM_GETPOS, 0, 0, SMTO_ABORTIFHUNG, 2000, &position);
+    return static_cast<int>(position);
+}
+
+int App::focusedId() const {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(process_.dwThreadId, &info) || info.hwndFocus == nullptr ||
+        GetParent(info.hwndFocus) != dialog_) {
+        return 0;
+    }
+    return GetDlgCtrlID(info.hwndFocus);
+}
+
+RECT App::controlRect(int id) const {
+    RECT r{};
+    GetWindowRect(item(id), &r);
+    MapWindowPoints(nullptr, dialog_, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+HWND findProcessWindow(DWORD processId, const char* caption) {
+    FindArgs args{processId, caption, nullptr, nullptr};
+    EnumWindows(findTopLevel, reinterpret_cast<LPARAM>(&args));
+    return args.found;
+}
+
+HWND findProcessWindowOfClass(DWORD processId, const char* windowClass) {
+    FindArgs args{processId, nullptr, windowClass, nullptr};
+    EnumWindows(findTopLevel, reinterpret_cast<LPARAM>(&args));
+    return args.found;
+}
+
+HWND App::findWindow(const char* caption) const { return findProcessWindow(process_.dwProcessId, caption); }
+
+MessageBoxSeen App::messageBox(const char* caption) const {
+    MessageBoxSeen seen;
+    seen.window = findWindow(caption);
+    if (seen.window != nullptr) {
+        char buffer[512] = "";
+        GetWindowTextA(seen.window, buffer, sizeof buffer);
+        seen.caption = buffer;
+        buffer[0] = '\0';
+        GetDlgItemTextA(seen.window, 0xFFFF, buffer, sizeof buffer); // the box's text
+        seen.text = buffer;
+    }
+    return seen;
+}
+
+std::string App::snapshot() const {
+    std::string all;
+    for (int id = 1001; id <= 1037; ++id) {
+        if (id >= 1017 && id <= 1020) {
+            all += checked(id) ? "+" : "-";
+        } else {
+            all += text(id) + "|";
+        }
+    }
+    all += checked(1037) ? "+" : "-";
+    all += std::to_string(sliderPosition()) + "|" + std::to_string(focusedId());
+    return all;
+}
+
+// Input reaches the window in order, and its thread takes the next input
+// message only once it has dealt with the one before. So a press of a key
+// that nothing reacts to, seen down in the thread's shared key state, marks
+// the moment everything typed or clicked before it has been handled.
+bool App::inputHandled() const {
+    const DWORD me = GetCurrentThreadId();
+    if (!AttachThreadInput(me, process_.dwThreadId, TRUE)) {
+        return false;
+    }
+    sendKeyEvent(kSentinelKey, false);
+    const bool down = waitUntil([] { return (GetKeyState(kSentinelKey) & 0x8000) != 0; }, 1000);
+    sendKeyEvent(kSentinelKey, true);
+    const bool up = waitUntil([] { return (GetKeyState(kSentinelKey) & 0x8000) == 0; }, 1000);
+    AttachThreadInput(me, process_.dwThreadId, FALSE);
+    return down && up;
+}
+
+void App::settle() const {
+    // Only pacing: under Wine the marker is now and then not seen (when the
+    // key goes to another thread's queue), so every check still polls for the
+    // state it expects.
+    inputHandled();
+}
+
+bool App::waitForExit(DWORD timeoutMs, DWORD& exitCode) {
+    if (WaitForSingleObject(process_.hProcess, timeoutMs) != WAIT_OBJECT_0) {
+        return false;
+    }
+    GetExitCodeProcess(process_.hProcess, &exitCode);
+    CloseHandle(process_.hProcess);
+    CloseHandle(process_.hThread);
+    process_ = PROCESS_INFORMATION{};
+    return true;
+}
+
+void App::kill() {
+    TerminateProcess(process_.hProcess, 1);
+    WaitForSingleObject(process_.hProcess, 5000);
+    CloseHandle(process_.hProcess);
+    CloseHandle(process_.hThread);
+    process_ = PROCESS_INFORMATION{};
+}
+
+void sendKeyEvent(WORD vk, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = vk;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &input, sizeof input);
+}
+
+namespace {
+
+void sendMouse(POINT screen, DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+    input.mi.dx = MulDiv(screen.x, 65535, width - 1);
+    input.mi.dy = MulDiv(screen.y, 65535, height - 1);
+    input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &input, sizeof input);
+}
+
+} // namespace
+
+void bringToFront(HWND window) {
+    if (GetForegroundWindow() == window) {
+        return;
+    }
+    SetForegroundWindow(window);
+    waitUntil([window] { return GetForegroundWindow() == window; }, 2000);
+}
+
+void pressKey(WORD vk, bool alt, bool shift) {
+    if (alt) {
+        sendKeyEvent(VK_MENU, false);
+    }
+    if (shift) {
+        sendKeyEvent(VK_SHIFT, false);
+    }
+    sendKeyEvent(vk, false);
+    sendKeyEvent(vk, true);
+    if (shift) {
+        sendKeyEvent(VK_SHIFT, true);
+    }
+    if (alt) {
+        sendKeyEvent(VK_MENU, true);
+    }
+}
+
+void typeText(const std::string& text) {
+    for (char c : text) {
+        const SHORT scan = VkKeyScanA(c);
+        if (scan == -1) {
+            continue; // no key types it on this layout
+        }
+        pressKey(LOBYTE(scan), false, (HIBYTE(scan) & 1) != 0);
+    }
+}
+
+POINT centreOf(HWND window) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+void clickAt(POINT screen) {
+    sendMouse(screen, 0);
+    sendMouse(screen, MOUSEEVENTF_LEFTDOWN);
+    sendMouse(screen, MOUSEEVENTF_LEFTUP);
+}
+
+void clickControl(HWND control) { clickAt(centreOf(control)); }
+
+void drag(POINT from, POINT to) {
+    sendMouse(from, 0);
+    sendMouse(from, MOUSEEVENTF_LEFTDOWN);
+    const int steps = 8;
+    for (int i = 1; i <= steps; ++i) {
+        sendMouse(POINT{from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps}, 0);
+        Sleep(5);
+    }
+    sendMouse(to, MOUSEEVENTF_LEFTUP);
+}
+
+} // namespace e2e
+
+namespace e2e {
+
+RECT remoteRect(const App& app, HWND control, UINT message) {
+    RECT rect{};
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE,
+                                 FALSE, app.processId());
+    if (process == nullptr) {
+        fail("open the process for a remote buffer", "a handle", "none");
+        return rect;
+    }
+    void* remote = VirtualAllocEx(process, nullptr, sizeof rect, MEM_COMMIT, PAGE_READWRITE);
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(control, message, 0, reinterpret_cast<LPARAM>(remote), SMTO_ABORTIFHUNG,
+                        2000, &result);
+    SIZE_T read = 0;
+    ReadProcessMemory(process, remote, &rect, sizeof rect, &read);
+    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+    return rect;
+}
+
+bool captureWindow(HWND window, const std::string& path) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    const int width = r.right - r.left, height = r.bottom - r.top;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height; // bottom-up, as BMP files store it
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
+    GdiFlush();
+    const DWORD stride = (static_cast<DWORD>(width) * 3 + 3) & ~3u;
+    const DWORD imageSize = stride * static_cast<DWORD>(height);
+    BITMAPFILEHEADER file{};
+    file.bfType = 0x4D42; // "BM"
+    file.bfOffBits = sizeof file + sizeof info.bmiHeader;
+    file.bfSize = file.bfOffBits + imageSize;
+    bool written = false;
+    if (FILE* out = std::fopen(path.c_str(), "wb")) {
+        written = std::fwrite(&file, sizeof file, 1, out) == 1 &&
+                  std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, out) == 1 &&
+                  std::fwrite(bits, imageSize, 1, out) == 1;
+        written = std::fclose(out) == 0 && written;
+    }
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    if (!written) {
+        fail("screenshot " + path, "a written file", "an error");
+    }
+    return written;
+}
+
+} // namespace e2e

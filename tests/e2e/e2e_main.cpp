@@ -1,0 +1,728 @@
+// End-to-end tests of wavelength.exe under Wine: each journey starts the
+// exe afresh and uses it through real keyboard and mouse input.
+//
+//   e2e smoke EXE NO_RESOURCES_EXE      start state, arguments, close, start-up error
+//   e2e journeys EXE                    one journey per behaviour, and the layout
+//   e2e soak EXE [SEED [EVENTS]]        random user events with invariants after each
+//   e2e screenshot EXE OUT.bmp          440 Hz in meters, captured with the caption
+#include "app_driver.h"
+
+#include "frequency_entry.h"
+#include "harmonic_table.h"
+#include "length_text.h"
+#include "resource.h"
+
+#include <commctrl.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace e2e;
+
+namespace {
+
+const int kFreqIds[] = {IDC_FREQ_1, IDC_FREQ_2, IDC_FREQ_3, IDC_FREQ_4,
+                        IDC_FREQ_5, IDC_FREQ_6, IDC_FREQ_7, IDC_FREQ_8};
+const int kLengthIds[][3] = {
+    {IDC_FULL_1, IDC_HALF_1, IDC_QUARTER_1}, {IDC_FULL_2, IDC_HALF_2, IDC_QUARTER_2},
+    {IDC_FULL_3, IDC_HALF_3, IDC_QUARTER_3}, {IDC_FULL_4, IDC_HALF_4, IDC_QUARTER_4},
+    {IDC_FULL_5, IDC_HALF_5, IDC_QUARTER_5}, {IDC_FULL_6, IDC_HALF_6, IDC_QUARTER_6},
+    {IDC_FULL_7, IDC_HALF_7, IDC_QUARTER_7}, {IDC_FULL_8, IDC_HALF_8, IDC_QUARTER_8},
+};
+const int kToggleIds[] = {IDC_FEET, IDC_INCHES, IDC_METERS, IDC_CENTIMETERS, IDC_DELAY};
+const wl::DisplayUnit kToggleUnits[] = {wl::DisplayUnit::feet, wl::DisplayUnit::inches,
+                                        wl::DisplayUnit::meters, wl::DisplayUnit::centimeters,
+                                        wl::DisplayUnit::delay};
+const int kDivisors[] = {1, 2, 4};
+const char kRangeCaption[] = "Invalid Frequency";
+
+std::string g_exe;
+
+std::string rowName(int k) { return k == 0 ? "N" : "N * " + std::to_string(k + 1); }
+
+std::vector<int> rowsFrom(int fundamental) {
+    std::vector<int> rows;
+    for (int k = 0; k < wl::kRowCount; ++k) {
+        rows.push_back(fundamental * (k + 1));
+    }
+    return rows;
+}
+
+bool windowShows(const App& app, const std::vector<int>& rows, wl::DisplayUnit unit) {
+    if (app.sliderPosition() != rows[0]) {
+        return false;
+    }
+    for (int i = 0; i < 5; ++i) {
+        if (app.checked(kToggleIds[i]) != (kToggleUnits[i] == unit)) {
+            return false;
+        }
+    }
+    for (int k = 0; k < wl::kRowCount; ++k) {
+        if (app.text(kFreqIds[k]) != std::to_string(rows[k])) {
+            return false;
+        }
+        for (int d = 0; d < 3; ++d) {
+            if (app.text(kLengthIds[k][d]) != wl::formatLength(rows[k], kDivisors[d], unit).text) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The whole window as the core says it must read for these rows and unit:
+// waits for it within a bound, then reports every field that differs.
+void expectWindow(const App& app, const std::vector<int>& rows, wl::DisplayUnit unit,
+                  const std::string& when) {
+    if (waitUntil([&] { return windowShows(app, rows, unit); })) {
+        return;
+    }
+    for (int k = 0; k < wl::kRowCount; ++k) {
+        checkText(when + ": row " + rowName(k), std::to_string(rows[k]), app.text(kFreqIds[k]));
+        for (int d = 0; d < 3; ++d) {
+            checkText(when + ": row " + rowName(k) + " / " + std::to_string(kDivisors[d]),
+                      wl::formatLength(rows[k], kDivisors[d], unit).text,
+                      app.text(kLengthIds[k][d]));
+        }
+    }
+    checkInt(when + ": slider", rows[0], app.sliderPosition());
+    for (int i = 0; i < 5; ++i) {
+        checkInt(when + ": toggle " + std::to_string(kToggleIds[i]) + " pressed",
+                 kToggleUnits[i] == unit, app.checked(kToggleIds[i]));
+    }
+}
+
+// Starts the exe and brings its window to the front.
+bool begin(App& app, const char* journey) {
+    std::printf("-- %s\n", journey);
+    std::fflush(stdout);
+    if (!app.start(g_exe)) {
+        return false;
+    }
+    bringToFront(app.dialog());
+    return true;
+}
+
+void key(const App& app, WORD vk, bool shift = false) {
+    pressKey(vk, false, shift);
+    app.settle();
+}
+
+void closeAndExpectZero(App& app, const std::string& how) {
+    DWORD code = 99;
+    if (!app.waitForExit(10000, code)) {
+        fail(how, "the process to end", "it still running");
+        app.kill();
+        return;
+    }
+    checkInt(how + ": exit code", 0, static_cast<long>(code));
+}
+
+// Clicks OK on the range message, which must be up with this text.
+void answerRangeMessage(App& app, const std::string& expectedText, const std::string& when) {
+    MessageBoxSeen box;
+    if (!waitUntil([&] { return (box = app.messageBox(kRangeCaption)).window != nullptr; })) {
+        fail(when, "a message box captioned " + quote(kRangeCaption), "none");
+        return;
+    }
+    checkText(when + ": message", expectedText, box.text);
+    checkText(when + ": caption", kRangeCaption, box.caption);
+    clickControl(GetDlgItem(box.window, IDOK));
+    if (!waitUntil([&] { return !IsWindow(box.window); })) {
+        fail(when, "the message box gone after OK", "it still up");
+    }
+    app.settle();
+}
+
+POINT thumbCentre(const App& app) {
+    RECT thumb = remoteRect(app, app.item(IDC_SLIDER), TBM_GETTHUMBRECT);
+    MapWindowPoints(app.item(IDC_SLIDER), nullptr, reinterpret_cast<POINT*>(&thumb), 2);
+    return POINT{(thumb.left + thumb.right) / 2, (thumb.top + thumb.bottom) / 2};
+}
+
+void dragThumbTo(const App& app, bool rightEnd) {
+    RECT slider{};
+    GetWindowRect(app.item(IDC_SLIDER), &slider);
+    const POINT from = thumbCentre(app);
+    drag(from, POINT{rightEnd ? slider.right + 40 : slider.left - 40, from.y});
+    app.settle();
+}
+
+// --- smoke -----------------------------------------------------------------
+
+void smoke(const std::string& noResourcesExe) {
+    for (const char* arguments : {"", "--help 440 /x \"two words\""}) {
+        App app;
+        std::printf("-- start with arguments %s\n", quote(arguments).c_str());
+        if (!app.start(g_exe, arguments)) {
+            continue;
+        }
+        expectWindow(app, rowsFrom(100), wl::DisplayUnit::feet, "start");
+        PostMessageA(app.dialog(), WM_CLOSE, 0, 0);
+        closeAndExpectZero(app, "WM_CLOSE");
+    }
+
+    std::printf("-- the dialog cannot be created\n");
+    PROCESS_INFORMATION process{};
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    std::string commandLine = quote(noResourcesExe);
+    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process)) {
+        fail("start " + noResourcesExe, "a process", "error " + std::to_string(GetLastError()));
+        return;
+    }
+    HWND box = nullptr;
+    waitUntil([&] { return (box = findProcessWindow(process.dwProcessId, "ERROR")) != nullptr; },
+              20000);
+    if (box == nullptr) {
+        fail("start-up error", "a box captioned \"ERROR\"", "none");
+        TerminateProcess(process.hProcess, 1);
+    } else {
+        char text[64] = "";
+        GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
+        checkText("start-up error: text", "ERROR", text);
+        bringToFront(box);
+        clickControl(GetDlgItem(box, IDOK));
+    }
+    DWORD code = 99;
+    if (WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0) {
+        fail("start-up error", "the process to end after OK", "it still running");
+        TerminateProcess(process.hProcess, 1);
+    }
+    GetExitCodeProcess(process.hProcess, &code);
+    checkInt("start-up error: exit code", 0, static_cast<long>(code));
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+}
+
+// --- journeys --------------------------------------------------------------
+
+void journeyStartState() {
+    App app;
+    if (!begin(app, "start state")) {
+        return;
+    }
+    expectWindow(app, rowsFrom(100), wl::DisplayUnit::feet, "start");
+    checkText("start: N full wave", "11.300 ft", app.text(IDC_FULL_1));
+    checkText("start: N * 2 quarter wave", "1.413 ft", app.text(IDC_QUARTER_2));
+    checkInt("start: focus on the slider", IDC_SLIDER, app.focusedId());
+}
+
+void journeySliderDragAndBounds() {
+    App app;
+    if (!begin(app, "slider: drag to both ends, arrows at the bounds")) {
+        return;
+    }
+    dragThumbTo(app, true);
+    expectWindow(app, rowsFrom(3000), wl::DisplayUnit::feet, "dragged to the right end");
+    checkText("dragged to the right end: N * 8 full wave", "0.047 ft", app.text(IDC_FULL_8));
+    key(app, VK_RIGHT);
+    expectWindow(app, rowsFrom(3000), wl::DisplayUnit::feet, "Right at 3000");
+    key(app, VK_DOWN);
+    expectWindow(app, rowsFrom(3000), wl::DisplayUnit::feet, "Down at 3000");
+    key(app, VK_LEFT);
+    expectWindow(app, rowsFrom(2999), wl::DisplayUnit::feet, "Left from 3000");
+    dragThumbTo(app, false);
+    expectWindow(app, rowsFrom(1), wl::DisplayUnit::feet, "dragged to the left end");
+    key(app, VK_LEFT);
+    expectWindow(app, rowsFrom(1), wl::DisplayUnit::feet, "Left at 1");
+    key(app, VK_UP);
+    expectWindow(app, rowsFrom(1), wl::DisplayUnit::feet, "Up at 1");
+    key(app, VK_RIGHT);
+    expectWindow(app, rowsFrom(2), wl::DisplayUnit::feet, "Right from 1");
+}
+
+void journeyHomeEndAndPages() {
+    App app;
+    if (!begin(app, "slider: Home, End, Page Down, Page Up")) {
+        return;
+    }
+    key(app, VK_HOME);
+    expectWindow(app, rowsFrom(100), wl::DisplayUnit::feet, "Home");
+    key(app, VK_END);
+    expectWindow(app, rowsFrom(100), wl::DisplayUnit::feet, "End");
+    key(app, VK_NEXT);
+    const int down = app.sliderPosition();
+    if (down <= 100) {
+        fail("Page Down", "the thumb past 100", std::to_string(down));
+    }
+    expectWindow(app, rowsFrom(down), wl::DisplayUnit::feet, "Page Down");
+    key(app, VK_PRIOR);
+    key(app, VK_PRIOR);
+    const int up = app.sliderPosition();
+    if (up >= down) {
+        fail("Page Up twice", "the thumb below " + std::to_string(down), std::to_string(up));
+    }
+    expectWindow(app, rowsFrom(up), wl::DisplayUnit::feet, "Page Up twice");
+}
+
+void journeyUnitToggles() {
+    App app;
+    if (!begin(app, "unit toggles")) {
+        return;
+    }
+    for (int i : {1, 2, 3, 4, 0, 0}) { // the last click hits the pressed toggle again
+        clickControl(app.item(kToggleIds[i]));
+        app.settle();
+        expectWindow(app, rowsFrom(100), kToggleUnits[i], "clicked " + std::to_string(kToggleIds[i]));
+        if (kToggleUnits[i] == wl::DisplayUnit::delay) {
+            checkText("delay: N full", "10.000 msec", app.text(IDC_FULL_1));
+            checkText("delay: N half", "5.000 msec", app.text(IDC_HALF_1));
+            checkText("delay: N quarter", "2.500 msec", app.text(IDC_QUARTER_1));
+        }
+    }
+}
+
+// Tabs from the slider to row k's box, selects its whole text and types.
+// (Leaving a box refreshes every box, which can drop the selection that
+// the Tab into the next one made.)
+void selectAll() {
+    pressKey(VK_HOME);
+    pressKey(VK_END, false, true);
+}
+
+void typeIntoRow(const App& app, int k, const std::string& text) {
+    for (int i = 0; i <= k; ++i) {
+        key(app, VK_TAB);
+    }
+    checkInt("focus before typing into row " + rowName(k), kFreqIds[k], app.focusedId());
+    selectAll();
+    typeText(text);
+    app.settle();
+}
+
+void journeyTypedEntries() {
+    {
+        App app;
+        if (begin(app, "0 in row N, then Tab")) {
+            typeIntoRow(app, 0, "0");
+            pressKey(VK_TAB);
+            answerRangeMessage(
+                app, "Frequency must be between 1 hz and 3000 hz for the fundamental frequency",
+                "0 in row N");
+            expectWindow(app, rowsFrom(1), wl::DisplayUnit::feet, "after OK");
+        }
+    }
+    {
+        App app;
+        if (begin(app, "450 in row N * 3, then Tab")) {
+            typeIntoRow(app, 2, "450");
+            key(app, VK_TAB);
+            expectWindow(app, rowsFrom(150), wl::DisplayUnit::feet, "450 in N * 3");
+        }
+    }
+    {
+        App app;
+        if (begin(app, "7 in row N * 2, then Tab through N * 3")) {
+            typeIntoRow(app, 1, "7");
+            key(app, VK_TAB);
+            expectWindow(app, {3, 7, 10, 14, 17, 21, 24, 28}, wl::DisplayUnit::feet, "7 in N * 2");
+            key(app, VK_TAB);
+            expectWindow(app, rowsFrom(3), wl::DisplayUnit::feet, "tabbed through N * 3");
+        }
+    }
+    {
+        App app;
+        if (begin(app, "a 25-character entry in row N")) {
+            const std::string typed = "0000000000000000004512345"; // the first 19 read 4
+            typeIntoRow(app, 0, typed);
+            checkText("25 characters in the box", typed, app.text(IDC_FREQ_1));
+            key(app, VK_TAB);
+            expectWindow(app, rowsFrom(4), wl::DisplayUnit::feet, "25 characters");
+        }
+    }
+}
+
+void journeyEnterAndEscape() {
+    App app;
+    if (!begin(app, "Enter and Esc")) {
+        return;
+    }
+    const std::string before = app.snapshot();
+    key(app, VK_RETURN);
+    key(app, VK_ESCAPE);
+    typeIntoRow(app, 0, "440"); // typed, not yet left
+    const std::string typed = app.snapshot();
+    key(app, VK_RETURN);
+    key(app, VK_ESCAPE);
+    checkInt("Enter and Esc: still running", 1, app.alive());
+    checkText("Enter and Esc on a typed box change nothing", typed, app.snapshot());
+    if (before == typed) {
+        fail("typing into row N", "the box to show the typed text", "no change");
+    }
+}
+
+void journeyTabOrder() {
+    App app;
+    if (!begin(app, "tab order")) {
+        return;
+    }
+    const int order[] = {IDC_FREQ_1, IDC_FREQ_2, IDC_FREQ_3,  IDC_FREQ_4,  IDC_FREQ_5,
+                         IDC_FREQ_6, IDC_FREQ_7, IDC_FREQ_8,  IDC_FEET,    IDC_INCHES,
+                         IDC_METERS, IDC_CENTIMETERS, IDC_DELAY, IDC_SLIDER};
+    checkInt("focus at start", IDC_SLIDER, app.focusedId());
+    int step = 0;
+    for (int id : order) {
+        key(app, VK_TAB);
+        checkInt("focus after " + std::to_string(++step) + " Tab", id, app.focusedId());
+    }
+    expectWindow(app, rowsFrom(100), wl::DisplayUnit::feet, "after a round of Tab");
+}
+
+void journeyClose() {
+    {
+        App app;
+        if (begin(app, "close by the caption's close button")) {
+            RECT w{};
+            GetWindowRect(app.dialog(), &w);
+            POINT close{-1, -1};
+            // The close button is where the window says HTCLOSE.
+            for (int x = w.right - 2; x > w.right - 60 && close.x < 0; --x) {
+                for (int y = w.top + 2; y < w.top + 30; ++y) {
+                    DWORD_PTR hit = 0;
+                    SendMessageTimeoutA(app.dialog(), WM_NCHITTEST, 0, MAKELPARAM(x, y),
+                                        SMTO_ABORTIFHUNG, 2000, &hit);
+                    if (hit == HTCLOSE) {
+                        close = POINT{x - 4, y + 4};
+                        break;
+                    }
+                }
+            }
+            if (close.x < 0) {
+                fail("close button", "a point on the caption that hits HTCLOSE", "none");
+            } else {
+                clickAt(close);
+                closeAndExpectZero(app, "close button");
+            }
+        }
+    }
+    {
+        App app;
+        if (begin(app, "close by Alt+F4")) {
+            pressKey(VK_F4, true);
+            closeAndExpectZero(app, "Alt+F4");
+        }
+    }
+    {
+        App app;
+        if (begin(app, "close by the system menu's Close")) {
+            pressKey(VK_SPACE, true); // opens the system menu
+            if (!waitUntil([&] { return findProcessWindowOfClass(app.processId(), "#32768"); })) {
+                fail("Alt+Space", "the system menu up", "no menu window");
+            }
+            pressKey('C');
+            closeAndExpectZero(app, "system menu Close");
+        }
+    }
+}
+
+// Base units of the template's font, as the dialog manager computes them.
+POINT dialogBaseUnits() {
+    HDC dc = GetDC(nullptr);
+    const int height = -MulDiv(8, GetDeviceCaps(dc, LOGPIXELSY), 72);
+    HFONT font = CreateFontA(height, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                             DEFAULT_PITCH | FF_DONTCARE, "MS Sans Serif");
+    HGDIOBJ old = SelectObject(dc, font);
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc, &metrics);
+    SIZE size{};
+    const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    GetTextExtentPoint32A(dc, letters, 52, &size);
+    SelectObject(dc, old);
+    DeleteObject(font);
+    ReleaseDC(nullptr, dc);
+    return POINT{(size.cx / 26 + 1) / 2, metrics.tmHeight};
+}
+
+void journeyLayout() {
+    App app;
+    if (!begin(app, "layout")) {
+        return;
+    }
+    RECT work{}, window{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    GetWindowRect(app.dialog(), &window);
+    checkInt("window left at the work area's", work.left, window.left);
+    checkInt("window top at the work area's", work.top, window.top);
+    const LONG style = GetWindowLongA(app.dialog(), GWL_STYLE);
+    checkInt("caption", WS_CAPTION, style & WS_CAPTION);
+    checkInt("no sizing border, minimise or maximise box", 0,
+             style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+
+    const POINT base = dialogBaseUnits();
+    struct Placed {
+        int id, x, y, cx, cy;
+    };
+    std::vector<Placed> placed = {{IDC_SLIDER, 7, 7, 286, 18}};
+    const int toggleX[] = {7, 67, 125, 185, 243};
+    for (int i = 0; i < 5; ++i) {
+        placed.push_back({kToggleIds[i], toggleX[i], 159, 50, 12});
+    }
+    for (int k = 0; k < wl::kRowCount; ++k) {
+        const int y = 41 + 14 * k; // rows 14 dialog units apart
+        placed.push_back({kFreqIds[k], 41, y, 60, 12});
+        for (int d = 0; d < 3; ++d) {
+            placed.push_back({kLengthIds[k][d], 105 + 64 * d, y, 60, 12});
+        }
+    }
+    for (const Placed& p : placed) {
+        const RECT r = app.controlRect(p.id);
+        const std::string what = "control " + std::to_string(p.id) + " rectangle";
+        char expected[64], seen[64];
+        std::snprintf(expected, sizeof expected, "(%d,%d %dx%d)", MulDiv(p.x, base.x, 4),
+                      MulDiv(p.y, base.y, 8), MulDiv(p.cx, base.x, 4), MulDiv(p.cy, base.y, 8));
+        std::snprintf(seen, sizeof seen, "(%ld,%ld %ldx%ld)", r.left, r.top, r.right - r.left,
+                      r.bottom - r.top);
+        checkText(what, expected, seen);
+    }
+}
+
+// --- soak ------------------------------------------------------------------
+
+const char* const kMessageTexts[] = {
+    "Frequency must be between 1 hz and 3000 hz for the fundamental frequency",
+    "Frequency must be between 2 hz and 6000 hz for the N * 2 harmonic",
+    "Frequency must be between 3 hz and 9000 hz for the N * 3 harmonic",
+    "Frequency must be between 4 hz and 12000 hz for the N * 4 harmonic",
+    "Frequency must be between 5 hz and 15000 hz for the N * 5 harmonic",
+    "Frequency must be between 6 hz and 18000 hz for the N * 6 harmonic",
+    "Frequency must be between 7 hz and 21000 hz for the N * 7 harmonic",
+    "Frequency must be between 8 hz and 24000 hz for the N * 8 harmonic",
+};
+
+std::string randomEntry(std::mt19937& random) {
+    static const char* const pieces[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ".",
+                                         "+", "-", "e", "E", "d", "D", " ", "x", "abc", "440",
+                                         "3000", "24000", "1e3", "2d2", "9999999999"};
+    std::string text;
+    const int count = static_cast<int>(random() % 8);
+    for (int i = 0; i < count; ++i) {
+        text += pieces[random() % (sizeof pieces / sizeof *pieces)];
+    }
+    return text;
+}
+
+// Every invariant the window must keep whatever the user did.
+bool soakInvariants(const App& app, std::string& problem) {
+    if (!app.alive()) {
+        problem = "the process ended";
+        return false;
+    }
+    int pressed = 0;
+    wl::DisplayUnit unit = wl::DisplayUnit::feet;
+    for (int i = 0; i < 5; ++i) {
+        if (app.checked(kToggleIds[i])) {
+            ++pressed;
+            unit = kToggleUnits[i];
+        }
+    }
+    if (pressed != 1) {
+        problem = std::to_string(pressed) + " toggles pressed";
+        return false;
+    }
+    // The focused box may hold typed text that is not yet taken. What the
+    // window shows must be one derivation of the core's, from a value stored
+    // in some row (shown as that value, or one above when it came back lower).
+    const int focused = app.focusedId();
+    std::vector<int> texts(wl::kRowCount), shown(wl::kRowCount, -1);
+    for (int k = 0; k < wl::kRowCount; ++k) {
+        texts[k] = std::atoi(app.text(kFreqIds[k]).c_str());
+        if (kFreqIds[k] != focused) {
+            shown[k] = texts[k]; // the focused box's text is only a guess at its row
+        }
+    }
+    std::vector<std::string> lengths;
+    for (const auto& row : kLengthIds) {
+        for (int id : row) {
+            lengths.push_back(app.text(id));
+        }
+    }
+    const int slider = app.sliderPosition();
+    problem = "no row's stored value derives the rows shown:";
+    for (int v : shown) {
+        problem += " " + std::to_string(v);
+    }
+    for (int j = 0; j < wl::kRowCount; ++j) {
+        for (int offset = 0; offset <= 1 && texts[j] >= j + 1; ++offset) {
+            wl::HarmonicTable table;
+            table.initialise();
+            table.synced[j] = -1; // marks row j as the one that changed
+            table.setRow(j, texts[j] + offset);
+            table.resync();
+            bool match = table.row(0) >= 1;
+            for (int k = 0; k < wl::kRowCount && match; ++k) {
+                match = shown[k] < 0 || shown[k] == table.row(k);
+            }
+            if (!match) {
+                continue;
+            }
+            std::string mismatch;
+            if (slider != table.row(0)) {
+                mismatch = "slider at " + std::to_string(slider) + ", row N " + std::to_string(table.row(0));
+            }
+            for (int k = 0; k < wl::kRowCount && mismatch.empty(); ++k) {
+                for (int d = 0; d < 3 && mismatch.empty(); ++d) {
+                    const std::string expected = wl::formatLength(table.row(k), kDivisors[d], unit).text;
+                    if (lengths[3 * k + d] != expected) {
+                        mismatch = "box " + std::to_string(kLengthIds[k][d]) + " shows " +
+                                   quote(lengths[3 * k + d]) + ", expected " + quote(expected);
+                    }
+                }
+            }
+            if (mismatch.empty()) {
+                return true;
+            }
+            problem = mismatch;
+        }
+    }
+    return false;
+}
+
+// Answers every range message that is up; false when one has a wrong text.
+bool answerAnyRangeMessages(App& app, std::string& problem) {
+    for (int i = 0; i < 10; ++i) {
+        const MessageBoxSeen box = app.messageBox(kRangeCaption);
+        if (box.window == nullptr) {
+            return true;
+        }
+        bool known = false;
+        for (const char* text : kMessageTexts) {
+            known = known || box.text == text;
+        }
+        if (!known) {
+            problem = "range message " + quote(box.text);
+            return false;
+        }
+        bringToFront(box.window);
+        clickControl(GetDlgItem(box.window, IDOK));
+        waitUntil([&] { return !IsWindow(box.window); });
+        app.settle();
+    }
+    problem = "range messages keep coming";
+    return false;
+}
+
+void soak(unsigned seed, int events) {
+    App app;
+    std::printf("-- soak: seed %u, %d events\n", seed, events);
+    if (!begin(app, "soak")) {
+        return;
+    }
+    std::mt19937 random(seed);
+    const WORD keys[] = {VK_TAB, VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_HOME, VK_END,
+                         VK_PRIOR, VK_NEXT, VK_RETURN, VK_ESCAPE, VK_SPACE};
+    for (int event = 1; event <= events; ++event) {
+        std::string what;
+        bringToFront(app.dialog());
+        switch (random() % 6) {
+        case 0:
+        case 1: {
+            const WORD vk = keys[random() % (sizeof keys / sizeof *keys)];
+            const bool shift = vk == VK_TAB && random() % 3 == 0;
+            what = "key " + std::to_string(vk) + (shift ? " with Shift" : "");
+            pressKey(vk, false, shift);
+            break;
+        }
+        case 2: {
+            const int id = random() % 2 ? kToggleIds[random() % 5] : kFreqIds[random() % 8];
+            what = "click on " + std::to_string(id);
+            clickControl(app.item(id));
+            break;
+        }
+        case 3: {
+            RECT slider{};
+            GetWindowRect(app.item(IDC_SLIDER), &slider);
+            const int x = slider.left - 20 + static_cast<int>(random() % (slider.right - slider.left + 40));
+            what = "drag the thumb to x " + std::to_string(x);
+            const POINT from = thumbCentre(app);
+            drag(from, POINT{x, from.y});
+            break;
+        }
+        default: {
+            const int k = static_cast<int>(random() % 8);
+            const std::string text = randomEntry(random);
+            const bool leave = random() % 4 != 0;
+            what = "type " + quote(text) + " into row " + rowName(k) + (leave ? ", then Tab" : "");
+            clickControl(app.item(kFreqIds[k]));
+            selectAll();
+            typeText(text);
+            if (leave) {
+                pressKey(VK_TAB);
+            }
+            break;
+        }
+        }
+        std::string problem;
+        app.settle();
+        // The window may still be catching up with the input: the invariants
+        // must hold within a bound, and then at every later look.
+        if (!answerAnyRangeMessages(app, problem) ||
+            !waitUntil([&] { return soakInvariants(app, problem); }, 3000)) {
+            std::printf("window: %s\n", app.snapshot().c_str());
+            fail("soak seed " + std::to_string(seed) + ", event " + std::to_string(event) + " (" +
+                     what + ")",
+                 "every invariant", problem);
+            return;
+        }
+    }
+    std::printf("soak: %d events, every invariant held\n", events);
+}
+
+// --- screenshot --------------------------------------------------------------
+
+void screenshot(const std::string& path) {
+    App app;
+    if (!begin(app, "440 Hz in meters, for the screenshot")) {
+        return;
+    }
+    typeIntoRow(app, 0, "440");
+    key(app, VK_TAB);
+    clickControl(app.item(IDC_METERS));
+    app.settle();
+    expectWindow(app, rowsFrom(440), wl::DisplayUnit::meters, "440 Hz in meters");
+    captureWindow(app.dialog(), path);
+    PostMessageA(app.dialog(), WM_CLOSE, 0, 0);
+    closeAndExpectZero(app, "close after the screenshot");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::printf("usage: e2e smoke|journeys|soak|screenshot EXE [...]\n");
+        return 2;
+    }
+    const std::string mode = argv[1];
+    g_exe = argv[2];
+    if (mode == "smoke" && argc >= 4) {
+        smoke(argv[3]);
+    } else if (mode == "journeys") {
+        journeyStartState();
+        journeySliderDragAndBounds();
+        journeyHomeEndAndPages();
+        journeyUnitToggles();
+        journeyTypedEntries();
+        journeyEnterAndEscape();
+        journeyTabOrder();
+        journeyLayout();
+        journeyClose();
+    } else if (mode == "soak") {
+        const unsigned seed = argc >= 4 ? static_cast<unsigned>(std::strtoul(argv[3], nullptr, 10))
+                                        : static_cast<unsigned>(GetTickCount());
+        soak(seed, argc >= 5 ? std::atoi(argv[4]) : 2000);
+    } else if (mode == "screenshot" && argc >= 4) {
+        screenshot(argv[3]);
+    } else {
+        std::printf("unknown mode %s\n", mode.c_str());
+        return 2;
+    }
+    std::printf("e2e %s: %s (%d failures)\n", mode.c_str(), failures ? "FAILED" : "passed", failures);
+    return failures ? 1 : 0;
+}
