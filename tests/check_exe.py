@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Reads the built wavelength.exe and checks what it carries: the PE header,
-its imports, the dialog template, the icon group and the version block, all
-in English (United States), and no manifest.
+"""Reads the built wavelength.exe and checks what it carries: the PE header
+and its hardening (ASLR with relocations, DEP, no SEH, no writable code, no
+timestamp), its imports, the dialog template, the icon group and the version
+block, all in English (United States), and no manifest.
 
     python3 tests/check_exe.py build/windows/wavelength.exe res/wavelength.ico
 """
@@ -91,7 +92,8 @@ class Reader:
 def resources(pe):
     """{(type, name): {language: bytes}} for every resource."""
     found = {}
-    for rtype in pe.DIRECTORY_ENTRY_RESOURCE.entries:
+    directory = getattr(pe, "DIRECTORY_ENTRY_RESOURCE", None)
+    for rtype in directory.entries if directory else []:
         for name in rtype.directory.entries:
             for lang in name.directory.entries:
                 data = pe.get_data(lang.data.struct.OffsetToData, lang.data.struct.Size)
@@ -237,10 +239,25 @@ def check_pe(pe):
     expect_eq("number functions taken from msvcrt", [], sorted(inexact))
 
 
+def check_hardening(pe):
+    characteristics = pe.OPTIONAL_HEADER.DllCharacteristics
+    for bit, name in ((0x0040, "DYNAMICBASE"), (0x0100, "NXCOMPAT"), (0x0400, "NO_SEH")):
+        expect_eq(f"DllCharacteristics {name}", hex(bit), hex(characteristics & bit))
+    relocations = pe.OPTIONAL_HEADER.DATA_DIRECTORY[pefile.DIRECTORY_ENTRY["IMAGE_DIRECTORY_ENTRY_BASERELOC"]]
+    check(relocations.Size > 0, "base relocation directory", "non-empty", relocations.Size)
+    write, execute = 0x80000000, 0x20000000
+    for section in pe.sections:
+        name = section.Name.rstrip(b"\0").decode(errors="replace")
+        check(section.Characteristics & (write | execute) != (write | execute),
+              f"section {name}", "not both writable and executable", hex(section.Characteristics))
+    expect_eq("header timestamp", 0, pe.FILE_HEADER.TimeDateStamp)
+
+
 def main():
     exe, ico = sys.argv[1], sys.argv[2]
     pe = pefile.PE(exe)
     check_pe(pe)
+    check_hardening(pe)
     found = resources(pe)
     expect_eq("manifests", [], [k for k in found if k[0] == pefile.RESOURCE_TYPE["RT_MANIFEST"]])
     expect_eq("resource types", sorted(["RT_ICON", "RT_GROUP_ICON", "RT_DIALOG", "RT_VERSION"]),

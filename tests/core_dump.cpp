@@ -53,13 +53,15 @@ std::uint32_t nextRandom(std::uint32_t& state) {
 }
 
 void dumpTextEntries() {
-    const char alphabet[] = "0123456789012345678901234567890123456789..++--eEdD  x";
+    static const char alphabet[] = "0123456789012345678901234567890123456789..++--eEdD  x";
+    constexpr std::uint32_t kLetters = sizeof alphabet - 1;
+    constexpr std::uint32_t kMaxLength = 63;
     std::uint32_t state = 12345;
-    char text[64];
+    char text[kMaxLength + 1];
     for (int i = 0; i < 200000; ++i) {
-        const std::uint32_t length = nextRandom(state) % (sizeof text - 1);
+        const std::uint32_t length = nextRandom(state) % kMaxLength;
         for (std::uint32_t j = 0; j < length; ++j) {
-            text[j] = alphabet[nextRandom(state) % (sizeof alphabet - 1)];
+            text[j] = alphabet[nextRandom(state) % kLetters];
         }
         text[length] = '\0';
         const double value = parseEntry(text);
