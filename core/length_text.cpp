@@ -23,20 +23,29 @@ constexpr UnitFormat kUnitFormats[] = {
     {31.0f, "cm"},
 };
 
-} // namespace
-
-LengthText formatLength(std::int32_t frequency, int divisor, DisplayUnit unit) {
+// The distance in thousandths of a foot, rounded to single precision.
+float thousandthsOfAFoot(std::int32_t frequency, int divisor) {
     assert(frequency >= 1);
     assert(divisor == 1 || divisor == 2 || divisor == 4);
     const float f = static_cast<float>(frequency);
-    // Distance in thousandths of a foot, rounded to single precision.
-    const float d = static_cast<float>(static_cast<double>(kSpeedFactor) / static_cast<double>(f) /
-                                       static_cast<double>(divisor));
+    return static_cast<float>(static_cast<double>(kSpeedFactor) / static_cast<double>(f) /
+                              static_cast<double>(divisor));
+}
+
+} // namespace
+
+double delayMilliseconds(std::int32_t frequency, int divisor) {
+    return static_cast<double>(thousandthsOfAFoot(frequency, divisor)) *
+           static_cast<double>(kDelayFactor);
+}
+
+LengthText formatLength(std::int32_t frequency, int divisor, DisplayUnit unit) {
     LengthText result;
     if (unit == DisplayUnit::delay) {
-        const double ms = static_cast<double>(d) * static_cast<double>(kDelayFactor);
-        std::snprintf(result.text, sizeof result.text, "%0.3f msec", ms);
+        std::snprintf(result.text, sizeof result.text, "%0.3f msec",
+                      delayMilliseconds(frequency, divisor));
     } else {
+        const float d = thousandthsOfAFoot(frequency, divisor);
         const UnitFormat& format = kUnitFormats[static_cast<int>(unit)];
         const double length = static_cast<double>(d) * static_cast<double>(format.factor) *
                               static_cast<double>(kThousandth);

@@ -19,4 +19,8 @@ struct LengthText {
 // frequency >= 1 hertz; divisor 1 (full), 2 (half) or 4 (quarter wavelength).
 LengthText formatLength(std::int32_t frequency, int divisor, DisplayUnit unit);
 
+// The time sound takes over that distance, in milliseconds: the number that
+// the delay text shows before rounding to three decimals.
+double delayMilliseconds(std::int32_t frequency, int divisor);
+
 } // namespace wl
