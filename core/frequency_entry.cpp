@@ -35,19 +35,27 @@ long long clampTo(long long v, long long limit) { return v > limit ? limit : v <
 
 long long saturate(long long v) { return clampTo(v, kExponentLimit); }
 
-// The number's digits as an integer with a power-of-ten scale.
+// The number written out for strtod as an optional sign, the significant
+// digits as an integer, and "e" with a power of ten.
 struct Decimal {
-    char digits[kKeptDigits + 2]; // kept digits, a sticky digit and a zero
-    int count = 0;
+    // sign, kept digits, a sticky digit, "e", sign and up to 6 exponent digits, zero
+    char text[1 + kKeptDigits + 1 + 2 + 6 + 1];
+    int length = 1; // text[0] is kept for the sign
+    int count = 0;  // significant digits kept
     long long scale = 0; // value = digits * 10^scale
     bool sticky = false;
+
+    void keep(char c) {
+        text[length++] = c;
+        ++count;
+    }
 
     void addIntegerDigit(char c) {
         if (count == 0 && c == '0') {
             return;
         }
         if (count < kKeptDigits) {
-            digits[count++] = c;
+            keep(c);
         } else {
             sticky |= c != '0';
             scale = saturate(scale + 1);
@@ -58,11 +66,41 @@ struct Decimal {
         if (count == 0 && c == '0') {
             scale = saturate(scale - 1);
         } else if (count < kKeptDigits) {
-            digits[count++] = c;
+            keep(c);
             scale = saturate(scale - 1);
         } else {
             sticky |= c != '0';
         }
+    }
+
+    // Finishes the text with the sticky digit and the power of ten; returns
+    // where it starts.
+    const char* finish(bool negative, long long exponent) {
+        if (sticky) {
+            text[length++] = '1';
+            scale -= 1;
+        }
+        long long power = clampTo(scale + exponent, kPowerLimit);
+        text[length++] = 'e';
+        if (power < 0) {
+            text[length++] = '-';
+            power = -power;
+        }
+        char reversed[8];
+        int n = 0;
+        do {
+            reversed[n++] = static_cast<char>('0' + power % 10);
+            power /= 10;
+        } while (power != 0);
+        while (n > 0) {
+            text[length++] = reversed[--n];
+        }
+        text[length] = '\0';
+        if (negative) {
+            text[0] = '-';
+            return text;
+        }
+        return text + 1;
     }
 };
 
@@ -121,17 +159,9 @@ double parseEntry(const char* text) {
     if (number.count == 0) {
         return negative ? -0.0 : 0.0;
     }
-    if (number.sticky) {
-        number.digits[number.count++] = '1';
-        number.scale -= 1;
-    }
-    number.digits[number.count] = '\0';
-
     // Only digits, a sign and "e" reach the conversion, so no locale's
     // decimal point can change its reading.
-    char normalised[sizeof number.digits + 16];
-    std::snprintf(normalised, sizeof normalised, "%s%se%lld", negative ? "-" : "",
-                  number.digits, clampTo(number.scale + exponent, kPowerLimit));
+    const char* normalised = number.finish(negative, exponent);
     const int savedErrno = errno;
     const double value = strtod(normalised, nullptr); // ±HUGE_VAL on overflow
     errno = savedErrno;
