@@ -5,7 +5,7 @@ WL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Debian packages the build and the tests need; name:arch where it matters.
 WL_PACKAGES=(
-    cmake make g++ clang libclang-rt-14-dev python3 python3-pefile
+    cmake make g++ clang libclang-rt-14-dev libbenchmark-dev python3 python3-pefile
     g++-mingw-w64-i686-win32 binutils-mingw-w64-i686
     googletest
     wine wine32:i386 fonts-wine xvfb xauth x11-utils imagemagick
