@@ -195,75 +195,69 @@ struct Row {
     long samples[3];
 };
 
+// How the tabular formats lay out a heading or a row: the label, the
+// frequency and the three cells, then the three sample counts.
+struct Layout {
+    const char* cells;
+    const char* samples;
+    const char* lineEnd;
+};
+constexpr Layout kLayouts[] = {
+    {"%-6s %9s %17s %16s %16s", " %13s %12s %12s", "\n"},
+    {"%s,%s,%s,%s,%s", ",%s,%s,%s", "\r\n"}, // RFC 4180; no field needs quotes
+    {"| %s | %s | %s | %s | %s |", " %s | %s | %s |", "\n"},
+};
+
+void printLine(const Layout& layout, const char* label, const char* frequency, const char* const (&cells)[3],
+               const char* const* samples) {
+    std::printf(layout.cells, label, frequency, cells[0], cells[1], cells[2]);
+    if (samples != nullptr) {
+        std::printf(layout.samples, samples[0], samples[1], samples[2]);
+    }
+    std::printf("%s", layout.lineEnd);
+}
+
+void printJson(const Row (&rows)[wl::kRowCount], const Options& options) {
+    std::printf("{\"unit\": \"%s\", ", kUnits[static_cast<int>(options.unit)].name);
+    if (options.sampleRate != 0) {
+        std::printf("\"sample_rate\": %ld, ", options.sampleRate);
+    }
+    std::printf("\"rows\": [\n");
+    for (int k = 0; k < wl::kRowCount; ++k) {
+        const Row& r = rows[k];
+        std::printf("  {\"row\": \"%s\", \"multiplier\": %d, \"frequency\": %d", r.label, k + 1,
+                    static_cast<int>(r.frequency));
+        for (int c = 0; c < 3; ++c) {
+            std::printf(", \"%s\": \"%s\"", kJsonCells[c], r.cells[c].text);
+        }
+        for (int c = 0; c < 3 && options.sampleRate != 0; ++c) {
+            std::printf(", \"%s_samples\": %ld", kJsonCells[c], r.samples[c]);
+        }
+        std::printf("}%s\n", k + 1 < wl::kRowCount ? "," : "");
+    }
+    std::printf("]}\n");
+}
+
 void printTable(const Row (&rows)[wl::kRowCount], const Options& options) {
+    if (options.format == Format::json) {
+        printJson(rows, options);
+        return;
+    }
+    const Layout& layout = kLayouts[static_cast<int>(options.format)];
     const bool samples = options.sampleRate != 0;
-    switch (options.format) {
-    case Format::text:
-        std::printf("%-6s %9s %17s %16s %16s", "row", "frequency", kCellNames[0], kCellNames[1],
-                    kCellNames[2]);
-        if (samples) {
-            std::printf(" %13s %12s %12s", kSampleNames[0], kSampleNames[1], kSampleNames[2]);
+    printLine(layout, "row", "frequency", kCellNames, samples ? kSampleNames : nullptr);
+    if (options.format == Format::markdown) {
+        std::printf("| --- | ---: | ---: | ---: | ---: |%s\n", samples ? " ---: | ---: | ---: |" : "");
+    }
+    for (const Row& r : rows) {
+        char frequency[16], counts[3][24];
+        std::snprintf(frequency, sizeof frequency, "%d", static_cast<int>(r.frequency));
+        for (int c = 0; c < 3; ++c) {
+            std::snprintf(counts[c], sizeof counts[c], "%ld", r.samples[c]);
         }
-        std::printf("\n");
-        for (const Row& r : rows) {
-            std::printf("%-6s %9d %17s %16s %16s", r.label, static_cast<int>(r.frequency), r.cells[0].text,
-                        r.cells[1].text, r.cells[2].text);
-            if (samples) {
-                std::printf(" %13ld %12ld %12ld", r.samples[0], r.samples[1], r.samples[2]);
-            }
-            std::printf("\n");
-        }
-        break;
-    case Format::csv: // RFC 4180: CRLF line breaks; no field needs quotes
-        std::printf("row,frequency,%s,%s,%s", kCellNames[0], kCellNames[1], kCellNames[2]);
-        if (samples) {
-            std::printf(",%s,%s,%s", kSampleNames[0], kSampleNames[1], kSampleNames[2]);
-        }
-        std::printf("\r\n");
-        for (const Row& r : rows) {
-            std::printf("%s,%d,%s,%s,%s", r.label, static_cast<int>(r.frequency), r.cells[0].text,
-                        r.cells[1].text, r.cells[2].text);
-            if (samples) {
-                std::printf(",%ld,%ld,%ld", r.samples[0], r.samples[1], r.samples[2]);
-            }
-            std::printf("\r\n");
-        }
-        break;
-    case Format::markdown:
-        std::printf("| row | frequency | %s | %s | %s |", kCellNames[0], kCellNames[1], kCellNames[2]);
-        if (samples) {
-            std::printf(" %s | %s | %s |", kSampleNames[0], kSampleNames[1], kSampleNames[2]);
-        }
-        std::printf("\n| --- | ---: | ---: | ---: | ---: |%s\n", samples ? " ---: | ---: | ---: |" : "");
-        for (const Row& r : rows) {
-            std::printf("| %s | %d | %s | %s | %s |", r.label, static_cast<int>(r.frequency),
-                        r.cells[0].text, r.cells[1].text, r.cells[2].text);
-            if (samples) {
-                std::printf(" %ld | %ld | %ld |", r.samples[0], r.samples[1], r.samples[2]);
-            }
-            std::printf("\n");
-        }
-        break;
-    case Format::json:
-        std::printf("{\"unit\": \"%s\", ", kUnits[static_cast<int>(options.unit)].name);
-        if (samples) {
-            std::printf("\"sample_rate\": %ld, ", options.sampleRate);
-        }
-        std::printf("\"rows\": [\n");
-        for (int k = 0; k < wl::kRowCount; ++k) {
-            const Row& r = rows[k];
-            std::printf("  {\"row\": \"%s\", \"multiplier\": %d, \"frequency\": %d", r.label, k + 1,
-                        static_cast<int>(r.frequency));
-            for (int c = 0; c < 3; ++c) {
-                std::printf(", \"%s\": \"%s\"", kJsonCells[c], r.cells[c].text);
-            }
-            for (int c = 0; c < 3 && samples; ++c) {
-                std::printf(", \"%s_samples\": %ld", kJsonCells[c], r.samples[c]);
-            }
-            std::printf("}%s\n", k + 1 < wl::kRowCount ? "," : "");
-        }
-        std::printf("]}\n");
-        break;
+        const char* const cells[3] = {r.cells[0].text, r.cells[1].text, r.cells[2].text};
+        const char* const sampleTexts[3] = {counts[0], counts[1], counts[2]};
+        printLine(layout, r.label, frequency, cells, samples ? sampleTexts : nullptr);
     }
 }
 

@@ -249,12 +249,38 @@ void bringToFront(HWND window) {
     waitUntil([window] { return GetForegroundWindow() == window; }, 2000);
 }
 
+// Wine re-reads the modifier keys from the X server whenever its window
+// gains the X focus, which can drop a Shift or Alt pressed a moment before.
+// So a modifier counts as held only once the foreground thread has taken it.
+bool modifierTaken(WORD vk) {
+    const DWORD me = GetCurrentThreadId();
+    const DWORD target = GetWindowThreadProcessId(GetForegroundWindow(), nullptr);
+    if (target == 0 || !AttachThreadInput(me, target, TRUE)) {
+        return false;
+    }
+    sendKeyEvent(kSentinelKey, false); // taken after the modifier, so it marks it
+    const bool taken = waitUntil([] { return (GetKeyState(kSentinelKey) & 0x8000) != 0; }, 1000);
+    sendKeyEvent(kSentinelKey, true);
+    const bool held = taken && (GetKeyState(vk) & 0x8000) != 0;
+    AttachThreadInput(me, target, FALSE);
+    return held;
+}
+
+void holdModifier(WORD vk) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        sendKeyEvent(vk, false);
+        if (modifierTaken(vk)) {
+            return;
+        }
+    }
+}
+
 void pressKey(WORD vk, bool alt, bool shift) {
     if (alt) {
-        sendKeyEvent(VK_MENU, false);
+        holdModifier(VK_MENU);
     }
     if (shift) {
-        sendKeyEvent(VK_SHIFT, false);
+        holdModifier(VK_SHIFT);
     }
     sendKeyEvent(vk, false);
     sendKeyEvent(vk, true);

@@ -219,23 +219,29 @@ void journeySliderDragAndBounds() {
     if (!begin(app, "slider: drag to both ends, arrows at the bounds")) {
         return;
     }
-    dragThumbTo(app, true);
-    expectWindow(app, rowsFrom(3000), wl::DisplayUnit::feet, "dragged to the right end");
-    checkText("dragged to the right end: N * 8 full wave", "0.047 ft", app.text(IDC_FULL_8));
-    key(app, VK_RIGHT);
-    expectWindow(app, rowsFrom(3000), wl::DisplayUnit::feet, "Right at 3000");
-    key(app, VK_DOWN);
-    expectWindow(app, rowsFrom(3000), wl::DisplayUnit::feet, "Down at 3000");
-    key(app, VK_LEFT);
-    expectWindow(app, rowsFrom(2999), wl::DisplayUnit::feet, "Left from 3000");
-    dragThumbTo(app, false);
-    expectWindow(app, rowsFrom(1), wl::DisplayUnit::feet, "dragged to the left end");
-    key(app, VK_LEFT);
-    expectWindow(app, rowsFrom(1), wl::DisplayUnit::feet, "Left at 1");
-    key(app, VK_UP);
-    expectWindow(app, rowsFrom(1), wl::DisplayUnit::feet, "Up at 1");
-    key(app, VK_RIGHT);
-    expectWindow(app, rowsFrom(2), wl::DisplayUnit::feet, "Right from 1");
+    struct Step {
+        WORD key; // 0: drag the thumb past the end that `toRight` names
+        bool toRight;
+        int fundamental;
+        const char* what;
+    };
+    const Step steps[] = {
+        {0, true, 3000, "dragged to the right end"}, {VK_RIGHT, false, 3000, "Right at 3000"},
+        {VK_DOWN, false, 3000, "Down at 3000"},       {VK_LEFT, false, 2999, "Left from 3000"},
+        {0, false, 1, "dragged to the left end"},     {VK_LEFT, false, 1, "Left at 1"},
+        {VK_UP, false, 1, "Up at 1"},                 {VK_RIGHT, false, 2, "Right from 1"},
+    };
+    for (const Step& step : steps) {
+        if (step.key == 0) {
+            dragThumbTo(app, step.toRight);
+        } else {
+            key(app, step.key);
+        }
+        expectWindow(app, rowsFrom(step.fundamental), wl::DisplayUnit::feet, step.what);
+        if (step.fundamental == 3000 && step.key == 0) {
+            checkText("dragged to the right end: N * 8 full wave", "0.047 ft", app.text(IDC_FULL_8));
+        }
+    }
 }
 
 void journeyHomeEndAndPages() {
@@ -279,12 +285,14 @@ void journeyUnitToggles() {
     }
 }
 
-// Tabs from the slider to row k's box, selects its whole text and types.
-// (Leaving a box refreshes every box, which can drop the selection that
-// the Tab into the next one made.)
-void selectAll() {
-    pressKey(VK_HOME);
-    pressKey(VK_END, false, true);
+// Empties the focused box as a person might: End, then Backspace over every
+// character. (Leaving a box refreshes every box, which can drop the
+// selection that the Tab into the next one made.)
+void clearBox(const App& app, int id) {
+    pressKey(VK_END);
+    for (std::size_t i = app.text(id).size(); i > 0; --i) {
+        pressKey(VK_BACK);
+    }
 }
 
 void typeIntoRow(const App& app, int k, const std::string& text) {
@@ -292,7 +300,7 @@ void typeIntoRow(const App& app, int k, const std::string& text) {
         key(app, VK_TAB);
     }
     checkInt("focus before typing into row " + rowName(k), kFreqIds[k], app.focusedId());
-    selectAll();
+    clearBox(app, kFreqIds[k]);
     typeText(text);
     app.settle();
 }
@@ -651,7 +659,8 @@ void soak(unsigned seed, int events) {
             const bool leave = random() % 4 != 0;
             what = "type " + quote(text) + " into row " + rowName(k) + (leave ? ", then Tab" : "");
             clickControl(app.item(kFreqIds[k]));
-            selectAll();
+            app.settle();
+            clearBox(app, kFreqIds[k]);
             typeText(text);
             if (leave) {
                 pressKey(VK_TAB);
