@@ -7,7 +7,6 @@
 //   e2e screenshot EXE OUT.bmp          440 Hz in meters, captured with the caption
 #include "app_driver.h"
 
-#include "frequency_entry.h"
 #include "harmonic_table.h"
 #include "length_text.h"
 #include "resource.h"
@@ -16,8 +15,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <functional>
 #include <random>
 #include <string>
 #include <vector>
