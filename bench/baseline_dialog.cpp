@@ -3,7 +3,8 @@
 #include "resource.h"
 
 #include <windows.h>
-#include <commctrl.h>
+
+#include <commctrl.h> // after windows.h, which it needs
 
 namespace {
 

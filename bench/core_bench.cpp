@@ -17,8 +17,19 @@ namespace {
 
 // Typical entries and a few long ones, within what a box holds and beyond.
 const char* const kTexts[] = {
-    "440", "100", "3000", "27.5", "1e3", "  880", "12000", "0.5", "2d3", "61",
-    "1234567890123456789", "0.000000000000000123e20", "99999999999999999999999999999999",
+    "440",
+    "100",
+    "3000",
+    "27.5",
+    "1e3",
+    "  880",
+    "12000",
+    "0.5",
+    "2d3",
+    "61",
+    "1234567890123456789",
+    "0.000000000000000123e20",
+    "99999999999999999999999999999999",
     "3.14159265358979323846264338327950288",
 };
 constexpr int kTextCount = sizeof kTexts / sizeof *kTexts;
@@ -44,7 +55,9 @@ void strtodBaseline(benchmark::State& state) {
 BENCHMARK(strtodBaseline);
 
 // The values formatLength formats for 100 ... 800 Hz, full wave, in meters.
-double lengthValue(int k) { return 350.3 / (100.0 * (k + 1)); }
+double lengthValue(int k) {
+    return 350.3 / (100.0 * (k + 1));
+}
 
 void formatLength(benchmark::State& state) {
     for (auto _ : state) {
@@ -79,7 +92,8 @@ void coreRefresh(benchmark::State& state) {
         table.resync();
         for (int k = 0; k < wl::kRowCount; ++k) {
             for (int divisor : {1, 2, 4}) {
-                benchmark::DoNotOptimize(wl::formatLength(table.row(k), divisor, wl::DisplayUnit::feet));
+                benchmark::DoNotOptimize(
+                    wl::formatLength(table.row(k), divisor, wl::DisplayUnit::feet));
             }
         }
     }
@@ -127,14 +141,28 @@ void setText(WindowHandle, int id, const char* text) {
 void readText(WindowHandle, int id, char (&text)[kEntryBufferSize]) {
     std::snprintf(text, sizeof text, "%s", g_texts[id - 1000]);
 }
-bool isChecked(WindowHandle, int id) { return g_checked[id - 1000]; }
-void setChecked(WindowHandle, int id, bool checked) { g_checked[id - 1000] = checked; }
+bool isChecked(WindowHandle, int id) {
+    return g_checked[id - 1000];
+}
+void setChecked(WindowHandle, int id, bool checked) {
+    g_checked[id - 1000] = checked;
+}
 void setSliderRange(WindowHandle, int, int, int) {}
-void setSliderPosition(WindowHandle, int, int position) { g_slider = position; }
-int controlId(WindowHandle) { return 1000; }
-int sliderMinimum(WindowHandle) { return 1; }
-int sliderMaximum(WindowHandle) { return 3000; }
-int sliderPosition(WindowHandle) { return g_slider; }
+void setSliderPosition(WindowHandle, int, int position) {
+    g_slider = position;
+}
+int controlId(WindowHandle) {
+    return 1000;
+}
+int sliderMinimum(WindowHandle) {
+    return 1;
+}
+int sliderMaximum(WindowHandle) {
+    return 3000;
+}
+int sliderPosition(WindowHandle) {
+    return g_slider;
+}
 void setSmallIcon(WindowHandle, ModuleHandle, int) {}
 void showMessage(WindowHandle, const char*, const char*) {}
 void endDialog(WindowHandle) {}

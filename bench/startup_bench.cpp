@@ -5,7 +5,8 @@
 //
 //   startup_bench RUNS PROGRAM_A PROGRAM_B
 #include <windows.h>
-#include <psapi.h>
+
+#include <psapi.h> // after windows.h, which it needs
 
 #include <algorithm>
 #include <cstdio>
@@ -108,7 +109,8 @@ int main(int argc, char** argv) {
         std::printf("startup %s: median %.1f ms, peak working set median %.0f KiB (%d runs)\n",
                     argv[2 + which], median(time[which]), median(peak[which]), runs);
     }
-    std::printf("ratio A/B: start-up %.3f, peak working set %.3f (medians of the pairwise ratios)\n",
-                median(timeRatio), median(peakRatio));
+    std::printf(
+        "ratio A/B: start-up %.3f, peak working set %.3f (medians of the pairwise ratios)\n",
+        median(timeRatio), median(peakRatio));
     return 0;
 }

@@ -61,7 +61,8 @@ struct Named {
     const char* name;
     int value;
 };
-constexpr Named kUnits[] = {{"feet", 0}, {"inches", 1}, {"meters", 2}, {"centimeters", 3}, {"delay", 4}};
+constexpr Named kUnits[] = {
+    {"feet", 0}, {"inches", 1}, {"meters", 2}, {"centimeters", 3}, {"delay", 4}};
 constexpr Named kFormats[] = {{"text", 0}, {"csv", 1}, {"markdown", 2}, {"json", 3}};
 constexpr const char* kCellNames[] = {"full wave length", "1/2 wave length", "1/4 wave length"};
 constexpr const char* kJsonCells[] = {"full", "half", "quarter"};
@@ -138,14 +139,16 @@ int parseOptions(int argc, char** argv, Options& options) {
         char name[32];
         const char* value = nullptr;
         const char* equals = std::strchr(argument, '=');
-        const std::size_t nameLength = equals ? static_cast<std::size_t>(equals - argument) : std::strlen(argument);
+        const std::size_t nameLength =
+            equals ? static_cast<std::size_t>(equals - argument) : std::strlen(argument);
         if (nameLength >= sizeof name) {
             return usageError("unknown option '%s'", argument);
         }
         std::memcpy(name, argument, nameLength);
         name[nameLength] = '\0';
-        const bool takesValue = std::strcmp(name, "--row") == 0 || std::strcmp(name, "--unit") == 0 ||
-                                std::strcmp(name, "--format") == 0 || std::strcmp(name, "--samples") == 0;
+        const bool takesValue =
+            std::strcmp(name, "--row") == 0 || std::strcmp(name, "--unit") == 0 ||
+            std::strcmp(name, "--format") == 0 || std::strcmp(name, "--samples") == 0;
         if (!takesValue) {
             return usageError("unknown option '%s'", name);
         }
@@ -165,8 +168,8 @@ int parseOptions(int argc, char** argv, Options& options) {
             options.row = static_cast<int>(whole);
         } else if (std::strcmp(name, "--unit") == 0) {
             if (!parseNamed(value, kUnits, 5, named)) {
-                return usageError("%s takes feet, inches, meters, centimeters or delay, not '%s'", name,
-                                  value);
+                return usageError("%s takes feet, inches, meters, centimeters or delay, not '%s'",
+                                  name, value);
             }
             options.unit = static_cast<DisplayUnit>(named);
         } else if (std::strcmp(name, "--format") == 0) {
@@ -176,7 +179,8 @@ int parseOptions(int argc, char** argv, Options& options) {
             options.format = static_cast<Format>(named);
         } else {
             if (!parseWhole(value, kMinSampleRate, kMaxSampleRate, whole)) {
-                return usageError("%s takes a rate from 8000 to 384000 hertz, not '%s'", name, value);
+                return usageError("%s takes a rate from 8000 to 384000 hertz, not '%s'", name,
+                                  value);
             }
             options.sampleRate = whole;
         }
@@ -185,7 +189,8 @@ int parseOptions(int argc, char** argv, Options& options) {
 }
 
 long samplesOf(std::int32_t frequency, int divisor, long rate) {
-    return std::lround(wl::delayMilliseconds(frequency, divisor) * static_cast<double>(rate) / 1000.0);
+    return std::lround(wl::delayMilliseconds(frequency, divisor) * static_cast<double>(rate) /
+                       1000.0);
 }
 
 struct Row {
@@ -208,8 +213,8 @@ constexpr Layout kLayouts[] = {
     {"| %s | %s | %s | %s | %s |", " %s | %s | %s |", "\n"},
 };
 
-void printLine(const Layout& layout, const char* label, const char* frequency, const char* const (&cells)[3],
-               const char* const* samples) {
+void printLine(const Layout& layout, const char* label, const char* frequency,
+               const char* const (&cells)[3], const char* const* samples) {
     std::printf(layout.cells, label, frequency, cells[0], cells[1], cells[2]);
     if (samples != nullptr) {
         std::printf(layout.samples, samples[0], samples[1], samples[2]);
@@ -247,7 +252,8 @@ void printTable(const Row (&rows)[wl::kRowCount], const Options& options) {
     const bool samples = options.sampleRate != 0;
     printLine(layout, "row", "frequency", kCellNames, samples ? kSampleNames : nullptr);
     if (options.format == Format::markdown) {
-        std::printf("| --- | ---: | ---: | ---: | ---: |%s\n", samples ? " ---: | ---: | ---: |" : "");
+        std::printf("| --- | ---: | ---: | ---: | ---: |%s\n",
+                    samples ? " ---: | ---: | ---: |" : "");
     }
     for (const Row& r : rows) {
         char frequency[16], counts[3][24];
@@ -296,7 +302,8 @@ int main(int argc, char** argv) {
         r.frequency = table.row(k);
         for (int c = 0; c < 3; ++c) {
             r.cells[c] = wl::formatLength(r.frequency, kDivisors[c], options.unit);
-            r.samples[c] = options.sampleRate ? samplesOf(r.frequency, kDivisors[c], options.sampleRate) : 0;
+            r.samples[c] =
+                options.sampleRate ? samplesOf(r.frequency, kDivisors[c], options.sampleRate) : 0;
         }
     }
     printTable(rows, options);

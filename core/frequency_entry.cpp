@@ -27,21 +27,29 @@ bool isEntrySpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-bool isExponentMarker(char c) { return c == 'e' || c == 'E' || c == 'd' || c == 'D'; }
+bool isExponentMarker(char c) {
+    return c == 'e' || c == 'E' || c == 'd' || c == 'D';
+}
 
-long long clampTo(long long v, long long limit) { return v > limit ? limit : v < -limit ? -limit : v; }
+long long clampTo(long long v, long long limit) {
+    return v > limit ? limit : v < -limit ? -limit : v;
+}
 
-long long saturate(long long v) { return clampTo(v, kExponentLimit); }
+long long saturate(long long v) {
+    return clampTo(v, kExponentLimit);
+}
 
 // The number written out for strtod as an optional sign, the significant
 // digits as an integer, and "e" with a power of ten.
 struct Decimal {
     // sign, kept digits, a sticky digit, "e", sign and up to 6 exponent digits, zero
     char text[1 + kKeptDigits + 1 + 2 + 6 + 1];
-    int length = 1; // text[0] is kept for the sign
-    int count = 0;  // significant digits kept
+    int length = 1;      // text[0] is kept for the sign
+    int count = 0;       // significant digits kept
     long long scale = 0; // value = digits * 10^scale
     bool sticky = false;
 

@@ -85,13 +85,17 @@ TEST_F(DialogControllerTest, LineStepsMoveByOneWithinTheSlidersRange) {
     const struct {
         int start, code, expected;
     } cases[] = {
-        {100, kTbLineUp, 99}, {100, kTbLineDown, 101}, {1, kTbLineUp, 1}, {3000, kTbLineDown, 3000},
+        {100, kTbLineUp, 99},
+        {100, kTbLineDown, 101},
+        {1, kTbLineUp, 1},
+        {3000, kTbLineDown, 3000},
     };
     for (const auto& c : cases) {
         user.dragTo(c.start);
         // The trackbar steps its own thumb before it notifies.
         FakeControl& slider = dialog.control(IDC_SLIDER);
-        slider.position = std::max(1, std::min(3000, slider.position + (c.code == kTbLineUp ? -1 : 1)));
+        slider.position =
+            std::max(1, std::min(3000, slider.position + (c.code == kTbLineUp ? -1 : 1)));
         user.scroll(c.code);
         EXPECT_EQ(controller.table.row(0), c.expected) << "from " << c.start << ", code " << c.code;
         EXPECT_EQ(sliderPosition(), c.expected) << "from " << c.start << ", code " << c.code;
@@ -122,7 +126,7 @@ TEST_F(DialogControllerTest, EachToggleSelectsItsUnitAlone) {
         const char* suffix;
         const char* fullOfN;
     } cases[] = {
-        {IDC_INCHES, " in", "135.600 in"}, {IDC_METERS, " mt", "3.503 mt"},
+        {IDC_INCHES, " in", "135.600 in"},      {IDC_METERS, " mt", "3.503 mt"},
         {IDC_CENTIMETERS, " cm", "350.300 cm"}, {IDC_DELAY, " msec", "10.000 msec"},
         {IDC_FEET, " ft", "11.300 ft"},
     };
@@ -136,7 +140,8 @@ TEST_F(DialogControllerTest, EachToggleSelectsItsUnitAlone) {
             for (const RowControls& row : kRowControls) {
                 for (int id : {row.full, row.half, row.quarter}) {
                     const std::string& t = text(id);
-                    EXPECT_EQ(t.substr(t.size() - std::string(c.suffix).size()), c.suffix) << "box " << id;
+                    EXPECT_EQ(t.substr(t.size() - std::string(c.suffix).size()), c.suffix)
+                        << "box " << id;
                 }
             }
             EXPECT_EQ(text(IDC_FULL_1), c.fullOfN);
@@ -159,7 +164,8 @@ TEST_F(DialogControllerTest, DelayWinsOverAnyLengthUnit) {
     dialog.control(IDC_DELAY).checked = false;
     dialog.control(IDC_INCHES).checked = true;
     controller.refresh();
-    EXPECT_EQ(text(IDC_FULL_1), "135.600 in") << "the first pressed of feet, inches, meters, centimeters";
+    EXPECT_EQ(text(IDC_FULL_1), "135.600 in")
+        << "the first pressed of feet, inches, meters, centimeters";
 }
 
 TEST_F(DialogControllerTest, ZeroInRowNShowsTheRangeMessageAndClamps) {
@@ -197,10 +203,12 @@ TEST_F(DialogControllerTest, AnyTextEndsInAStoredValueAndARefresh) {
         bool message;
         int fundamental;
     } cases[] = {
-        {0, "", true, 1},        {0, "abc", true, 1},          {0, "-", true, 1},
-        {0, "+", true, 1},       {0, "   ", true, 1},          {1, "1e999999", true, 3000},
-        {1, "-1e999", true, 1},  {2, "99999999999999999999999", true, 3000},
-        {3, "1d3", false, 250},  {7, "24000x", false, 3000},   {4, "\xff\xfe", true, 1},
+        {0, "", true, 1},         {0, "abc", true, 1},
+        {0, "-", true, 1},        {0, "+", true, 1},
+        {0, "   ", true, 1},      {1, "1e999999", true, 3000},
+        {1, "-1e999", true, 1},   {2, "99999999999999999999999", true, 3000},
+        {3, "1d3", false, 250},   {7, "24000x", false, 3000},
+        {4, "\xff\xfe", true, 1},
     };
     for (const auto& c : cases) {
         dialog.messages.clear();
@@ -255,7 +263,8 @@ TEST_F(DialogControllerTest, AnOutOfRangeBoxLeftWhileTheMessageIsUpGetsItsOwnMes
     dialog.whileMessageShown = [this] { controller.onCommand(IDC_FREQ_2, kEnKillFocus); };
     user.typeAndLeave(IDC_FREQ_1, "5000");
     ASSERT_EQ(dialog.messages.size(), 2u);
-    EXPECT_EQ(dialog.messages[1].text, "Frequency must be between 2 hz and 6000 hz for the N * 2 harmonic");
+    EXPECT_EQ(dialog.messages[1].text,
+              "Frequency must be between 2 hz and 6000 hz for the N * 2 harmonic");
     // The inner entry refreshed first (rows from N * 2 = 2); the outer one then
     // stored 3000 in row N, and the first changed row wins.
     expectRows({3000, 6000, 9000, 12000, 15000, 18000, 21000, 24000});

@@ -27,8 +27,12 @@ FakeControl& FakeDialog::control(int id) {
 
 namespace {
 
-FakeDialog& dialogOf(WindowHandle dialog) { return *static_cast<FakeDialog*>(dialog); }
-FakeControl& controlOf(WindowHandle control) { return *static_cast<FakeControl*>(control); }
+FakeDialog& dialogOf(WindowHandle dialog) {
+    return *static_cast<FakeDialog*>(dialog);
+}
+FakeControl& controlOf(WindowHandle control) {
+    return *static_cast<FakeControl*>(control);
+}
 
 int clampToRange(const FakeControl& slider, int position) {
     return std::min(std::max(position, slider.minimum), slider.maximum);
@@ -38,7 +42,9 @@ int clampToRange(const FakeControl& slider, int position) {
 
 namespace surface {
 
-void setText(WindowHandle dialog, int id, const char* text) { dialogOf(dialog).control(id).text = text; }
+void setText(WindowHandle dialog, int id, const char* text) {
+    dialogOf(dialog).control(id).text = text;
+}
 
 void readText(WindowHandle dialog, int id, char (&text)[kEntryBufferSize]) {
     const std::string& shown = dialogOf(dialog).control(id).text;
@@ -47,8 +53,12 @@ void readText(WindowHandle dialog, int id, char (&text)[kEntryBufferSize]) {
     text[n] = '\0';
 }
 
-bool isChecked(WindowHandle dialog, int id) { return dialogOf(dialog).control(id).checked; }
-void setChecked(WindowHandle dialog, int id, bool checked) { dialogOf(dialog).control(id).checked = checked; }
+bool isChecked(WindowHandle dialog, int id) {
+    return dialogOf(dialog).control(id).checked;
+}
+void setChecked(WindowHandle dialog, int id, bool checked) {
+    dialogOf(dialog).control(id).checked = checked;
+}
 
 void setSliderRange(WindowHandle dialog, int id, int minimum, int maximum) {
     FakeControl& slider = dialogOf(dialog).control(id);
@@ -62,10 +72,18 @@ void setSliderPosition(WindowHandle dialog, int id, int position) {
     slider.position = clampToRange(slider, position);
 }
 
-int controlId(WindowHandle control) { return control ? controlOf(control).id : 0; }
-int sliderMinimum(WindowHandle control) { return controlOf(control).minimum; }
-int sliderMaximum(WindowHandle control) { return controlOf(control).maximum; }
-int sliderPosition(WindowHandle control) { return controlOf(control).position; }
+int controlId(WindowHandle control) {
+    return control ? controlOf(control).id : 0;
+}
+int sliderMinimum(WindowHandle control) {
+    return controlOf(control).minimum;
+}
+int sliderMaximum(WindowHandle control) {
+    return controlOf(control).maximum;
+}
+int sliderPosition(WindowHandle control) {
+    return controlOf(control).position;
+}
 
 void setSmallIcon(WindowHandle dialog, ModuleHandle instance, int iconId) {
     dialogOf(dialog).smallIcon = iconId;

@@ -63,7 +63,8 @@ TEST(HarmonicTable, ResyncDerivesEveryRowFromTheChangedOne) {
         table.resync();
         EXPECT_EQ(currentRows(table), c.expected) << "row " << c.row << " set to " << c.value;
         for (int k = 0; k < kRowCount; ++k) {
-            EXPECT_EQ(table.synced[k], table.current[k]) << "row " << c.row << " set to " << c.value;
+            EXPECT_EQ(table.synced[k], table.current[k])
+                << "row " << c.row << " set to " << c.value;
         }
     }
 }

@@ -27,10 +27,8 @@ struct UnitToggle {
 };
 // In the order the toggles are released and their states read.
 constexpr UnitToggle kUnitToggles[] = {
-    {IDC_FEET, DisplayUnit::feet},
-    {IDC_INCHES, DisplayUnit::inches},
-    {IDC_METERS, DisplayUnit::meters},
-    {IDC_CENTIMETERS, DisplayUnit::centimeters},
+    {IDC_FEET, DisplayUnit::feet},     {IDC_INCHES, DisplayUnit::inches},
+    {IDC_METERS, DisplayUnit::meters}, {IDC_CENTIMETERS, DisplayUnit::centimeters},
     {IDC_DELAY, DisplayUnit::delay},
 };
 
@@ -163,6 +161,8 @@ void DialogController::onScroll(WindowHandle control, int code, int position) {
     }
 }
 
-void DialogController::onClose(WindowHandle dialogWindow) { surface::endDialog(dialogWindow); }
+void DialogController::onClose(WindowHandle dialogWindow) {
+    surface::endDialog(dialogWindow);
+}
 
 } // namespace wl

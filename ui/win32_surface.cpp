@@ -5,13 +5,15 @@
 #include "dialog_surface.h"
 
 #include <windows.h>
-#include <commctrl.h>
+
+#include <commctrl.h> // after windows.h, which it needs
 
 static_assert(wl::kBnClicked == BN_CLICKED && wl::kEnKillFocus == EN_KILLFOCUS, "codes");
 static_assert(wl::kTbLineUp == TB_LINEUP && wl::kTbLineDown == TB_LINEDOWN &&
                   wl::kTbPageUp == TB_PAGEUP && wl::kTbPageDown == TB_PAGEDOWN &&
                   wl::kTbThumbPosition == TB_THUMBPOSITION && wl::kTbThumbTrack == TB_THUMBTRACK &&
-                  wl::kTbTop == TB_TOP && wl::kTbBottom == TB_BOTTOM && wl::kTbEndTrack == TB_ENDTRACK,
+                  wl::kTbTop == TB_TOP && wl::kTbBottom == TB_BOTTOM &&
+                  wl::kTbEndTrack == TB_ENDTRACK,
               "trackbar codes");
 
 namespace wl {
@@ -19,12 +21,18 @@ namespace surface {
 
 namespace {
 
-HWND window(WindowHandle handle) { return static_cast<HWND>(handle); }
-HWND item(WindowHandle dialog, int id) { return GetDlgItem(window(dialog), id); }
+HWND window(WindowHandle handle) {
+    return static_cast<HWND>(handle);
+}
+HWND item(WindowHandle dialog, int id) {
+    return GetDlgItem(window(dialog), id);
+}
 
 } // namespace
 
-void setText(WindowHandle dialog, int id, const char* text) { SetWindowTextA(item(dialog, id), text); }
+void setText(WindowHandle dialog, int id, const char* text) {
+    SetWindowTextA(item(dialog, id), text);
+}
 
 void readText(WindowHandle dialog, int id, char (&text)[kEntryBufferSize]) {
     text[0] = '\0'; // GetWindowTextA leaves the buffer alone when it fails
@@ -48,7 +56,9 @@ void setSliderPosition(WindowHandle dialog, int id, int position) {
     SendMessageA(item(dialog, id), TBM_SETPOS, TRUE, position);
 }
 
-int controlId(WindowHandle control) { return GetDlgCtrlID(window(control)); }
+int controlId(WindowHandle control) {
+    return GetDlgCtrlID(window(control));
+}
 
 int sliderMinimum(WindowHandle control) {
     return static_cast<int>(SendMessageA(window(control), TBM_GETRANGEMIN, 0, 0));

@@ -9,7 +9,9 @@ namespace e2e {
 
 int failures = 0;
 
-std::string quote(const std::string& text) { return "\"" + text + "\""; }
+std::string quote(const std::string& text) {
+    return "\"" + text + "\"";
+}
 
 void fail(const std::string& what, const std::string& expected, const std::string& seen) {
     ++failures;
@@ -94,7 +96,9 @@ bool App::start(const std::string& exe, const std::string& arguments) {
     return true;
 }
 
-bool App::alive() const { return WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT; }
+bool App::alive() const {
+    return WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT;
+}
 
 std::string App::text(int id) const {
     char buffer[256] = "";
@@ -145,7 +149,9 @@ HWND findProcessWindowOfClass(DWORD processId, const char* windowClass) {
     return args.found;
 }
 
-HWND App::findWindow(const char* caption) const { return findProcessWindow(process_.dwProcessId, caption); }
+HWND App::findWindow(const char* caption) const {
+    return findProcessWindow(process_.dwProcessId, caption);
+}
 
 MessageBoxSeen App::messageBox(const char* caption) const {
     MessageBoxSeen seen;
@@ -314,14 +320,17 @@ void clickAt(POINT screen) {
     sendMouse(screen, MOUSEEVENTF_LEFTUP);
 }
 
-void clickControl(HWND control) { clickAt(centreOf(control)); }
+void clickControl(HWND control) {
+    clickAt(centreOf(control));
+}
 
 void drag(POINT from, POINT to) {
     sendMouse(from, 0);
     sendMouse(from, MOUSEEVENTF_LEFTDOWN);
     const int steps = 8;
     for (int i = 1; i <= steps; ++i) {
-        sendMouse(POINT{from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps}, 0);
+        sendMouse(POINT{from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps},
+                  0);
         Sleep(5);
     }
     sendMouse(to, MOUSEEVENTF_LEFTUP);
@@ -333,8 +342,8 @@ namespace e2e {
 
 RECT remoteRect(const App& app, HWND control, UINT message) {
     RECT rect{};
-    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE,
-                                 FALSE, app.processId());
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE,
+                                 app.processId());
     if (process == nullptr) {
         fail("open the process for a remote buffer", "a handle", "none");
         return rect;

@@ -52,7 +52,7 @@ class App {
     std::string text(int id) const;
     bool checked(int id) const;
     int sliderPosition() const;
-    int focusedId() const; // 0 when the focus is on no control of the dialog
+    int focusedId() const;          // 0 when the focus is on no control of the dialog
     RECT controlRect(int id) const; // in the dialog's client coordinates
 
     // A top-level window of the process with this caption, if one is up.

@@ -40,7 +40,9 @@ const char kRangeCaption[] = "Invalid Frequency";
 
 std::string g_exe;
 
-std::string rowName(int k) { return k == 0 ? "N" : "N * " + std::to_string(k + 1); }
+std::string rowName(int k) {
+    return k == 0 ? "N" : "N * " + std::to_string(k + 1);
+}
 
 std::vector<int> rowsFrom(int fundamental) {
     std::vector<int> rows;
@@ -223,10 +225,14 @@ void journeySliderDragAndBounds() {
         const char* what;
     };
     const Step steps[] = {
-        {0, true, 3000, "dragged to the right end"}, {VK_RIGHT, false, 3000, "Right at 3000"},
-        {VK_DOWN, false, 3000, "Down at 3000"},       {VK_LEFT, false, 2999, "Left from 3000"},
-        {0, false, 1, "dragged to the left end"},     {VK_LEFT, false, 1, "Left at 1"},
-        {VK_UP, false, 1, "Up at 1"},                 {VK_RIGHT, false, 2, "Right from 1"},
+        {0, true, 3000, "dragged to the right end"},
+        {VK_RIGHT, false, 3000, "Right at 3000"},
+        {VK_DOWN, false, 3000, "Down at 3000"},
+        {VK_LEFT, false, 2999, "Left from 3000"},
+        {0, false, 1, "dragged to the left end"},
+        {VK_LEFT, false, 1, "Left at 1"},
+        {VK_UP, false, 1, "Up at 1"},
+        {VK_RIGHT, false, 2, "Right from 1"},
     };
     for (const Step& step : steps) {
         if (step.key == 0) {
@@ -236,7 +242,8 @@ void journeySliderDragAndBounds() {
         }
         expectWindow(app, rowsFrom(step.fundamental), wl::DisplayUnit::feet, step.what);
         if (step.fundamental == 3000 && step.key == 0) {
-            checkText("dragged to the right end: N * 8 full wave", "0.047 ft", app.text(IDC_FULL_8));
+            checkText("dragged to the right end: N * 8 full wave", "0.047 ft",
+                      app.text(IDC_FULL_8));
         }
     }
 }
@@ -273,7 +280,8 @@ void journeyUnitToggles() {
     for (int i : {1, 2, 3, 4, 0, 0}) { // the last click hits the pressed toggle again
         clickControl(app.item(kToggleIds[i]));
         app.settle();
-        expectWindow(app, rowsFrom(100), kToggleUnits[i], "clicked " + std::to_string(kToggleIds[i]));
+        expectWindow(app, rowsFrom(100), kToggleUnits[i],
+                     "clicked " + std::to_string(kToggleIds[i]));
         if (kToggleUnits[i] == wl::DisplayUnit::delay) {
             checkText("delay: N full", "10.000 msec", app.text(IDC_FULL_1));
             checkText("delay: N half", "5.000 msec", app.text(IDC_HALF_1));
@@ -368,9 +376,9 @@ void journeyTabOrder() {
     if (!begin(app, "tab order")) {
         return;
     }
-    const int order[] = {IDC_FREQ_1, IDC_FREQ_2, IDC_FREQ_3,  IDC_FREQ_4,  IDC_FREQ_5,
-                         IDC_FREQ_6, IDC_FREQ_7, IDC_FREQ_8,  IDC_FEET,    IDC_INCHES,
-                         IDC_METERS, IDC_CENTIMETERS, IDC_DELAY, IDC_SLIDER};
+    const int order[] = {IDC_FREQ_1, IDC_FREQ_2,      IDC_FREQ_3, IDC_FREQ_4, IDC_FREQ_5,
+                         IDC_FREQ_6, IDC_FREQ_7,      IDC_FREQ_8, IDC_FEET,   IDC_INCHES,
+                         IDC_METERS, IDC_CENTIMETERS, IDC_DELAY,  IDC_SLIDER};
     checkInt("focus at start", IDC_SLIDER, app.focusedId());
     int step = 0;
     for (int id : order) {
@@ -503,9 +511,9 @@ const char* const kMessageTexts[] = {
 };
 
 std::string randomEntry(std::mt19937& random) {
-    static const char* const pieces[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ".",
-                                         "+", "-", "e", "E", "d", "D", " ", "x", "abc", "440",
-                                         "3000", "24000", "1e3", "2d2", "9999999999"};
+    static const char* const pieces[] = {
+        "0", "1", "2", "3", "4", "5", "6",   "7",   "8",    "9",     ".",   "+",   "-",
+        "e", "E", "d", "D", " ", "x", "abc", "440", "3000", "24000", "1e3", "2d2", "9999999999"};
     std::string text;
     const int count = static_cast<int>(random() % 8);
     for (int i = 0; i < count; ++i) {
@@ -570,11 +578,13 @@ bool soakInvariants(const App& app, std::string& problem) {
             }
             std::string mismatch;
             if (slider != table.row(0)) {
-                mismatch = "slider at " + std::to_string(slider) + ", row N " + std::to_string(table.row(0));
+                mismatch = "slider at " + std::to_string(slider) + ", row N " +
+                           std::to_string(table.row(0));
             }
             for (int k = 0; k < wl::kRowCount && mismatch.empty(); ++k) {
                 for (int d = 0; d < 3 && mismatch.empty(); ++d) {
-                    const std::string expected = wl::formatLength(table.row(k), kDivisors[d], unit).text;
+                    const std::string expected =
+                        wl::formatLength(table.row(k), kDivisors[d], unit).text;
                     if (lengths[3 * k + d] != expected) {
                         mismatch = "box " + std::to_string(kLengthIds[k][d]) + " shows " +
                                    quote(lengths[3 * k + d]) + ", expected " + quote(expected);
@@ -621,8 +631,8 @@ void soak(unsigned seed, int events) {
         return;
     }
     std::mt19937 random(seed);
-    const WORD keys[] = {VK_TAB, VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_HOME, VK_END,
-                         VK_PRIOR, VK_NEXT, VK_RETURN, VK_ESCAPE, VK_SPACE};
+    const WORD keys[] = {VK_TAB, VK_LEFT,  VK_RIGHT, VK_UP,     VK_DOWN,   VK_HOME,
+                         VK_END, VK_PRIOR, VK_NEXT,  VK_RETURN, VK_ESCAPE, VK_SPACE};
     for (int event = 1; event <= events; ++event) {
         std::string what;
         bringToFront(app.dialog());
@@ -644,7 +654,8 @@ void soak(unsigned seed, int events) {
         case 3: {
             RECT slider{};
             GetWindowRect(app.item(IDC_SLIDER), &slider);
-            const int x = slider.left - 20 + static_cast<int>(random() % (slider.right - slider.left + 40));
+            const int x =
+                slider.left - 20 + static_cast<int>(random() % (slider.right - slider.left + 40));
             what = "drag the thumb to x " + std::to_string(x);
             const POINT from = thumbCentre(app);
             drag(from, POINT{x, from.y});
@@ -729,6 +740,7 @@ int main(int argc, char** argv) {
         std::printf("unknown mode %s\n", mode.c_str());
         return 2;
     }
-    std::printf("e2e %s: %s (%d failures)\n", mode.c_str(), failures ? "FAILED" : "passed", failures);
+    std::printf("e2e %s: %s (%d failures)\n", mode.c_str(), failures ? "FAILED" : "passed",
+                failures);
     return failures ? 1 : 0;
 }

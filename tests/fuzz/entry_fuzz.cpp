@@ -20,8 +20,12 @@ namespace {
     std::abort();
 }
 
-bool isSpace(char c) { return std::strchr(" \t\n\v\f\r", c) != nullptr && c != '\0'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isSpace(char c) {
+    return std::strchr(" \t\n\v\f\r", c) != nullptr && c != '\0';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The longest prefix of the entry grammar, with d/D as e, ready for strtod;
 // empty when the text has no number.
@@ -100,12 +104,13 @@ void checkText(const std::string& text) {
         char expected[256] = "";
         if (!inRange) {
             if (m == 1) {
-                std::snprintf(expected, sizeof expected,
-                              "Frequency must be between 1 hz and 3000 hz for the fundamental frequency");
+                std::snprintf(
+                    expected, sizeof expected,
+                    "Frequency must be between 1 hz and 3000 hz for the fundamental frequency");
             } else {
                 std::snprintf(expected, sizeof expected,
-                              "Frequency must be between %d hz and %d hz for the N * %d harmonic", m,
-                              3000 * m, m);
+                              "Frequency must be between %d hz and %d hz for the N * %d harmonic",
+                              m, 3000 * m, m);
             }
         }
         if (std::strcmp(expected, r.message) != 0) {
@@ -124,7 +129,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string raw(reinterpret_cast<const char*>(data), size);
     raw = raw.substr(0, raw.find('\0')); // a C string ends at its first zero
-    checkText(raw.substr(0, 19));       // what the dialog reads from a box
+    checkText(raw.substr(0, 19));        // what the dialog reads from a box
     checkText(raw);
     return 0;
 }

@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t suffix = std::strlen(suffixes[unitIndex]);
     if (length > 13 || length < suffix + 5 ||
         std::strcmp(t.text + length - suffix, suffixes[unitIndex]) != 0) {
-        std::fprintf(stderr, "finding: \"%s\" for %d Hz / %d, unit %d\n", t.text, frequency, divisor,
-                     unitIndex);
+        std::fprintf(stderr, "finding: \"%s\" for %d Hz / %d, unit %d\n", t.text, frequency,
+                     divisor, unitIndex);
         std::abort();
     }
     return 0;

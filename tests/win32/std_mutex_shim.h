@@ -4,8 +4,8 @@
 // Force-included into the test code of the Windows build only.
 #pragma once
 
-#include <mutex>
 #include <condition_variable>
+#include <mutex>
 
 #if defined(_WIN32) && !defined(_GLIBCXX_HAS_GTHREADS)
 #include <windows.h>
