@@ -185,24 +185,35 @@ std::string App::snapshot() const {
 // message only once it has dealt with the one before. So a press of a key
 // that nothing reacts to, seen down in the thread's shared key state, marks
 // the moment everything typed or clicked before it has been handled.
-bool App::inputHandled() const {
+//
+// Wine re-reads the keyboard from the X server whenever its window gains the
+// X focus (mouse input can cause that), which can clear a key pressed a
+// moment before: a press that is not seen soon is made again.
+bool markerTaken(DWORD thread, WORD held) {
     const DWORD me = GetCurrentThreadId();
-    if (!AttachThreadInput(me, process_.dwThreadId, TRUE)) {
+    if (thread == 0 || !AttachThreadInput(me, thread, TRUE)) {
         return false;
     }
-    sendKeyEvent(kSentinelKey, false);
-    const bool down = waitUntil([] { return (GetKeyState(kSentinelKey) & 0x8000) != 0; }, 1000);
-    sendKeyEvent(kSentinelKey, true);
-    const bool up = waitUntil([] { return (GetKeyState(kSentinelKey) & 0x8000) == 0; }, 1000);
-    AttachThreadInput(me, process_.dwThreadId, FALSE);
-    return down && up;
+    bool taken = false;
+    for (int attempt = 0; attempt < 20 && !taken; ++attempt) {
+        sendKeyEvent(kSentinelKey, false);
+        taken = waitUntil([] { return (GetKeyState(kSentinelKey) & 0x8000) != 0; }, 150);
+        sendKeyEvent(kSentinelKey, true);
+        waitUntil([] { return (GetKeyState(kSentinelKey) & 0x8000) == 0; }, 150);
+        if (taken && held != 0 && (GetKeyState(held) & 0x8000) == 0) {
+            taken = false; // the held key was cleared: press it again
+            sendKeyEvent(held, false);
+        }
+    }
+    AttachThreadInput(me, thread, FALSE);
+    return taken;
 }
 
 void App::settle() const {
-    // Only pacing: under Wine the marker is now and then not seen (when the
-    // key goes to another thread's queue), so every check still polls for the
-    // state it expects.
-    inputHandled();
+    if (!markerTaken(process_.dwThreadId)) {
+        // Only pacing: every check still polls for the state it expects.
+        std::printf("note: the window took no marker key within 3 s\n");
+    }
 }
 
 bool App::waitForExit(DWORD timeoutMs, DWORD& exitCode) {
@@ -255,30 +266,10 @@ void bringToFront(HWND window) {
     waitUntil([window] { return GetForegroundWindow() == window; }, 2000);
 }
 
-// Wine re-reads the modifier keys from the X server whenever its window
-// gains the X focus, which can drop a Shift or Alt pressed a moment before.
-// So a modifier counts as held only once the foreground thread has taken it.
-bool modifierTaken(WORD vk) {
-    const DWORD me = GetCurrentThreadId();
-    const DWORD target = GetWindowThreadProcessId(GetForegroundWindow(), nullptr);
-    if (target == 0 || !AttachThreadInput(me, target, TRUE)) {
-        return false;
-    }
-    sendKeyEvent(kSentinelKey, false); // taken after the modifier, so it marks it
-    const bool taken = waitUntil([] { return (GetKeyState(kSentinelKey) & 0x8000) != 0; }, 1000);
-    sendKeyEvent(kSentinelKey, true);
-    const bool held = taken && (GetKeyState(vk) & 0x8000) != 0;
-    AttachThreadInput(me, target, FALSE);
-    return held;
-}
-
+// A modifier counts as held only once the foreground thread has taken it.
 void holdModifier(WORD vk) {
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        sendKeyEvent(vk, false);
-        if (modifierTaken(vk)) {
-            return;
-        }
-    }
+    sendKeyEvent(vk, false);
+    markerTaken(GetWindowThreadProcessId(GetForegroundWindow(), nullptr), vk);
 }
 
 void pressKey(WORD vk, bool alt, bool shift) {

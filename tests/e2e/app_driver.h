@@ -68,8 +68,6 @@ class App {
     void kill();
 
   private:
-    bool inputHandled() const;
-
     PROCESS_INFORMATION process_{};
     HWND dialog_ = nullptr;
 };
@@ -82,6 +80,9 @@ HWND findProcessWindowOfClass(DWORD processId, const char* windowClass);
 // Real input, through SendInput.
 constexpr WORD kSentinelKey = VK_F24; // no control of the dialog reacts to it
 void sendKeyEvent(WORD vk, bool up);
+// Presses the marker key until that thread has taken it (and, when `held` is
+// given, with that key still down); false after a bound.
+bool markerTaken(DWORD thread, WORD held = 0);
 void bringToFront(HWND window);
 void pressKey(WORD vk, bool alt = false, bool shift = false);
 void typeText(const std::string& text);
