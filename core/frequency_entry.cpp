@@ -12,9 +12,9 @@ namespace wl {
 
 namespace {
 
-// Any decimal that lies closer to a double than half an ulp is decided by
-// its first 767 significant digits and whether anything non-zero follows, so
-// the rest collapses into one sticky digit without changing the rounding.
+// The points halfway between two doubles have at most 767 significant
+// digits, so keeping 800 and folding the rest into one sticky digit never
+// moves a number across one of them: the rounding stays the same.
 constexpr int kKeptDigits = 800;
 // Exponents and scales saturate here, far beyond any text's length, so the
 // counters cannot overflow and their sum stays exact.
