@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace e2e {
@@ -289,13 +290,24 @@ void pressKey(WORD vk, bool alt, bool shift) {
     }
 }
 
+// A character that needs Shift is typed as the character itself
+// (KEYEVENTF_UNICODE, as on-screen keyboards type): under Wine a Shift sent
+// by SendInput does not reach the conversion of keys to characters.
 void typeText(const std::string& text) {
     for (char c : text) {
         const SHORT scan = VkKeyScanA(c);
-        if (scan == -1) {
-            continue; // no key types it on this layout
+        if (scan != -1 && (HIBYTE(scan) & 1) == 0) {
+            pressKey(LOBYTE(scan));
+            continue;
         }
-        pressKey(LOBYTE(scan), false, (HIBYTE(scan) & 1) != 0);
+        INPUT input[2] = {};
+        for (INPUT& event : input) {
+            event.type = INPUT_KEYBOARD;
+            event.ki.wScan = static_cast<unsigned char>(c);
+            event.ki.dwFlags = KEYEVENTF_UNICODE;
+        }
+        input[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+        SendInput(2, input, sizeof *input);
     }
 }
 
@@ -305,7 +317,24 @@ POINT centreOf(HWND window) {
     return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
+// A press near the last one within the double-click time would be a double
+// click, which an edit box takes without taking the focus: a single click
+// waits that time out.
+void waitOutDoubleClick(POINT screen) {
+    static POINT last{-100, -100};
+    static DWORD lastTime = 0;
+    const DWORD gap = GetDoubleClickTime() + 50;
+    if (std::abs(screen.x - last.x) <= GetSystemMetrics(SM_CXDOUBLECLK) &&
+        std::abs(screen.y - last.y) <= GetSystemMetrics(SM_CYDOUBLECLK) &&
+        GetTickCount() - lastTime < gap) {
+        Sleep(gap - (GetTickCount() - lastTime));
+    }
+    last = screen;
+    lastTime = GetTickCount();
+}
+
 void clickAt(POINT screen) {
+    waitOutDoubleClick(screen);
     sendMouse(screen, 0);
     sendMouse(screen, MOUSEEVENTF_LEFTDOWN);
     sendMouse(screen, MOUSEEVENTF_LEFTUP);
@@ -316,6 +345,7 @@ void clickControl(HWND control) {
 }
 
 void drag(POINT from, POINT to) {
+    waitOutDoubleClick(from);
     sendMouse(from, 0);
     sendMouse(from, MOUSEEVENTF_LEFTDOWN);
     const int steps = 8;
@@ -324,6 +354,11 @@ void drag(POINT from, POINT to) {
                   0);
         Sleep(5);
     }
+    // Under Wine a motion that X reports late can put the pointer back at an
+    // earlier step: the drag ends with the pointer at its end, then lets go.
+    Sleep(30);
+    sendMouse(to, 0);
+    Sleep(30);
     sendMouse(to, MOUSEEVENTF_LEFTUP);
 }
 

@@ -1,20 +1,26 @@
 // End-to-end tests of wavelength.exe under Wine: each journey starts the
 // exe afresh and uses it through real keyboard and mouse input.
 //
-//   e2e smoke EXE NO_RESOURCES_EXE      start state, arguments, close, start-up error
+//   e2e smoke EXE [NO_RESOURCES_EXE]    start state, arguments, close, start-up error
 //   e2e journeys EXE                    one journey per behaviour, and the layout
 //   e2e soak EXE [SEED [EVENTS]]        random user events with invariants after each
 //   e2e screenshot EXE OUT.bmp          440 Hz in meters, captured with the caption
 #include "app_driver.h"
 
+#include "expected_state.h"
+#include "frequency_entry.h"
 #include "harmonic_table.h"
 #include "length_text.h"
 #include "resource.h"
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -23,15 +29,9 @@ using namespace e2e;
 
 namespace {
 
-const int kFreqIds[] = {IDC_FREQ_1, IDC_FREQ_2, IDC_FREQ_3, IDC_FREQ_4,
-                        IDC_FREQ_5, IDC_FREQ_6, IDC_FREQ_7, IDC_FREQ_8};
-const int kLengthIds[][3] = {
-    {IDC_FULL_1, IDC_HALF_1, IDC_QUARTER_1}, {IDC_FULL_2, IDC_HALF_2, IDC_QUARTER_2},
-    {IDC_FULL_3, IDC_HALF_3, IDC_QUARTER_3}, {IDC_FULL_4, IDC_HALF_4, IDC_QUARTER_4},
-    {IDC_FULL_5, IDC_HALF_5, IDC_QUARTER_5}, {IDC_FULL_6, IDC_HALF_6, IDC_QUARTER_6},
-    {IDC_FULL_7, IDC_HALF_7, IDC_QUARTER_7}, {IDC_FULL_8, IDC_HALF_8, IDC_QUARTER_8},
-};
-const int kToggleIds[] = {IDC_FEET, IDC_INCHES, IDC_METERS, IDC_CENTIMETERS, IDC_DELAY};
+using model::kFreqIds;
+using model::kLengthIds;
+using model::kToggleIds;
 const wl::DisplayUnit kToggleUnits[] = {wl::DisplayUnit::feet, wl::DisplayUnit::inches,
                                         wl::DisplayUnit::meters, wl::DisplayUnit::centimeters,
                                         wl::DisplayUnit::delay};
@@ -166,6 +166,9 @@ void smoke(const std::string& noResourcesExe) {
         closeAndExpectZero(app, "WM_CLOSE");
     }
 
+    if (noResourcesExe.empty()) {
+        return;
+    }
     std::printf("-- the dialog cannot be created\n");
     PROCESS_INFORMATION process{};
     STARTUPINFOA startup{};
@@ -499,17 +502,6 @@ void journeyLayout() {
 
 // --- soak ------------------------------------------------------------------
 
-const char* const kMessageTexts[] = {
-    "Frequency must be between 1 hz and 3000 hz for the fundamental frequency",
-    "Frequency must be between 2 hz and 6000 hz for the N * 2 harmonic",
-    "Frequency must be between 3 hz and 9000 hz for the N * 3 harmonic",
-    "Frequency must be between 4 hz and 12000 hz for the N * 4 harmonic",
-    "Frequency must be between 5 hz and 15000 hz for the N * 5 harmonic",
-    "Frequency must be between 6 hz and 18000 hz for the N * 6 harmonic",
-    "Frequency must be between 7 hz and 21000 hz for the N * 7 harmonic",
-    "Frequency must be between 8 hz and 24000 hz for the N * 8 harmonic",
-};
-
 std::string randomEntry(std::mt19937& random) {
     static const char* const pieces[] = {
         "0", "1", "2", "3", "4", "5", "6",   "7",   "8",    "9",     ".",   "+",   "-",
@@ -522,106 +514,332 @@ std::string randomEntry(std::mt19937& random) {
     return text;
 }
 
-// Every invariant the window must keep whatever the user did.
-bool soakInvariants(const App& app, std::string& problem) {
-    if (!app.alive()) {
-        problem = "the process ended";
-        return false;
-    }
-    int pressed = 0;
-    wl::DisplayUnit unit = wl::DisplayUnit::feet;
-    for (int i = 0; i < 5; ++i) {
-        if (app.checked(kToggleIds[i])) {
-            ++pressed;
-            unit = kToggleUnits[i];
-        }
-    }
-    if (pressed != 1) {
-        problem = std::to_string(pressed) + " toggles pressed";
-        return false;
-    }
-    // The focused box may hold typed text that is not yet taken. What the
-    // window shows must be one derivation of the core's, from a value stored
-    // in some row (shown as that value, or one above when it came back lower).
-    const int focused = app.focusedId();
-    std::vector<int> texts(wl::kRowCount), shown(wl::kRowCount, -1);
+model::Shown shownBy(const App& app) {
+    model::Shown seen;
     for (int k = 0; k < wl::kRowCount; ++k) {
-        texts[k] = std::atoi(app.text(kFreqIds[k]).c_str());
-        if (kFreqIds[k] != focused) {
-            shown[k] = texts[k]; // the focused box's text is only a guess at its row
+        seen.freq[k] = app.text(kFreqIds[k]);
+        for (int d = 0; d < 3; ++d) {
+            seen.length[k][d] = app.text(kLengthIds[k][d]);
         }
     }
-    std::vector<std::string> lengths;
-    for (const auto& row : kLengthIds) {
-        for (int id : row) {
-            lengths.push_back(app.text(id));
-        }
+    seen.slider = app.sliderPosition();
+    for (int i = 0; i < 5; ++i) {
+        seen.pressed[i] = app.checked(kToggleIds[i]);
     }
-    const int slider = app.sliderPosition();
-    problem = "no row's stored value derives the rows shown:";
-    for (int v : shown) {
-        problem += " " + std::to_string(v);
-    }
-    for (int j = 0; j < wl::kRowCount; ++j) {
-        for (int offset = 0; offset <= 1 && texts[j] >= j + 1; ++offset) {
-            wl::HarmonicTable table;
-            table.initialise();
-            table.synced[j] = -1; // marks row j as the one that changed
-            table.setRow(j, texts[j] + offset);
-            table.resync();
-            bool match = table.row(0) >= 1;
-            for (int k = 0; k < wl::kRowCount && match; ++k) {
-                match = shown[k] < 0 || shown[k] == table.row(k);
-            }
-            if (!match) {
-                continue;
-            }
-            std::string mismatch;
-            if (slider != table.row(0)) {
-                mismatch = "slider at " + std::to_string(slider) + ", row N " +
-                           std::to_string(table.row(0));
-            }
-            for (int k = 0; k < wl::kRowCount && mismatch.empty(); ++k) {
-                for (int d = 0; d < 3 && mismatch.empty(); ++d) {
-                    const std::string expected =
-                        wl::formatLength(table.row(k), kDivisors[d], unit).text;
-                    if (lengths[3 * k + d] != expected) {
-                        mismatch = "box " + std::to_string(kLengthIds[k][d]) + " shows " +
-                                   quote(lengths[3 * k + d]) + ", expected " + quote(expected);
-                    }
-                }
-            }
-            if (mismatch.empty()) {
-                return true;
-            }
-            problem = mismatch;
-        }
-    }
-    return false;
+    seen.focus = app.focusedId();
+    return seen;
 }
 
-// Answers every range message that is up; false when one has a wrong text.
-bool answerAnyRangeMessages(App& app, std::string& problem) {
-    for (int i = 0; i < 10; ++i) {
-        const MessageBoxSeen box = app.messageBox(kRangeCaption);
-        if (box.window == nullptr) {
-            return true;
+// The trackbar's own steps: a page is a fifth of the range.
+constexpr int kSliderPage = (wl::kMaxFundamental - wl::kMinFundamental) / 5;
+
+// Where the trackbar puts its thumb when dragged to this x (screen
+// coordinates): the channel, less half a thumb at each end, spans the range,
+// rounded to the nearest position.
+int sliderPositionAt(const App& app, int screenX) {
+    const HWND slider = app.item(IDC_SLIDER);
+    const RECT channel = remoteRect(app, slider, TBM_GETCHANNELRECT);
+    const RECT thumb = remoteRect(app, slider, TBM_GETTHUMBRECT);
+    POINT at{screenX, 0};
+    ScreenToClient(slider, &at);
+    const double offset = (thumb.right - thumb.left) / 2;
+    const double width = channel.right - channel.left - 2 * offset - 1;
+    const double range = wl::kMaxFundamental - wl::kMinFundamental;
+    double position = range * (at.x - channel.left - offset) / width + wl::kMinFundamental;
+    position =
+        std::min<double>(std::max<double>(position, wl::kMinFundamental), wl::kMaxFundamental);
+    return static_cast<int>(std::floor(position + 0.5));
+}
+
+// One user event of the soak, with every way it may legitimately come out.
+struct SoakLog {
+    std::string what, expected, seen;
+};
+
+class Soak {
+  public:
+    Soak(App& app, unsigned seed) : app_(app), seed_(seed), random_(seed) {}
+    bool run(int events);
+    int shiftLost() const { return shiftLost_; }
+    int otherOrder() const { return otherOrder_; }
+    DWORD lookMs() const { return lookMs_; }
+
+  private:
+    // Sends the input, then answers the range message the outcomes show (all
+    // of them show the same one) and waits for the window to show one of
+    // them, which becomes the expected state.
+    template <class Input>
+    bool step(const std::string& what, const std::vector<model::Outcome>& outcomes, Input input,
+              const model::Outcome** taken = nullptr);
+    bool keyEvent();
+    bool clickEvent(bool toggle);
+    bool dragEvent();
+    bool typeEvent();
+    void report(const std::string& expected, const std::string& seen);
+
+    App& app_;
+    unsigned seed_;
+    std::mt19937 random_;
+    model::State state_ = model::start();
+    int event_ = 0;
+    std::deque<SoakLog> log_;
+    int shiftLost_ = 0;
+    int otherOrder_ = 0; // the receiving box submitted while the message was up
+    DWORD lookMs_ = 0;   // time spent reading the window
+};
+
+template <class Input>
+bool Soak::step(const std::string& what, const std::vector<model::Outcome>& outcomes, Input input,
+                const model::Outcome** takenOut) {
+    input();
+    app_.settle();
+    const std::string& message = outcomes.front().message;
+    MessageBoxSeen box;
+    if (!message.empty()) {
+        if (!waitUntil([&] { return (box = app_.messageBox(kRangeCaption)).window != nullptr; })) {
+            log_.push_back({what, "the range message " + quote(message), "none"});
+            report("", "");
+            return false;
         }
-        bool known = false;
-        for (const char* text : kMessageTexts) {
-            known = known || box.text == text;
-        }
-        if (!known) {
-            problem = "range message " + quote(box.text);
+        if (box.text != message) {
+            log_.push_back({what, "the range message " + quote(message), quote(box.text)});
+            report("", "");
             return false;
         }
         bringToFront(box.window);
         clickControl(GetDlgItem(box.window, IDOK));
-        waitUntil([&] { return !IsWindow(box.window); });
-        app.settle();
+        if (!waitUntil([&] { return !IsWindow(box.window); })) {
+            log_.push_back({what, "the range message gone after OK", "it still up"});
+            report("", "");
+            return false;
+        }
+        app_.settle();
+    } else if ((box = app_.messageBox(kRangeCaption)).window != nullptr) {
+        log_.push_back({what, "no range message", quote(box.text)});
+        report("", "");
+        return false;
     }
-    problem = "range messages keep coming";
-    return false;
+    model::Shown seen;
+    const model::Outcome* taken = nullptr;
+    waitUntil(
+        [&] {
+            const DWORD before = GetTickCount();
+            seen = shownBy(app_);
+            lookMs_ += GetTickCount() - before;
+            for (const model::Outcome& outcome : outcomes) {
+                if (outcome.state.shown() == seen) {
+                    taken = &outcome;
+                    return true;
+                }
+            }
+            return false;
+        },
+        3000);
+    const model::Shown expected = outcomes.front().state.shown();
+    log_.push_back({what, model::oneLine(expected), model::oneLine(seen)});
+    if (log_.size() > 6) {
+        log_.pop_front();
+    }
+    if (taken == nullptr || !app_.alive()) {
+        std::string others;
+        for (std::size_t i = 1; i < outcomes.size(); ++i) {
+            others +=
+                "  or, in the other order: " + model::oneLine(outcomes[i].state.shown()) + "\n";
+        }
+        report(model::sideBySide(expected, seen) + others, app_.alive() ? "" : "the process ended");
+        return false;
+    }
+    state_ = taken->state;
+    if (!message.empty() && taken != &outcomes.front()) {
+        ++otherOrder_;
+    }
+    if (takenOut != nullptr) {
+        *takenOut = taken;
+    }
+    return true;
+}
+
+void Soak::report(const std::string& table, const std::string& problem) {
+    std::printf("soak seed %u, event %d; the last events (expected | shown):\n", seed_, event_);
+    for (const SoakLog& entry : log_) {
+        std::printf("  %s\n    expected %s\n    shown    %s\n", entry.what.c_str(),
+                    entry.expected.c_str(), entry.seen.c_str());
+    }
+    std::printf("%s", table.c_str());
+    fail("soak seed " + std::to_string(seed_) + ", event " + std::to_string(event_) + " (" +
+             log_.back().what + ")",
+         "the window to show the expected state", problem.empty() ? "it differ" : problem);
+    std::printf("replay with: e2e soak EXE %u %d\n", seed_, event_);
+}
+
+bool Soak::keyEvent() {
+    const int focus = state_.focus;
+    const bool box = model::rowOfBox(focus) >= 0;
+    // Typing is an event of its own, so Space is not pressed in a frequency box.
+    static const WORD keys[] = {VK_TAB, VK_LEFT,  VK_RIGHT, VK_UP,     VK_DOWN,   VK_HOME,
+                                VK_END, VK_PRIOR, VK_NEXT,  VK_RETURN, VK_ESCAPE, VK_SPACE};
+    const int choices = sizeof keys / sizeof *keys - (box ? 1 : 0);
+    const WORD vk = keys[random_() % choices];
+    const bool shift = vk == VK_TAB && random_() % 3 == 0;
+    const std::string what =
+        "key " + std::to_string(vk) + (shift ? " with Shift" : "") + " on " + std::to_string(focus);
+    const auto press = [=] { pressKey(vk, false, shift); };
+    if (vk == VK_TAB) {
+        std::vector<model::Outcome> outcomes =
+            model::moveFocus(state_, model::tabNeighbour(focus, shift));
+        const std::size_t withShift = outcomes.size();
+        if (shift) {
+            // Wine re-reads the keyboard from X when its window takes the X
+            // focus, which can clear a Shift that SendInput holds before the
+            // Tab arrives: a plain Tab's outcome is accepted too, and counted.
+            for (const model::Outcome& lost :
+                 model::moveFocus(state_, model::tabNeighbour(focus, false))) {
+                outcomes.push_back(lost);
+            }
+        }
+        const model::Outcome* taken = nullptr;
+        if (!step(what, outcomes, press, &taken)) {
+            return false;
+        }
+        if (taken >= outcomes.data() + withShift) {
+            ++shiftLost_;
+        }
+        return true;
+    }
+    model::State next = state_;
+    const bool toggle =
+        std::find(std::begin(kToggleIds), std::end(kToggleIds), focus) != std::end(kToggleIds);
+    const bool arrow = vk == VK_LEFT || vk == VK_RIGHT || vk == VK_UP || vk == VK_DOWN;
+    if (toggle && arrow) { // buttons leave arrows to the dialog, which moves in the group
+        return step(
+            what,
+            model::moveFocus(state_, model::arrowNeighbour(focus, vk == VK_LEFT || vk == VK_UP)),
+            press);
+    }
+    if (toggle && vk == VK_SPACE) {
+        model::selectUnit(
+            next, static_cast<int>(std::find(std::begin(kToggleIds), std::end(kToggleIds), focus) -
+                                   std::begin(kToggleIds)));
+    } else if (focus == IDC_SLIDER) {
+        const int n = state_.table.row(0);
+        switch (vk) {
+        case VK_LEFT:
+        case VK_UP:
+            model::setFundamental(next, std::max(n - 1, wl::kMinFundamental));
+            break;
+        case VK_RIGHT:
+        case VK_DOWN:
+            model::setFundamental(next, std::min(n + 1, wl::kMaxFundamental));
+            break;
+        case VK_PRIOR:
+            model::setFundamental(next, std::max(n - kSliderPage, wl::kMinFundamental));
+            break;
+        case VK_NEXT:
+            model::setFundamental(next, std::min(n + kSliderPage, wl::kMaxFundamental));
+            break;
+        default: // Home and End put the thumb back at N; Enter, Esc and Space do nothing
+            break;
+        }
+    }
+    return step(what, {model::Outcome{next, ""}}, press);
+}
+
+bool Soak::clickEvent(bool toggle) {
+    toggle = toggle && model::pendingMessage(state_).empty(); // see run()
+    const int index = static_cast<int>(random_() % (toggle ? 5 : 8));
+    const int id = toggle ? kToggleIds[index] : kFreqIds[index];
+    std::vector<model::Outcome> outcomes = model::moveFocus(state_, id);
+    for (model::Outcome& outcome : outcomes) {
+        if (toggle) {
+            model::selectUnit(outcome.state, index);
+        }
+    }
+    return step("click on " + std::to_string(id), outcomes, [&] { clickControl(app_.item(id)); });
+}
+
+bool Soak::dragEvent() {
+    RECT slider{};
+    GetWindowRect(app_.item(IDC_SLIDER), &slider);
+    const int x =
+        slider.left - 20 + static_cast<int>(random_() % (slider.right - slider.left + 40));
+    const POINT from = thumbCentre(app_);
+    std::vector<model::Outcome> outcomes = model::moveFocus(state_, IDC_SLIDER);
+    if (x != from.x) {
+        for (model::Outcome& outcome : outcomes) {
+            model::setFundamental(outcome.state, sliderPositionAt(app_, x));
+        }
+    }
+    return step("drag the thumb from x " + std::to_string(from.x) + " to x " + std::to_string(x),
+                outcomes, [&] {
+                    drag(from, POINT{x, from.y});
+                });
+}
+
+bool Soak::typeEvent() {
+    const int k = static_cast<int>(random_() % 8);
+    const int id = kFreqIds[k];
+    const std::string text = randomEntry(random_);
+    const bool leave = random_() % 4 != 0;
+    if (!step("click on " + std::to_string(id) + " to type", model::moveFocus(state_, id),
+              [&] { clickControl(app_.item(id)); })) {
+        return false;
+    }
+    model::State typed = state_;
+    model::typeIntoFocused(typed, text);
+    if (!step("type " + quote(text) + " into row " + rowName(k), {model::Outcome{typed, ""}}, [&] {
+            // Wine can drop a Shift just pressed when its window takes
+            // the X focus: what did not arrive as typed is typed again.
+            for (int attempt = 0; attempt < 3; ++attempt) {
+                clearBox(app_, id);
+                typeText(text);
+                app_.settle();
+                if (app_.text(id) == text) {
+                    break;
+                }
+            }
+        })) {
+        return false;
+    }
+    return !leave || step("Tab", model::moveFocus(state_, model::tabNeighbour(id, false)),
+                          [] { pressKey(VK_TAB); });
+}
+
+bool Soak::run(int events) {
+    for (event_ = 1; event_ <= events; ++event_) {
+        bringToFront(app_.dialog());
+        // A press on the slider or a toggle that opens the range message
+        // leaves that control in the middle of its own mouse handling (the
+        // trackbar keeps the mouse with no button down), and a press on the
+        // thumb whose focus change moves N finds the thumb gone and pages
+        // instead: such a press is made as a key event instead.
+        int kind = static_cast<int>(random_() % 6);
+        if (kind == 3) {
+            const model::Outcome left = model::moveFocus(state_, IDC_SLIDER).front();
+            if (!left.message.empty() || left.state.table.row(0) != state_.table.row(0)) {
+                kind = 0;
+            }
+        }
+        bool ok = false;
+        switch (kind) {
+        case 0:
+        case 1:
+            ok = keyEvent();
+            break;
+        case 2:
+            ok = clickEvent(random_() % 2 != 0);
+            break;
+        case 3:
+            ok = dragEvent();
+            break;
+        default:
+            ok = typeEvent();
+            break;
+        }
+        if (!ok) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void soak(unsigned seed, int events) {
@@ -630,66 +848,15 @@ void soak(unsigned seed, int events) {
     if (!begin(app, "soak")) {
         return;
     }
-    std::mt19937 random(seed);
-    const WORD keys[] = {VK_TAB, VK_LEFT,  VK_RIGHT, VK_UP,     VK_DOWN,   VK_HOME,
-                         VK_END, VK_PRIOR, VK_NEXT,  VK_RETURN, VK_ESCAPE, VK_SPACE};
-    for (int event = 1; event <= events; ++event) {
-        std::string what;
-        bringToFront(app.dialog());
-        switch (random() % 6) {
-        case 0:
-        case 1: {
-            const WORD vk = keys[random() % (sizeof keys / sizeof *keys)];
-            const bool shift = vk == VK_TAB && random() % 3 == 0;
-            what = "key " + std::to_string(vk) + (shift ? " with Shift" : "");
-            pressKey(vk, false, shift);
-            break;
-        }
-        case 2: {
-            const int id = random() % 2 ? kToggleIds[random() % 5] : kFreqIds[random() % 8];
-            what = "click on " + std::to_string(id);
-            clickControl(app.item(id));
-            break;
-        }
-        case 3: {
-            RECT slider{};
-            GetWindowRect(app.item(IDC_SLIDER), &slider);
-            const int x =
-                slider.left - 20 + static_cast<int>(random() % (slider.right - slider.left + 40));
-            what = "drag the thumb to x " + std::to_string(x);
-            const POINT from = thumbCentre(app);
-            drag(from, POINT{x, from.y});
-            break;
-        }
-        default: {
-            const int k = static_cast<int>(random() % 8);
-            const std::string text = randomEntry(random);
-            const bool leave = random() % 4 != 0;
-            what = "type " + quote(text) + " into row " + rowName(k) + (leave ? ", then Tab" : "");
-            clickControl(app.item(kFreqIds[k]));
-            app.settle();
-            clearBox(app, kFreqIds[k]);
-            typeText(text);
-            if (leave) {
-                pressKey(VK_TAB);
-            }
-            break;
-        }
-        }
-        std::string problem;
-        app.settle();
-        // The window may still be catching up with the input: the invariants
-        // must hold within a bound, and then at every later look.
-        if (!answerAnyRangeMessages(app, problem) ||
-            !waitUntil([&] { return soakInvariants(app, problem); }, 3000)) {
-            std::printf("window: %s\n", app.snapshot().c_str());
-            fail("soak seed " + std::to_string(seed) + ", event " + std::to_string(event) + " (" +
-                     what + ")",
-                 "every invariant", problem);
-            return;
-        }
+    const DWORD started = GetTickCount();
+    Soak soak(app, seed);
+    if (soak.run(events)) {
+        std::printf("soak: %d events in %.0f s (%.1f s of it reading the window), the window"
+                    " showed the expected state after each; %d range messages came with the"
+                    " receiving box's own submission first; %d Shift+Tab arrived without Shift\n",
+                    events, (GetTickCount() - started) / 1000.0, soak.lookMs() / 1000.0,
+                    soak.otherOrder(), soak.shiftLost());
     }
-    std::printf("soak: %d events, every invariant held\n", events);
 }
 
 // --- screenshot --------------------------------------------------------------
@@ -718,8 +885,8 @@ int main(int argc, char** argv) {
     }
     const std::string mode = argv[1];
     g_exe = argv[2];
-    if (mode == "smoke" && argc >= 4) {
-        smoke(argv[3]);
+    if (mode == "smoke") {
+        smoke(argc >= 4 ? argv[3] : "");
     } else if (mode == "journeys") {
         journeyStartState();
         journeySliderDragAndBounds();
