@@ -3,6 +3,7 @@
 #include "frequency_entry.h"
 #include "harmonic_table.h"
 #include "length_text.h"
+#include "version.h"
 
 #include <cmath>
 #include <cstdio>
@@ -19,7 +20,6 @@ namespace {
 using wl::DisplayUnit;
 
 constexpr char kProgram[] = "wavelength-table";
-constexpr char kVersion[] = "1.0.0.3";
 constexpr long kMinSampleRate = 8000;
 constexpr long kMaxSampleRate = 384000;
 constexpr int kEntryLength = 19; // what the dialog reads from a box
@@ -132,7 +132,7 @@ int parseOptions(int argc, char** argv, Options& options) {
             return 0;
         }
         if (std::strcmp(argument, "--version") == 0) {
-            std::printf("%s %s\n", kProgram, kVersion);
+            std::printf("%s %s\n", kProgram, WL_VERSION_DOTS);
             return 0;
         }
         // The options that take a value: "--name value" or "--name=value".

@@ -9,6 +9,7 @@ WL_PACKAGES=(
     g++-mingw-w64-i686-win32 binutils-mingw-w64-i686
     googletest
     wine wine32:i386 fonts-wine xvfb xauth x11-utils imagemagick
+    groff-base man-db unzip
 )
 
 wl_as_root() {

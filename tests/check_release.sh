@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Makes two releases of HEAD in two folders and checks that every file of
+# dist/ is the same byte for byte and that SHA256SUMS holds; then unpacks the
+# zip into a fresh Wine prefix, as a Windows user would, and checks that its
+# wavelength.exe starts in the start state and that its wavelength-table.exe
+# prints the default table. Needs the Windows build's e2e.exe and the native
+# wavelength-table.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/common.sh"
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/wavelength-release-check.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+for copy in first second-copy; do
+    "$root/scripts/release" "$scratch/$copy" >/dev/null
+done
+for file in "$scratch"/first/*; do
+    name=$(basename "$file")
+    if cmp -s "$file" "$scratch/second-copy/$name"; then
+        echo "reproducible: $name ($(stat -c %s "$file") bytes)"
+    else
+        fail "two releases of the same commit differ in $name"
+    fi
+done
+(cd "$scratch/first" && sha256sum -c SHA256SUMS) || fail "sha256sum -c SHA256SUMS"
+
+zip=$(ls "$scratch"/first/wavelength-*-win32.zip)
+mkdir "$scratch/unpacked"
+unzip -q "$zip" -d "$scratch/unpacked"
+folder=$(ls -d "$scratch"/unpacked/wavelength-*-win32)
+listed=$(cd "$folder" && find . -type f | sort | tr '\n' ' ')
+expected="./LICENSE.txt ./README.txt ./wavelength-table.exe ./wavelength.exe "
+[ -f "$folder/wavelength.html" ] && expected="./LICENSE.txt ./README.txt ./wavelength-table.exe ./wavelength.exe ./wavelength.html "
+[ "$listed" = "$expected" ] || fail "the zip holds $listed, expected $expected"
+for text in README.txt LICENSE.txt; do
+    if [ "$(grep -c $'\r$' "$folder/$text")" -ne "$(wc -l <"$folder/$text")" ]; then
+        fail "$text has lines without CRLF"
+    fi
+done
+
+# A fresh prefix, as on a machine that never ran the program.
+wl_wine_prefix
+trap 'wl_wine_cleanup; rm -rf "$scratch"' EXIT
+wine "$root/build/windows/tests/e2e/e2e.exe" smoke "$folder/wavelength.exe" ||
+    fail "the unpacked wavelength.exe"
+if [ "$(wine "$folder/wavelength-table.exe")" = "$("$root/build/native/wavelength-table")" ]; then
+    echo "the unpacked wavelength-table.exe prints the default table"
+else
+    fail "the unpacked wavelength-table.exe prints another table than the native build"
+fi
+[ "$failures" -eq 0 ]
