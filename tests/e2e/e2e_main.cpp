@@ -760,14 +760,14 @@ bool Soak::clickEvent(bool toggle) {
 bool Soak::dragEvent() {
     RECT slider{};
     GetWindowRect(app_.item(IDC_SLIDER), &slider);
-    const int x =
-        slider.left - 20 + static_cast<int>(random_() % (slider.right - slider.left + 40));
+    int x = slider.left - 20 + static_cast<int>(random_() % (slider.right - slider.left + 40));
     const POINT from = thumbCentre(app_);
+    if (x == from.x) {
+        ++x; // a drag moves: the thumb then follows the pointer's place
+    }
     std::vector<model::Outcome> outcomes = model::moveFocus(state_, IDC_SLIDER);
-    if (x != from.x) {
-        for (model::Outcome& outcome : outcomes) {
-            model::setFundamental(outcome.state, sliderPositionAt(app_, x));
-        }
+    for (model::Outcome& outcome : outcomes) {
+        model::setFundamental(outcome.state, sliderPositionAt(app_, x));
     }
     return step("drag the thumb from x " + std::to_string(from.x) + " to x " + std::to_string(x),
                 outcomes, [&] {
