@@ -606,9 +606,15 @@ bool Soak::step(const std::string& what, const std::vector<model::Outcome>& outc
             report("", "");
             return false;
         }
-        bringToFront(box.window);
-        clickControl(GetDlgItem(box.window, IDOK));
-        if (!waitUntil([&] { return !IsWindow(box.window); })) {
+        // A click made while Wine is still placing the new box can miss it:
+        // a person clicks OK again.
+        bool gone = false;
+        for (int attempt = 0; attempt < 3 && !gone; ++attempt) {
+            bringToFront(box.window);
+            clickControl(GetDlgItem(box.window, IDOK));
+            gone = waitUntil([&] { return !IsWindow(box.window); }, 2000);
+        }
+        if (!gone) {
             log_.push_back({what, "the range message gone after OK", "it still up"});
             report("", "");
             return false;
