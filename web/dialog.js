@@ -52,7 +52,7 @@ const dialogPage = (() => {
       draw();
     };
     self.positionAt = (x) => {
-      const offset = thumb.offsetWidth / 2;
+      const offset = Math.trunc(thumb.offsetWidth / 2);
       const width = channel.offsetWidth - 2 * offset - 1;
       const place = (self.maximum - self.minimum) * (x - channel.offsetLeft - offset) / width;
       return Math.floor(clamp(place + self.minimum) + 0.5);

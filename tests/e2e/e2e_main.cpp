@@ -4,6 +4,8 @@
 //   e2e smoke EXE [NO_RESOURCES_EXE]    start state, arguments, close, start-up error
 //   e2e journeys EXE                    one journey per behaviour, and the layout
 //   e2e soak EXE [SEED [EVENTS]]        random user events with invariants after each
+//   e2e replay EXE ACTIONS RECORD       a list of actions; what the window shows after each
+//   e2e geometry EXE                    the slider's width, channel and thumb in pixels
 //   e2e screenshot EXE OUT.bmp          440 Hz in meters, captured with the caption
 #include "app_driver.h"
 
@@ -502,18 +504,6 @@ void journeyLayout() {
 
 // --- soak ------------------------------------------------------------------
 
-std::string randomEntry(std::mt19937& random) {
-    static const char* const pieces[] = {
-        "0", "1", "2", "3", "4", "5", "6",   "7",   "8",    "9",     ".",   "+",   "-",
-        "e", "E", "d", "D", " ", "x", "abc", "440", "3000", "24000", "1e3", "2d2", "9999999999"};
-    std::string text;
-    const int count = static_cast<int>(random() % 8);
-    for (int i = 0; i < count; ++i) {
-        text += pieces[random() % (sizeof pieces / sizeof *pieces)];
-    }
-    return text;
-}
-
 model::Shown shownBy(const App& app) {
     model::Shown seen;
     for (int k = 0; k < wl::kRowCount; ++k) {
@@ -530,67 +520,156 @@ model::Shown shownBy(const App& app) {
     return seen;
 }
 
-// The trackbar's own steps: a page is a fifth of the range.
-constexpr int kSliderPage = (wl::kMaxFundamental - wl::kMinFundamental) / 5;
-
-// Where the trackbar puts its thumb when dragged to this x (screen
-// coordinates): the channel, less half a thumb at each end, spans the range,
-// rounded to the nearest position.
-int sliderPositionAt(const App& app, int screenX) {
-    const HWND slider = app.item(IDC_SLIDER);
-    const RECT channel = remoteRect(app, slider, TBM_GETCHANNELRECT);
-    const RECT thumb = remoteRect(app, slider, TBM_GETTHUMBRECT);
-    POINT at{screenX, 0};
-    ScreenToClient(slider, &at);
-    const double offset = (thumb.right - thumb.left) / 2;
-    const double width = channel.right - channel.left - 2 * offset - 1;
-    const double range = wl::kMaxFundamental - wl::kMinFundamental;
-    double position = range * (at.x - channel.left - offset) / width + wl::kMinFundamental;
-    position =
-        std::min<double>(std::max<double>(position, wl::kMinFundamental), wl::kMaxFundamental);
-    return static_cast<int>(std::floor(position + 0.5));
-}
-
-// One user event of the soak, with every way it may legitimately come out.
 struct SoakLog {
     std::string what, expected, seen;
 };
 
+model::SliderGeometry sliderGeometry(const App& app) {
+    const HWND slider = app.item(IDC_SLIDER);
+    const RECT channel = remoteRect(app, slider, TBM_GETCHANNELRECT);
+    const RECT thumb = remoteRect(app, slider, TBM_GETTHUMBRECT);
+    RECT client{};
+    GetClientRect(slider, &client);
+    return {static_cast<int>(client.right), static_cast<int>(channel.left),
+            static_cast<int>(channel.right), static_cast<int>(thumb.right - thumb.left)};
+}
+
+WORD virtualKey(model::Key key) {
+    static const WORD keys[] = {VK_TAB, VK_LEFT,  VK_RIGHT, VK_UP,     VK_DOWN,   VK_HOME,
+                                VK_END, VK_PRIOR, VK_NEXT,  VK_RETURN, VK_ESCAPE, VK_SPACE};
+    return keys[static_cast<int>(key)];
+}
+
+// Drives the window through the shared model's user events (or a recorded
+// list of them) and, after each action, waits for the window to show one of
+// the ways the model says it may come out, which becomes the expected state.
 class Soak {
   public:
     Soak(App& app, unsigned seed) : app_(app), seed_(seed), random_(seed) {}
     bool run(int events);
+    bool replay(const std::vector<model::Action>& actions, std::FILE* record);
     int shiftLost() const { return shiftLost_; }
     int otherOrder() const { return otherOrder_; }
     DWORD lookMs() const { return lookMs_; }
+    int actions() const { return actions_; }
 
   private:
-    // Sends the input, then answers the range message the outcomes show (all
-    // of them show the same one) and waits for the window to show one of
-    // them, which becomes the expected state.
+    bool perform(model::Action action);
     template <class Input>
     bool step(const std::string& what, const std::vector<model::Outcome>& outcomes, Input input,
-              const model::Outcome** taken = nullptr);
-    bool keyEvent();
-    bool clickEvent(bool toggle);
-    bool dragEvent();
-    bool typeEvent();
-    void report(const std::string& expected, const std::string& seen);
+              std::size_t* takenIndex = nullptr);
+    void report(const std::string& table, const std::string& problem);
 
     App& app_;
     unsigned seed_;
     std::mt19937 random_;
     model::State state_ = model::start();
-    int event_ = 0;
+    model::Shown lastSeen_;
+    int event_ = 0, actions_ = 0;
     std::deque<SoakLog> log_;
     int shiftLost_ = 0;
     int otherOrder_ = 0; // the receiving box submitted while the message was up
     DWORD lookMs_ = 0;   // time spent reading the window
 };
 
+bool Soak::run(int events) {
+    model::EventSource source{&random_, sliderGeometry(app_).width, {}};
+    for (event_ = 1; event_ <= events; ++event_) {
+        bringToFront(app_.dialog());
+        for (const model::Action& action : model::nextEvent(state_, source)) {
+            if (!perform(action)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool Soak::replay(const std::vector<model::Action>& actions, std::FILE* record) {
+    for (const model::Action& action : actions) {
+        ++event_;
+        bringToFront(app_.dialog());
+        if (!perform(action)) {
+            return false;
+        }
+        std::fprintf(record, "%s\n", model::recordLine(lastSeen_).c_str());
+    }
+    return true;
+}
+
+bool Soak::perform(model::Action action) {
+    ++actions_;
+    switch (action.kind) {
+    case model::Action::Kind::key: {
+        const WORD vk = virtualKey(action.key);
+        const bool shift = action.shift;
+        std::vector<model::Outcome> outcomes = model::outcomesOf(state_, action);
+        const std::size_t withShift = outcomes.size();
+        if (action.key == model::Key::tab && shift) {
+            // Wine re-reads the keyboard from X when its window takes the X
+            // focus, which can clear a Shift that SendInput holds before the
+            // Tab arrives: a plain Tab's outcome is accepted too, and counted.
+            model::Action plain = action;
+            plain.shift = false;
+            for (const model::Outcome& lost : model::outcomesOf(state_, plain)) {
+                outcomes.push_back(lost);
+            }
+        }
+        std::size_t taken = 0;
+        if (!step(
+                model::toLine(action) + " on " + std::to_string(state_.focus), outcomes,
+                [=] { pressKey(vk, false, shift); }, &taken)) {
+            return false;
+        }
+        shiftLost_ += taken >= withShift;
+        return true;
+    }
+    case model::Action::Kind::click: {
+        const int id = action.control;
+        return step(model::toLine(action), model::outcomesOf(state_, action),
+                    [&] { clickControl(app_.item(id)); });
+    }
+    case model::Action::Kind::drag:
+    case model::Action::Kind::dragTo: {
+        const model::SliderGeometry geometry = sliderGeometry(app_);
+        RECT slider{};
+        GetWindowRect(app_.item(IDC_SLIDER), &slider);
+        const POINT from = thumbCentre(app_);
+        if (action.kind == model::Action::Kind::dragTo) {
+            action.dragX = model::sliderXFor(geometry, action.dragPosition);
+        }
+        if (slider.left + action.dragX == from.x) {
+            ++action.dragX; // a drag moves: the thumb then follows the pointer's place
+        }
+        action.dragPosition = model::sliderPositionAt(geometry, action.dragX);
+        const POINT to{slider.left + action.dragX, from.y};
+        return step(model::toLine(action), model::outcomesOf(state_, action),
+                    [&] { drag(from, to); });
+    }
+    case model::Action::Kind::type: {
+        const int id = action.control;
+        const std::string text = action.text;
+        return step("type " + quote(text) + " into " + std::to_string(id),
+                    model::outcomesOf(state_, action), [&] {
+                        // Wine can drop a Shift just pressed when its window takes
+                        // the X focus: what did not arrive as typed is typed again.
+                        for (int attempt = 0; attempt < 3; ++attempt) {
+                            clearBox(app_, id);
+                            typeText(text);
+                            app_.settle();
+                            if (app_.text(id) == text) {
+                                break;
+                            }
+                        }
+                    });
+    }
+    }
+    return false;
+}
+
 template <class Input>
 bool Soak::step(const std::string& what, const std::vector<model::Outcome>& outcomes, Input input,
-                const model::Outcome** takenOut) {
+                std::size_t* takenIndex) {
     input();
     app_.settle();
     const std::string& message = outcomes.front().message;
@@ -626,15 +705,15 @@ bool Soak::step(const std::string& what, const std::vector<model::Outcome>& outc
         return false;
     }
     model::Shown seen;
-    const model::Outcome* taken = nullptr;
+    std::size_t taken = outcomes.size();
     waitUntil(
         [&] {
             const DWORD before = GetTickCount();
             seen = shownBy(app_);
             lookMs_ += GetTickCount() - before;
-            for (const model::Outcome& outcome : outcomes) {
-                if (outcome.state.shown() == seen) {
-                    taken = &outcome;
+            for (std::size_t i = 0; i < outcomes.size(); ++i) {
+                if (outcomes[i].state.shown() == seen) {
+                    taken = i;
                     return true;
                 }
             }
@@ -646,27 +725,27 @@ bool Soak::step(const std::string& what, const std::vector<model::Outcome>& outc
     if (log_.size() > 6) {
         log_.pop_front();
     }
-    if (taken == nullptr || !app_.alive()) {
+    if (taken == outcomes.size() || !app_.alive()) {
         std::string others;
         for (std::size_t i = 1; i < outcomes.size(); ++i) {
-            others +=
-                "  or, in the other order: " + model::oneLine(outcomes[i].state.shown()) + "\n";
+            others += "  or else: " + model::oneLine(outcomes[i].state.shown()) + "\n";
         }
         report(model::sideBySide(expected, seen) + others, app_.alive() ? "" : "the process ended");
         return false;
     }
-    state_ = taken->state;
-    if (!message.empty() && taken != &outcomes.front()) {
+    state_ = outcomes[taken].state;
+    lastSeen_ = seen;
+    if (!message.empty() && taken == 1) {
         ++otherOrder_;
     }
-    if (takenOut != nullptr) {
-        *takenOut = taken;
+    if (takenIndex != nullptr) {
+        *takenIndex = taken;
     }
     return true;
 }
 
 void Soak::report(const std::string& table, const std::string& problem) {
-    std::printf("soak seed %u, event %d; the last events (expected | shown):\n", seed_, event_);
+    std::printf("soak seed %u, event %d; the last actions (expected | shown):\n", seed_, event_);
     for (const SoakLog& entry : log_) {
         std::printf("  %s\n    expected %s\n    shown    %s\n", entry.what.c_str(),
                     entry.expected.c_str(), entry.seen.c_str());
@@ -678,176 +757,6 @@ void Soak::report(const std::string& table, const std::string& problem) {
     std::printf("replay with: e2e soak EXE %u %d\n", seed_, event_);
 }
 
-bool Soak::keyEvent() {
-    const int focus = state_.focus;
-    const bool box = model::rowOfBox(focus) >= 0;
-    // Typing is an event of its own, so Space is not pressed in a frequency box.
-    static const WORD keys[] = {VK_TAB, VK_LEFT,  VK_RIGHT, VK_UP,     VK_DOWN,   VK_HOME,
-                                VK_END, VK_PRIOR, VK_NEXT,  VK_RETURN, VK_ESCAPE, VK_SPACE};
-    const int choices = sizeof keys / sizeof *keys - (box ? 1 : 0);
-    const WORD vk = keys[random_() % choices];
-    const bool shift = vk == VK_TAB && random_() % 3 == 0;
-    const std::string what =
-        "key " + std::to_string(vk) + (shift ? " with Shift" : "") + " on " + std::to_string(focus);
-    const auto press = [=] { pressKey(vk, false, shift); };
-    if (vk == VK_TAB) {
-        std::vector<model::Outcome> outcomes =
-            model::moveFocus(state_, model::tabNeighbour(focus, shift));
-        const std::size_t withShift = outcomes.size();
-        if (shift) {
-            // Wine re-reads the keyboard from X when its window takes the X
-            // focus, which can clear a Shift that SendInput holds before the
-            // Tab arrives: a plain Tab's outcome is accepted too, and counted.
-            for (const model::Outcome& lost :
-                 model::moveFocus(state_, model::tabNeighbour(focus, false))) {
-                outcomes.push_back(lost);
-            }
-        }
-        const model::Outcome* taken = nullptr;
-        if (!step(what, outcomes, press, &taken)) {
-            return false;
-        }
-        if (taken >= outcomes.data() + withShift) {
-            ++shiftLost_;
-        }
-        return true;
-    }
-    model::State next = state_;
-    const bool toggle =
-        std::find(std::begin(kToggleIds), std::end(kToggleIds), focus) != std::end(kToggleIds);
-    const bool arrow = vk == VK_LEFT || vk == VK_RIGHT || vk == VK_UP || vk == VK_DOWN;
-    if (toggle && arrow) { // buttons leave arrows to the dialog, which moves in the group
-        return step(
-            what,
-            model::moveFocus(state_, model::arrowNeighbour(focus, vk == VK_LEFT || vk == VK_UP)),
-            press);
-    }
-    if (toggle && vk == VK_SPACE) {
-        model::selectUnit(
-            next, static_cast<int>(std::find(std::begin(kToggleIds), std::end(kToggleIds), focus) -
-                                   std::begin(kToggleIds)));
-    } else if (focus == IDC_SLIDER) {
-        const int n = state_.table.row(0);
-        switch (vk) {
-        case VK_LEFT:
-        case VK_UP:
-            model::setFundamental(next, std::max(n - 1, wl::kMinFundamental));
-            break;
-        case VK_RIGHT:
-        case VK_DOWN:
-            model::setFundamental(next, std::min(n + 1, wl::kMaxFundamental));
-            break;
-        case VK_PRIOR:
-            model::setFundamental(next, std::max(n - kSliderPage, wl::kMinFundamental));
-            break;
-        case VK_NEXT:
-            model::setFundamental(next, std::min(n + kSliderPage, wl::kMaxFundamental));
-            break;
-        default: // Home and End put the thumb back at N; Enter, Esc and Space do nothing
-            break;
-        }
-    }
-    return step(what, {model::Outcome{next, ""}}, press);
-}
-
-bool Soak::clickEvent(bool toggle) {
-    toggle = toggle && model::pendingMessage(state_).empty(); // see run()
-    const int index = static_cast<int>(random_() % (toggle ? 5 : 8));
-    const int id = toggle ? kToggleIds[index] : kFreqIds[index];
-    std::vector<model::Outcome> outcomes = model::moveFocus(state_, id);
-    for (model::Outcome& outcome : outcomes) {
-        if (toggle) {
-            model::selectUnit(outcome.state, index);
-        }
-    }
-    return step("click on " + std::to_string(id), outcomes, [&] { clickControl(app_.item(id)); });
-}
-
-bool Soak::dragEvent() {
-    RECT slider{};
-    GetWindowRect(app_.item(IDC_SLIDER), &slider);
-    int x = slider.left - 20 + static_cast<int>(random_() % (slider.right - slider.left + 40));
-    const POINT from = thumbCentre(app_);
-    if (x == from.x) {
-        ++x; // a drag moves: the thumb then follows the pointer's place
-    }
-    std::vector<model::Outcome> outcomes = model::moveFocus(state_, IDC_SLIDER);
-    for (model::Outcome& outcome : outcomes) {
-        model::setFundamental(outcome.state, sliderPositionAt(app_, x));
-    }
-    return step("drag the thumb from x " + std::to_string(from.x) + " to x " + std::to_string(x),
-                outcomes, [&] {
-                    drag(from, POINT{x, from.y});
-                });
-}
-
-bool Soak::typeEvent() {
-    const int k = static_cast<int>(random_() % 8);
-    const int id = kFreqIds[k];
-    const std::string text = randomEntry(random_);
-    const bool leave = random_() % 4 != 0;
-    if (!step("click on " + std::to_string(id) + " to type", model::moveFocus(state_, id),
-              [&] { clickControl(app_.item(id)); })) {
-        return false;
-    }
-    model::State typed = state_;
-    model::typeIntoFocused(typed, text);
-    if (!step("type " + quote(text) + " into row " + rowName(k), {model::Outcome{typed, ""}}, [&] {
-            // Wine can drop a Shift just pressed when its window takes
-            // the X focus: what did not arrive as typed is typed again.
-            for (int attempt = 0; attempt < 3; ++attempt) {
-                clearBox(app_, id);
-                typeText(text);
-                app_.settle();
-                if (app_.text(id) == text) {
-                    break;
-                }
-            }
-        })) {
-        return false;
-    }
-    return !leave || step("Tab", model::moveFocus(state_, model::tabNeighbour(id, false)),
-                          [] { pressKey(VK_TAB); });
-}
-
-bool Soak::run(int events) {
-    for (event_ = 1; event_ <= events; ++event_) {
-        bringToFront(app_.dialog());
-        // A press on the slider or a toggle that opens the range message
-        // leaves that control in the middle of its own mouse handling (the
-        // trackbar keeps the mouse with no button down), and a press on the
-        // thumb whose focus change moves N finds the thumb gone and pages
-        // instead: such a press is made as a key event instead.
-        int kind = static_cast<int>(random_() % 6);
-        if (kind == 3) {
-            const model::Outcome left = model::moveFocus(state_, IDC_SLIDER).front();
-            if (!left.message.empty() || left.state.table.row(0) != state_.table.row(0)) {
-                kind = 0;
-            }
-        }
-        bool ok = false;
-        switch (kind) {
-        case 0:
-        case 1:
-            ok = keyEvent();
-            break;
-        case 2:
-            ok = clickEvent(random_() % 2 != 0);
-            break;
-        case 3:
-            ok = dragEvent();
-            break;
-        default:
-            ok = typeEvent();
-            break;
-        }
-        if (!ok) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void soak(unsigned seed, int events) {
     App app;
     std::printf("-- soak: seed %u, %d events\n", seed, events);
@@ -857,11 +766,43 @@ void soak(unsigned seed, int events) {
     const DWORD started = GetTickCount();
     Soak soak(app, seed);
     if (soak.run(events)) {
-        std::printf("soak: %d events in %.0f s (%.1f s of it reading the window), the window"
-                    " showed the expected state after each; %d range messages came with the"
-                    " receiving box's own submission first; %d Shift+Tab arrived without Shift\n",
-                    events, (GetTickCount() - started) / 1000.0, soak.lookMs() / 1000.0,
-                    soak.otherOrder(), soak.shiftLost());
+        std::printf("soak: %d events (%d actions) in %.0f s (%.1f s of it reading the window), the"
+                    " window showed the expected state after each; %d range messages came with"
+                    " the receiving box's own submission first; %d Shift+Tab arrived without"
+                    " Shift\n",
+                    events, soak.actions(), (GetTickCount() - started) / 1000.0,
+                    soak.lookMs() / 1000.0, soak.otherOrder(), soak.shiftLost());
+    }
+}
+
+// Performs a recorded list of actions, checks each against the model, and
+// writes what the window shows after each, one line per action.
+void replay(const std::string& actionsPath, const std::string& recordPath) {
+    std::vector<model::Action> actions;
+    if (!model::readActions(actionsPath, actions)) {
+        fail("read " + actionsPath, "a list of actions", "none");
+        return;
+    }
+    std::FILE* record = std::fopen(recordPath.c_str(), "w");
+    App app;
+    if (record == nullptr || !begin(app, "replay")) {
+        fail("replay", "the exe started and " + recordPath + " open", "not both");
+        return;
+    }
+    Soak soak(app, 0);
+    if (soak.replay(actions, record)) {
+        std::printf("replay: %d actions, the window showed the expected state after each\n",
+                    soak.actions());
+    }
+    std::fclose(record);
+}
+
+// The slider's geometry in pixels, for the list of drags both sliders reach.
+void geometry() {
+    App app;
+    if (begin(app, "slider geometry")) {
+        const model::SliderGeometry g = sliderGeometry(app);
+        std::printf("slider %d:%d:%d:%d\n", g.width, g.channelLeft, g.channelRight, g.thumbWidth);
     }
 }
 
@@ -886,7 +827,7 @@ void screenshot(const std::string& path) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::printf("usage: e2e smoke|journeys|soak|screenshot EXE [...]\n");
+        std::printf("usage: e2e smoke|journeys|soak|replay|geometry|screenshot EXE [...]\n");
         return 2;
     }
     const std::string mode = argv[1];
@@ -907,6 +848,10 @@ int main(int argc, char** argv) {
         const unsigned seed = argc >= 4 ? static_cast<unsigned>(std::strtoul(argv[3], nullptr, 10))
                                         : static_cast<unsigned>(GetTickCount());
         soak(seed, argc >= 5 ? std::atoi(argv[4]) : 2000);
+    } else if (mode == "replay" && argc >= 5) {
+        replay(argv[3], argv[4]);
+    } else if (mode == "geometry") {
+        geometry();
     } else if (mode == "screenshot" && argc >= 4) {
         screenshot(argv[3]);
     } else {
