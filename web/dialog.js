@@ -89,7 +89,8 @@ const dialogPage = (() => {
     // The mouse: a press on the thumb drags it, a press beside it pages
     // toward the pointer, again every so often while the button stays down.
     let dragging = false, paging = null, pointerX = 0;
-    const xOf = (event) => event.clientX - element.getBoundingClientRect().left;
+    // The pixel of the control the pointer is in, as a window's client x.
+    const xOf = (event) => Math.floor(event.clientX - element.getBoundingClientRect().left);
     const pageToward = () => {
       const left = thumbLeft(), right = left + thumb.offsetWidth;
       if (pointerX < left && paging.direction < 0 && self.position !== self.minimum) {

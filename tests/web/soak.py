@@ -1,0 +1,214 @@
+#!/usr/bin/env python3
+"""The page's soak and replay, against the same expected state as the exe's
+soak (tests/model, through expected_state_tool).
+
+  soak.py soak PAGE TOOL SEED EVENTS
+      seeded random user events; after each action the page must show one of
+      the ways the model says it may come out
+  soak.py replay PAGE TOOL ACTIONS EXE_RECORD
+      performs a list of actions, checks each against the model, and compares
+      what the page shows after each with what the exe showed (EXE_RECORD, one
+      line per action, from e2e replay)"""
+import collections
+import json
+import math
+import subprocess
+import sys
+import time
+
+import page as pg
+
+
+class Model:
+    """The shared model, spoken to line by line."""
+
+    def __init__(self, tool, seed, slider_width):
+        self.process = subprocess.Popen([tool, "soak", str(seed), str(slider_width)],
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+
+    def ask(self, command):
+        self.process.stdin.write(command + "\n")
+        self.process.stdin.flush()
+        lines = []
+        for line in self.process.stdout:
+            line = line.rstrip("\n")
+            if line == ".":
+                break
+            if line.startswith("error:"):
+                raise RuntimeError(f"{command}: {line}")
+            lines.append(line)
+        return lines
+
+    def close(self):
+        self.process.stdin.close()
+        self.process.wait()
+
+
+def record_line(shown):
+    """What the exe's replay records after each action (model::recordLine)."""
+    fields = []
+    for k in range(8):
+        fields.append(shown["freq"][k])
+        fields.extend(shown["length"][3 * k:3 * k + 3])
+    fields.append(str(shown["slider"]))
+    fields.extend(str(t) for t, p in zip(pg.TOGGLES, shown["pressed"]) if p)
+    return "|".join(fields)
+
+
+class Soak:
+    def __init__(self, page, model, seed):
+        self.page, self.model, self.seed = page, model, seed
+        self.geometry = ":".join(str(v) for v in page.geometry())
+        self.log = collections.deque(maxlen=6)
+        self.event = 0
+        self.actions = 0
+        self.other_order = 0
+        self.last_seen = None
+
+    def fail(self, what, expected, seen, table=""):
+        print(f"soak seed {self.seed}, event {self.event}; the last actions (expected | shown):")
+        for entry in self.log:
+            print(f"  {entry[0]}\n    expected {entry[1]}\n    shown    {entry[2]}")
+        if table:
+            print(table)
+        print(f"FAIL soak seed {self.seed}, event {self.event} ({what}): expected {expected},"
+              f" saw {seen}")
+        print(f"replay with: soak.py soak PAGE TOOL {self.seed} {self.event}")
+        return False
+
+    def perform(self, line):
+        self.actions += 1
+        verb, _, rest = line.partition(" ")
+        page = self.page
+        if verb == "key":
+            name, _, shift = rest.partition(" ")
+            what = f"{line} on {page.shown()['focus']}"
+            action = lambda: page.key(name, shift == "shift")
+        elif verb == "click":
+            what = line
+            action = lambda: page.click(int(rest))
+        elif verb in ("drag", "drag-to"):
+            if verb == "drag-to":
+                x = int(self.model.ask(f"drag-x {self.geometry} {rest}")[0])
+            else:
+                x = int(rest.split()[0])
+            start = page.thumb_centre()
+            left = page.slider_left()
+            # The viewport pixel whose slider pixel is x: the slider may sit
+            # at a fractional place.
+            if math.ceil(left + x) == start[0]:
+                x += 1  # a drag moves: the thumb then follows the pointer's place
+            position = int(self.model.ask(f"drag-position {self.geometry} {x}")[0])
+            line = what = f"drag {x} {position}"
+            action = lambda: page.drag(start, math.ceil(left + x))
+        elif verb == "type":
+            id_, _, text = rest.partition(" ")
+            what = f"type {text!r} into {id_}"
+
+            def action():
+                page.clear_focused(len(page.shown()["freq"][pg.FREQ.index(int(id_))])
+                                   if int(id_) in pg.FREQ else 0)
+                page.type_text(text)
+        else:
+            raise RuntimeError(f"unknown action {line!r}")
+        outcomes = [json.loads(o) for o in self.model.ask("outcomes " + line)]
+        return self.step(what, outcomes, action)
+
+    def step(self, what, outcomes, action):
+        action()
+        message = outcomes[0]["message"]
+        page = self.page
+        if message:
+            box = pg.wait_until(lambda: page.shown()["message"])
+            if not box:
+                self.log.append((what, f"the range message {message!r}", "none"))
+                return self.fail(what, "the range message", "none")
+            if box != {"caption": pg.RANGE_CAPTION, "text": message}:
+                self.log.append((what, f"the range message {message!r}", repr(box)))
+                return self.fail(what, "the range message", repr(box))
+            page.answer_message()
+            if not pg.wait_until(lambda: page.shown()["message"] is None):
+                return self.fail(what, "the range message gone after OK", "it still up")
+        taken, seen = None, None
+
+        def matches():
+            nonlocal taken, seen
+            seen = page.shown()
+            for i, outcome in enumerate(outcomes):
+                if pg.same(outcome["shown"], seen) and seen["message"] is None:
+                    taken = i
+                    return True
+            return False
+
+        pg.wait_until(matches, 3.0)
+        expected = outcomes[0]["shown"]
+        self.log.append((what, pg.one_line(expected), pg.one_line(seen)))
+        if taken is None:
+            others = "".join(f"  or else: {pg.one_line(o['shown'])}\n" for o in outcomes[1:])
+            problem = "a range message " + repr(seen["message"]) if seen["message"] else "it differ"
+            return self.fail(what, "the page to show the expected state", problem,
+                             pg.diff(expected, seen) + "\n" + others)
+        self.model.ask(f"take {taken}")
+        if message and taken == 1:
+            self.other_order += 1
+        self.last_seen = seen
+        return True
+
+    def run(self, events):
+        for self.event in range(1, events + 1):
+            for line in self.model.ask("next"):
+                if not self.perform(line):
+                    return False
+        return True
+
+
+def main():
+    mode, page_path, tool = sys.argv[1:4]
+    driver = pg.start_browser()
+    try:
+        page = pg.Page(driver, page_path)
+        page.open()
+        width = page.geometry()[0]
+        if mode == "soak":
+            seed, events = int(sys.argv[4]), int(sys.argv[5])
+            model = Model(tool, seed, width)
+            started = time.monotonic()
+            soak = Soak(page, model, seed)
+            ok = soak.run(events)
+            if ok:
+                print(f"page soak: seed {seed}, {events} events ({soak.actions} actions) in"
+                      f" {time.monotonic() - started:.0f} s, the page showed the expected state"
+                      f" after each; {soak.other_order} range messages came with the receiving"
+                      " box's own submission first")
+        else:
+            actions_path, record_path = sys.argv[4:6]
+            with open(actions_path, encoding="utf-8") as f:
+                actions = [line.rstrip("\n") for line in f]
+            with open(record_path, encoding="utf-8") as f:
+                exe = [line.rstrip("\n") for line in f]
+            model = Model(tool, 0, width)
+            soak = Soak(page, model, 0)
+            ok = len(exe) == len(actions)
+            if not ok:
+                print(f"FAIL replay: expected the exe's record of {len(actions)} actions,"
+                      f" saw {len(exe)} lines")
+            for i, line in enumerate(actions):
+                if not ok:
+                    break
+                soak.event = i + 1
+                ok = soak.perform(line)
+                if ok and record_line(soak.last_seen) != exe[i]:
+                    print(f"FAIL replay action {i + 1} ({line}): the exe showed\n  {exe[i]}\n"
+                          f"the page shows\n  {record_line(soak.last_seen)}")
+                    ok = False
+            if ok:
+                print(f"replay: {len(actions)} actions compared; after each the page and the exe"
+                      " showed the same 32 texts, slider position and pressed toggle")
+        model.close()
+        return 0 if ok else 1
+    finally:
+        pg.stop_browser(driver)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

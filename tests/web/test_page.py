@@ -1,0 +1,294 @@
+#!/usr/bin/env python3
+"""End-to-end tests of build/web/wavelength.html in headless Chromium: each
+journey opens the page afresh and uses it through trusted keyboard and mouse
+input, as the exe's end-to-end suite does, then checks what the page shows.
+
+  test_page.py PAGE TOOL [AXE_JS]"""
+import json
+import os
+import subprocess
+import sys
+import unittest
+
+import page as pg
+
+PAGE = TOOL = AXE = None
+STEP_PAGE = 599  # the trackbar's page: a fifth of 1 ... 3000
+
+
+def expected_table(fundamental_or_rows, unit="feet"):
+    """The 32 texts the core gives for these rows, from the shared model."""
+    rows = (fundamental_or_rows if isinstance(fundamental_or_rows, list)
+            else [fundamental_or_rows * m for m in range(1, 9)])
+    return rows, unit
+
+
+class PageTest(unittest.TestCase):
+    driver = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.driver = pg.start_browser()
+
+    @classmethod
+    def tearDownClass(cls):
+        pg.stop_browser(cls.driver)
+
+    def setUp(self):
+        self.page = pg.Page(self.driver, PAGE)
+        self.page.open()
+        self.model = subprocess.Popen([TOOL, "soak", "0", "429"], stdin=subprocess.PIPE,
+                                      stdout=subprocess.PIPE, text=True)
+
+    def tearDown(self):
+        self.model.stdin.close()
+        self.model.wait()
+
+    def ask(self, command):
+        self.model.stdin.write(command + "\n")
+        self.model.stdin.flush()
+        lines = []
+        for line in self.model.stdout:
+            if line.strip() == ".":
+                return lines
+            lines.append(line.strip())
+        return lines
+
+    def expect(self, action, what, message=""):
+        """Performs nothing: says what the model expects after the action and
+        checks that the page shows it (within a bound)."""
+        outcomes = [json.loads(o) for o in self.ask("outcomes " + action)]
+        self.assertEqual(message, outcomes[0]["message"], f"{what}: the model's range message")
+        self.ask("take 0")
+        expected = outcomes[0]["shown"]
+        seen = pg.wait_until(lambda: (lambda s: s if pg.same(expected, s) else None)(
+            self.page.shown())) or self.page.shown()
+        self.assertTrue(pg.same(expected, seen),
+                        f"{what}: expected the model's state, saw\n{pg.diff(expected, seen)}")
+        return seen
+
+    def text(self, id_):
+        return self.page.shown()["freq" if id_ in pg.FREQ else "length"][
+            (pg.FREQ if id_ in pg.FREQ else pg.LENGTH).index(id_)]
+
+    def check(self, what, expected, seen):
+        self.assertEqual(expected, seen, f"{what}: expected {expected!r}, saw {seen!r}")
+
+    def type_into(self, id_, text):
+        self.page.click(id_)
+        self.expect(f"click {id_}", f"click on {id_}")
+        self.page.clear_focused(len(self.text(id_)))
+        self.page.type_text(text)
+        self.expect(f"type {id_} {text}", f"typed {text!r} into {id_}")
+
+    def answer(self, message, what):
+        box = pg.wait_until(lambda: self.page.shown()["message"])
+        self.check(f"{what}: the range message", {"caption": pg.RANGE_CAPTION, "text": message},
+                   box)
+        self.page.answer_message()
+
+    # --- journeys ---------------------------------------------------------
+
+    def test_start_state(self):
+        seen = self.page.shown()
+        self.check("start: rows", [str(100 * m) for m in range(1, 9)], seen["freq"])
+        self.check("start: N full, half, quarter", ["11.300 ft", "5.650 ft", "2.825 ft"],
+                   seen["length"][:3])
+        self.check("start: N * 2 quarter wave", "1.413 ft", seen["length"][5])
+        self.check("start: slider", 100, seen["slider"])
+        self.check("start: pressed", [True, False, False, False, False], seen["pressed"])
+        self.check("start: focus on the slider", pg.SLIDER, seen["focus"])
+        self.check("title", "Frequency Wave Length Utility", self.driver.title)
+
+    def test_slider_drag_and_bounds(self):
+        width = self.page.geometry()[0]
+        for step, action, what in [
+            (lambda: self.page.drag(self.page.thumb_centre(), int(self.page.slider_left() + width + 20)),
+             f"drag {width + 20} 3000", "dragged to the right end"),
+            (lambda: self.page.key("right"), "key right", "Right at 3000"),
+            (lambda: self.page.key("down"), "key down", "Down at 3000"),
+            (lambda: self.page.key("left"), "key left", "Left from 3000"),
+            (lambda: self.page.drag(self.page.thumb_centre(), int(self.page.slider_left() - 20)),
+             "drag -20 1", "dragged to the left end"),
+            (lambda: self.page.key("left"), "key left", "Left at 1"),
+            (lambda: self.page.key("up"), "key up", "Up at 1"),
+            (lambda: self.page.key("right"), "key right", "Right from 1"),
+        ]:
+            step()
+            seen = self.expect(action, what)
+            if what == "dragged to the right end":
+                self.check("N * 8 full wave at 3000", "0.047 ft", seen["length"][21])
+
+    def test_home_end_and_pages(self):
+        for key, n, what in [("home", 100, "Home"), ("end", 100, "End"),
+                             ("page-down", 100 + STEP_PAGE, "Page Down"),
+                             ("page-up", 100, "Page Up"), ("page-up", 1, "Page Up at the end")]:
+            self.page.key(key)
+            self.check(f"{what}: slider", n, self.expect("key " + key, what)["slider"])
+
+    def test_channel_click_pages_toward_it(self):
+        r = self.page.rect(self.page.control(pg.SLIDER))
+        self.page.click_at(r["x"] + r["width"] - 20, r["y"] + r["height"] / 2)
+        self.check("a click right of the thumb: one page", 100 + STEP_PAGE,
+                   pg.wait_until(lambda: self.page.shown()["slider"] != 100 and
+                                 self.page.shown()["slider"]))
+        self.check("the rows follow", str(2 * (100 + STEP_PAGE)), self.page.shown()["freq"][1])
+
+    def test_unit_toggles(self):
+        for i in (1, 2, 3, 4, 0, 0):  # the last click hits the pressed toggle again
+            self.page.click(pg.TOGGLES[i])
+            seen = self.expect(f"click {pg.TOGGLES[i]}", f"clicked {pg.TOGGLES[i]}")
+            if i == 4:
+                self.check("delay: N", ["10.000 msec", "5.000 msec", "2.500 msec"],
+                           seen["length"][:3])
+        self.page.key("space")
+        self.expect("key space", "Space on the pressed toggle")
+        self.check("Space leaves it pressed", [True, False, False, False, False],
+                   self.page.shown()["pressed"])
+
+    def test_typed_entries(self):
+        self.type_into(pg.FREQ[0], "0")
+        self.page.key("tab")
+        self.answer("Frequency must be between 1 hz and 3000 hz for the fundamental frequency",
+                    "0 in row N")
+        self.check("after OK", [str(m) for m in range(1, 9)],
+                   self.expect("key tab", "0 in row N, after OK",
+                               "Frequency must be between 1 hz and 3000 hz for the fundamental"
+                               " frequency")["freq"])
+        self.type_into(pg.FREQ[2], "450")
+        self.page.key("tab")
+        self.check("450 in N * 3", [str(150 * m) for m in range(1, 9)],
+                   self.expect("key tab", "450 in N * 3")["freq"])
+        self.check("the thumb at 150", 150, self.page.shown()["slider"])
+
+    def test_tabbing_through_n3_lowers_the_table(self):
+        self.type_into(pg.FREQ[1], "7")
+        self.page.key("tab")
+        self.check("7 in N * 2", ["3", "7", "10", "14", "17", "21", "24", "28"],
+                   self.expect("key tab", "7 in N * 2")["freq"])
+        self.page.key("tab")
+        self.check("tabbed through N * 3", [str(3 * m) for m in range(1, 9)],
+                   self.expect("key tab", "tabbed through N * 3")["freq"])
+
+    def test_long_entry_reads_19_characters(self):
+        typed = "0000000000000000004512345"  # the first 19 read 4
+        self.type_into(pg.FREQ[0], typed)
+        self.check("25 characters in the box", typed, self.text(pg.FREQ[0]))
+        self.page.key("tab")
+        self.check("25 characters", [str(4 * m) for m in range(1, 9)],
+                   self.expect("key tab", "25 characters")["freq"])
+
+    def test_enter_and_escape_change_nothing(self):
+        before = self.page.shown()
+        for key in ("enter", "escape"):
+            self.page.key(key)
+            self.expect("key " + key, key + " on the slider")
+        self.type_into(pg.FREQ[0], "440")
+        typed = self.page.shown()
+        for key in ("enter", "escape"):
+            self.page.key(key)
+            self.expect("key " + key, key + " in a typed box")
+        self.check("Enter and Esc on a typed box", typed, self.page.shown())
+        self.assertNotEqual(before["freq"], typed["freq"], "typing into row N changed nothing")
+
+    def test_tab_order(self):
+        order = pg.FREQ + pg.TOGGLES + [pg.SLIDER]
+        for step, id_ in enumerate(order, 1):
+            self.page.key("tab")
+            self.check(f"focus after {step} Tab", id_, self.page.shown()["focus"])
+        for step, id_ in enumerate(reversed(order[:-1]), 1):
+            self.page.key("tab", shift=True)
+            self.check(f"focus after {step} Shift+Tab", id_, self.page.shown()["focus"])
+
+    def test_modal_box(self):
+        self.type_into(pg.FREQ[1], "7")
+        self.page.click(pg.FREQ[0])
+        self.expect(f"click {pg.FREQ[0]}", "7 in N * 2")  # 3, 7, 10, 14 ...: N * 3 shows 10
+        self.type_into(pg.FREQ[1], "1")
+        self.page.key("tab")
+        box = self.driver.find_element("css selector", '[role="alertdialog"]')
+        self.assertTrue(pg.wait_until(box.is_displayed), "the range message is shown")
+        attrs = self.driver.execute_script(
+            "const b = arguments[0]; return [b.getAttribute('aria-modal'),"
+            " document.getElementById(b.getAttribute('aria-labelledby')).textContent,"
+            " document.getElementById(b.getAttribute('aria-describedby')).textContent,"
+            " document.activeElement.id];", box)
+        self.check("the box: modal, named by its caption, described by its text, OK focused",
+                   ["true", pg.RANGE_CAPTION,
+                    "Frequency must be between 2 hz and 6000 hz for the N * 2 harmonic",
+                    "message-ok"], attrs)
+        # Nothing else can be used until OK: not the toggles, not the keyboard.
+        self.page.click(pg.TOGGLES[2])
+        self.page.key("tab")
+        self.page.type_text("5")
+        seen = self.page.shown()
+        self.check("while it is up: the toggles", [True, False, False, False, False],
+                   seen["pressed"])
+        self.check("while it is up: the message stays", pg.RANGE_CAPTION,
+                   (seen["message"] or {}).get("caption"))
+        # The receiving box (N * 3, showing 10) has delivered its own loss of
+        # focus while the message is up: its 10 is stored as 9 and derives the
+        # table, as on the desktop.
+        self.check("while it is up: N * 3 submitted", [str(3 * m) for m in range(1, 9)],
+                   seen["freq"])
+        self.page.answer_message()
+        self.check("after OK", [str(m) for m in range(1, 9)],
+                   pg.wait_until(lambda: (lambda s: s["message"] is None and s["freq"])(
+                       self.page.shown()))),
+        self.check("after OK the focus is where the Tab went", pg.FREQ[2],
+                   self.page.shown()["focus"])
+        self.page.type_text("5")
+        self.check("typing after OK reaches the box", True,
+                   self.text(pg.FREQ[2]).endswith("5"))
+
+    def test_layout(self):
+        rects = self.driver.execute_script(
+            "const d = document.getElementById('dialog').getBoundingClientRect();"
+            "return [...document.querySelectorAll('#dialog > *')].map((e) => {"
+            " const r = e.getBoundingClientRect(), s = getComputedStyle(e);"
+            " return [e.dataset.control || e.textContent, r.left - d.left, r.top - d.top,"
+            " r.width, r.height, Number(s.getPropertyValue('--x')), Number(s.getPropertyValue('--y')),"
+            " Number(s.getPropertyValue('--w')), Number(s.getPropertyValue('--h'))]; });")
+        self.check("controls in the dialog", 50, len(rects))
+        template = {pg.SLIDER: (7, 7, 286, 18)}
+        for k, id_ in enumerate(pg.FREQ):
+            template[id_] = (41, 41 + 14 * k, 60, 12)
+            for d in range(3):
+                template[pg.LENGTH[3 * k + d]] = (105 + 64 * d, 41 + 14 * k, 60, 12)
+        for i, id_ in enumerate(pg.TOGGLES):
+            template[id_] = ((7, 67, 125, 185, 243)[i], 159, 50, 12)
+        for name, left, top, width, height, *units in rects:
+            if name.isdigit():
+                self.check(f"control {name} in dialog units", template[int(name)], tuple(units))
+            x, y, w, h = units
+            for what, expected, seen in [("left", x * 1.5, left), ("top", y * 1.625, top),
+                                         ("width", w * 1.5, width), ("height", h * 1.625, height)]:
+                self.assertLessEqual(abs(expected - seen), 1.0,
+                                     f"{name} {what}: expected {expected} px, saw {seen} px")
+        slider = self.page.control(pg.SLIDER)
+        self.check("the slider's thumb is an element of its own", 1,
+                   len(slider.find_elements("css selector", '[data-part="thumb"]')))
+
+    def test_accessible_names(self):
+        names = self.driver.execute_script(
+            "return [...document.querySelectorAll('#dialog input')].map((e) =>"
+            " e.getAttribute('aria-labelledby').split(' ').map((id) =>"
+            " document.getElementById(id).textContent).join(' '));")
+        self.check("the N box", "N frequency", names[0])
+        self.check("the N * 8 quarter box", "N * 8 1/4 wave length", names[-1])
+        self.check("every box has a name", 32, len([n for n in names if n.strip()]))
+
+    @unittest.skipUnless(os.environ.get("WL_AXE"), "axe-core not given")
+    def test_axe_finds_no_violation(self):
+        with open(os.environ["WL_AXE"], encoding="utf-8") as f:
+            self.driver.execute_script(f.read())
+        result = self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "axe.run(document).then((r) => done(r.violations.map((v) =>"
+            " v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).join(', '))));")
+        self.check("axe-core violations", [], result)
+
+
+if __name__ == "__main__":
+    PAGE, TOOL = sys.argv[1], sys.argv[2]
+    unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)
