@@ -10,7 +10,14 @@ WL_PACKAGES=(
     googletest
     wine wine32:i386 fonts-wine xvfb xauth x11-utils imagemagick
     groff-base man-db unzip
+    emscripten chromium chromium-driver python3-selenium
 )
+
+# Debian's emscripten finds its node modules (acorn) there when the node on
+# PATH is not Debian's own.
+if [ -d /usr/share/nodejs ]; then
+    export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+fi
 
 wl_as_root() {
     if [ "$(id -u)" -eq 0 ]; then
@@ -43,6 +50,19 @@ wl_ensure_packages() {
     wl_as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
     # shellcheck disable=SC2086
     wl_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
+}
+
+# The browser tests' npm packages, exactly as the lock file pins them.
+wl_ensure_npm_packages() {
+    if ! command -v npm >/dev/null 2>&1; then
+        wl_ensure_packages npm
+    fi
+    local lock="$WL_ROOT/tests/web/package-lock.json"
+    local installed="$WL_ROOT/tests/web/node_modules/.package-lock.json"
+    if [ ! -f "$installed" ] || [ "$lock" -nt "$installed" ]; then
+        echo "== installing the browser tests' npm packages"
+        (cd "$WL_ROOT/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
+    fi
 }
 
 # A fresh Wine prefix under a temporary folder, removed by wl_wine_cleanup.

@@ -31,8 +31,7 @@ mkdir "$scratch/unpacked"
 unzip -q "$zip" -d "$scratch/unpacked"
 folder=$(ls -d "$scratch"/unpacked/wavelength-*-win32)
 listed=$(cd "$folder" && find . -type f | sort | tr '\n' ' ')
-expected="./LICENSE.txt ./README.txt ./wavelength-table.exe ./wavelength.exe "
-[ -f "$folder/wavelength.html" ] && expected="./LICENSE.txt ./README.txt ./wavelength-table.exe ./wavelength.exe ./wavelength.html "
+expected="./LICENSE.txt ./README.txt ./wavelength-table.exe ./wavelength.exe ./wavelength.html "
 [ "$listed" = "$expected" ] || fail "the zip holds $listed, expected $expected"
 for text in README.txt LICENSE.txt; do
     if [ "$(grep -c $'\r$' "$folder/$text")" -ne "$(wc -l <"$folder/$text")" ]; then

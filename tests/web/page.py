@@ -108,8 +108,9 @@ class Page:
     def open(self):
         self.driver.get(self.url)
         if not wait_until(lambda: self.driver.execute_script(
-                "return document.documentElement.dataset.ready === 'true'"), 10):
-            raise AssertionError("the page did not start within 10 s")
+                "return document.documentElement.dataset.ready === 'true' &&"
+                " document.activeElement.matches('[autofocus]')"), 10):
+            raise AssertionError("the page did not start (with the focus on the slider) within 10 s")
 
     def control(self, id_):
         return self.driver.find_element("css selector", f'[data-control="{id_}"]')

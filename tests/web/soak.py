@@ -5,6 +5,8 @@ soak (tests/model, through expected_state_tool).
   soak.py soak PAGE TOOL SEED EVENTS
       seeded random user events; after each action the page must show one of
       the ways the model says it may come out
+  soak.py geometry PAGE
+      prints the page slider's width:channelLeft:channelRight:thumbWidth
   soak.py replay PAGE TOOL ACTIONS EXE_RECORD
       performs a list of actions, checks each against the model, and compares
       what the page shows after each with what the exe showed (EXE_RECORD, one
@@ -163,12 +165,16 @@ class Soak:
 
 
 def main():
-    mode, page_path, tool = sys.argv[1:4]
+    mode, page_path = sys.argv[1:3]
+    tool = sys.argv[3] if len(sys.argv) > 3 else None
     driver = pg.start_browser()
     try:
         page = pg.Page(driver, page_path)
         page.open()
         width = page.geometry()[0]
+        if mode == "geometry":
+            print(":".join(str(v) for v in page.geometry()))
+            return 0
         if mode == "soak":
             seed, events = int(sys.argv[4]), int(sys.argv[5])
             model = Model(tool, seed, width)

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# One seeded list of user actions, replayed on the exe under Wine and on the
+# page in Chromium: after every action both must show the same 32 texts,
+# slider position and pressed toggle (and each what the shared model
+# expects). Drags go to positions that both sliders reach.
+# Usage: check_replay.sh [SEED [EVENTS]]; run from the test script (Wine's
+# prefix and display set).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+seed=${1:-20261222}
+events=${2:-300}
+page=$root/build/web/wavelength.html
+exe=$root/build/windows/wavelength.exe
+tool=$root/build/native/tests/model/expected_state_tool
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/wavelength-replay.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+
+page_slider=$(/usr/bin/python3 "$root/tests/web/soak.py" geometry "$page")
+exe_slider=$(wine "$root/build/windows/tests/e2e/e2e.exe" geometry "$exe" | tr -d '\r' |
+    sed -n 's/^slider //p')
+echo "sliders: the exe's $exe_slider, the page's $page_slider (width:channel:thumb, px)"
+"$tool" actions "$seed" "$events" "$exe_slider" "$page_slider" >"$scratch/actions.txt"
+echo "$(wc -l <"$scratch/actions.txt") actions from seed $seed, $events events"
+wine "$root/build/windows/tests/e2e/e2e.exe" replay "$exe" "$scratch/actions.txt" \
+    "$scratch/exe-record.txt"
+/usr/bin/python3 "$root/tests/web/soak.py" replay "$page" "$tool" "$scratch/actions.txt" \
+    "$scratch/exe-record.txt"
