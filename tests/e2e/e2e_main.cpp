@@ -504,19 +504,36 @@ void journeyLayout() {
 
 // --- soak ------------------------------------------------------------------
 
-model::Shown shownBy(const App& app) {
+// What the window shows. Reading every box costs a message each, so the
+// lengths are read only when the rest matches one of the expected states.
+model::Shown shownBy(const App& app, const std::vector<model::Outcome>* outcomes = nullptr) {
     model::Shown seen;
     for (int k = 0; k < wl::kRowCount; ++k) {
         seen.freq[k] = app.text(kFreqIds[k]);
-        for (int d = 0; d < 3; ++d) {
-            seen.length[k][d] = app.text(kLengthIds[k][d]);
-        }
     }
     seen.slider = app.sliderPosition();
     for (int i = 0; i < 5; ++i) {
         seen.pressed[i] = app.checked(kToggleIds[i]);
     }
     seen.focus = app.focusedId();
+    if (outcomes != nullptr &&
+        std::none_of(outcomes->begin(), outcomes->end(), [&](const model::Outcome& o) {
+            model::Shown e = o.state.shown();
+            std::copy(&e.length[0][0], &e.length[0][0] + 3 * wl::kRowCount, &seen.length[0][0]);
+            return e == seen;
+        })) {
+        for (auto& row : seen.length) {
+            for (auto& cell : row) {
+                cell.clear();
+            }
+        }
+        return seen; // not yet: no need to read the lengths
+    }
+    for (int k = 0; k < wl::kRowCount; ++k) {
+        for (int d = 0; d < 3; ++d) {
+            seen.length[k][d] = app.text(kLengthIds[k][d]);
+        }
+    }
     return seen;
 }
 
@@ -709,7 +726,7 @@ bool Soak::step(const std::string& what, const std::vector<model::Outcome>& outc
     waitUntil(
         [&] {
             const DWORD before = GetTickCount();
-            seen = shownBy(app_);
+            seen = shownBy(app_, &outcomes);
             lookMs_ += GetTickCount() - before;
             for (std::size_t i = 0; i < outcomes.size(); ++i) {
                 if (outcomes[i].state.shown() == seen) {
@@ -726,6 +743,7 @@ bool Soak::step(const std::string& what, const std::vector<model::Outcome>& outc
         log_.pop_front();
     }
     if (taken == outcomes.size() || !app_.alive()) {
+        seen = shownBy(app_); // all of it, for the report
         std::string others;
         for (std::size_t i = 1; i < outcomes.size(); ++i) {
             others += "  or else: " + model::oneLine(outcomes[i].state.shown()) + "\n";

@@ -401,7 +401,7 @@ std::vector<Action> nextEvent(const State& state, EventSource& source) {
         // Typing is an event of its own, so Space is not pressed in a frequency box.
         const int choices = sizeof kKeyNames / sizeof *kKeyNames - (rowOfBox(state.focus) >= 0);
         const Key key = static_cast<Key>(random() % choices);
-        const bool shift = key == Key::tab && random() % 3 == 0;
+        const bool shift = key == Key::tab && random() % 3 == 0 && source.shiftTab;
         return {keyAction(key, shift)};
     }
     case 2: {

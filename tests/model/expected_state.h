@@ -114,6 +114,7 @@ struct EventSource {
     std::mt19937* random;
     int sliderWidth;
     std::vector<int> positions;
+    bool shiftTab = true; // false: Shift+Tab is pressed as Tab
 };
 std::vector<Action> nextEvent(const State& state, EventSource& source);
 

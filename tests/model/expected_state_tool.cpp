@@ -11,7 +11,8 @@
 //         drag-x GEOMETRY POSITION   where to let go for that position
 //   expected_state_tool actions SEED EVENTS GEOMETRY...
 //       prints the actions of EVENTS user events; drags go to positions
-//       every slider reaches (GEOMETRY: width:channelLeft:channelRight:thumb)
+//       every slider reaches (GEOMETRY: width:channelLeft:channelRight:thumb),
+//       and Tab is pressed without Shift
 #include "expected_state.h"
 
 #include <cstdio>
@@ -105,7 +106,10 @@ int soak(unsigned seed, int sliderWidth) {
 
 int actions(unsigned seed, int events, const std::vector<model::SliderGeometry>& sliders) {
     std::mt19937 random(seed);
-    model::EventSource source{&random, 0, model::commonPositions(sliders)};
+    // Under Wine a Shift that SendInput holds can be lost before the Tab
+    // arrives, which moves the focus the other way and changes what every
+    // later action does; the soaks accept that outcome, a replay cannot.
+    model::EventSource source{&random, 0, model::commonPositions(sliders), false};
     model::State state = model::start();
     for (int event = 0; event < events; ++event) {
         for (const model::Action& action : model::nextEvent(state, source)) {

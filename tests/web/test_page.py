@@ -246,7 +246,7 @@ class PageTest(unittest.TestCase):
             "const d = document.getElementById('dialog').getBoundingClientRect();"
             "return [...document.querySelectorAll('#dialog > *')].map((e) => {"
             " const r = e.getBoundingClientRect(), s = getComputedStyle(e);"
-            " return [e.dataset.control || e.textContent, r.left - d.left, r.top - d.top,"
+            " return [e.dataset.control === '-1' ? e.textContent : e.dataset.control, r.left - d.left, r.top - d.top,"
             " r.width, r.height, Number(s.getPropertyValue('--x')), Number(s.getPropertyValue('--y')),"
             " Number(s.getPropertyValue('--w')), Number(s.getPropertyValue('--h'))]; });")
         self.check("controls in the dialog", 50, len(rects))
