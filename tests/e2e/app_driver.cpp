@@ -348,6 +348,13 @@ void drag(POINT from, POINT to) {
     waitOutDoubleClick(from);
     sendMouse(from, 0);
     sendMouse(from, MOUSEEVENTF_LEFTDOWN);
+    if (from.x == to.x && from.y == to.y) {
+        // A drag back to where it began still moves, so the thumb follows
+        // the pointer's place.
+        from.x += 10;
+        sendMouse(from, 0);
+        Sleep(5);
+    }
     const int steps = 8;
     for (int i = 1; i <= steps; ++i) {
         sendMouse(POINT{from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps},

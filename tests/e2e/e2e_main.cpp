@@ -655,9 +655,6 @@ bool Soak::perform(model::Action action) {
         if (action.kind == model::Action::Kind::dragTo) {
             action.dragX = model::sliderXFor(geometry, action.dragPosition);
         }
-        if (slider.left + action.dragX == from.x) {
-            ++action.dragX; // a drag moves: the thumb then follows the pointer's place
-        }
         action.dragPosition = model::sliderPositionAt(geometry, action.dragX);
         const POINT to{slider.left + action.dragX, from.y};
         return step(model::toLine(action), model::outcomesOf(state_, action),

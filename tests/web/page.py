@@ -169,6 +169,11 @@ class Page:
         pointer = builder.pointer_action
         pointer.move_to_location(x0, y)
         pointer.pointer_down()
+        if to_x == x0:
+            # A drag back to where it began still moves, so the thumb
+            # follows the pointer's place.
+            x0 += 10
+            pointer.move_to_location(x0, y)
         for i in range(1, steps + 1):
             pointer.move_to_location(int(x0 + (to_x - x0) * i / steps), y)
         pointer.pointer_up()

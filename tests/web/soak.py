@@ -98,8 +98,6 @@ class Soak:
             left = page.slider_left()
             # The viewport pixel whose slider pixel is x: the slider may sit
             # at a fractional place.
-            if math.ceil(left + x) == start[0]:
-                x += 1  # a drag moves: the thumb then follows the pointer's place
             position = int(self.model.ask(f"drag-position {self.geometry} {x}")[0])
             line = what = f"drag {x} {position}"
             action = lambda: page.drag(start, math.ceil(left + x))
