@@ -10,6 +10,7 @@ import csv
 import io
 import json
 import subprocess
+import tempfile
 import sys
 import unittest
 
@@ -27,7 +28,11 @@ def run(*args):
 
 def core_texts():
     """{frequency: {unit: (full, half, quarter)}} as the core formats them."""
-    out = subprocess.run(RUNNER + [DUMP], capture_output=True, check=True, timeout=300).stdout.decode()
+    # Into a file, not a pipe: node can leave a long output to a pipe unwritten at exit.
+    with tempfile.TemporaryFile() as dump:
+        subprocess.run(RUNNER + [DUMP], stdout=dump, check=True, timeout=300)
+        dump.seek(0)
+        out = dump.read().decode()
     texts = {}
     for line in out.splitlines()[:24000]:
         fields = line.split("|")
