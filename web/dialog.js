@@ -168,11 +168,10 @@ const dialogPage = (() => {
     const id = idOf(event.target);
     if (event.key === "Tab" && !event.altKey && !event.ctrlKey) {
       event.preventDefault();
-      // From a read-only box of row N the round goes on after the toggles.
-      const from = kTabStops.includes(id) ? id : 1037;
-      const to = kTabStops.includes(id) || event.shiftKey ? neighbour(kTabStops, from, event.shiftKey)
-                                                           : kTabStops[0];
-      focusControl(to);
+      // The read-only boxes come after the last tab stop in the template.
+      const last = kTabStops[kTabStops.length - 1];
+      focusControl(kTabStops.includes(id) ? neighbour(kTabStops, id, event.shiftKey)
+                                          : event.shiftKey ? last : kTabStops[0]);
     } else if (event.target.matches(".toggle")) {
       const backwards = event.key === "ArrowLeft" || event.key === "ArrowUp";
       if (backwards || event.key === "ArrowRight" || event.key === "ArrowDown") {

@@ -199,6 +199,17 @@ class PageTest(unittest.TestCase):
         for step, id_ in enumerate(reversed(order[:-1]), 1):
             self.page.key("tab", shift=True)
             self.check(f"focus after {step} Shift+Tab", id_, self.page.shown()["focus"])
+        # Arrows move from a toggle through the template's first group, which
+        # goes on to row N's read-only boxes; Tab leaves those for the slider,
+        # Shift+Tab for the last toggle.
+        for key, shift, id_ in [("tab", True, pg.SLIDER), ("tab", True, pg.TOGGLES[-1]),
+                                ("right", False, pg.LENGTH[0]), ("right", False, pg.LENGTH[0]),
+                                ("tab", True, pg.TOGGLES[-1]), ("right", False, pg.LENGTH[0]),
+                                ("tab", False, pg.SLIDER), ("tab", True, pg.TOGGLES[-1]),
+                                ("left", False, pg.TOGGLES[-2])]:
+            self.page.key(key, shift)
+            self.check(f"focus after {'Shift+' if shift else ''}{key}", id_,
+                       self.page.shown()["focus"])
 
     def test_modal_box(self):
         self.type_into(pg.FREQ[1], "7")
