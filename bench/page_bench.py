@@ -11,11 +11,13 @@ import tempfile
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 import page as pg  # noqa: E402
 
-# The started page as static HTML: values as attributes, no scripts, and the
-# moment it is ready noted as the real page notes it.
+# The started page as static HTML: values as attributes, the page's own
+# script kept but not the program (the last script: the runtime and the
+# WebAssembly), and the moment it is ready noted as the real page notes it.
 STATIC = """
 for (const input of document.querySelectorAll('#dialog input')) input.setAttribute('value', input.value);
-for (const script of document.querySelectorAll('script')) script.remove();
+const scripts = document.querySelectorAll('script');
+scripts[scripts.length - 1].remove();
 document.documentElement.removeAttribute('data-ready');
 document.documentElement.removeAttribute('data-ready-at');
 return '<!DOCTYPE html>' + document.documentElement.outerHTML.replace('</body>',
@@ -33,7 +35,7 @@ def ready_at(driver, url):
 
 def main():
     page_path = os.path.abspath(sys.argv[1])
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 31
     driver = pg.start_browser()
     try:
         page = pg.Page(driver, page_path)
