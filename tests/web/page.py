@@ -26,6 +26,17 @@ def _identifiers():
     return ids
 
 
+def template_controls():
+    """The dialog template's controls in template order, from the resource
+    script: (identifier, or the text of a static, x, y, width, height) in
+    dialog units."""
+    with open(os.path.join(ROOT, "res", "wavelength.rc"), encoding="ascii") as script:
+        controls = re.findall(r'^\s*CONTROL "([^"]*)", (\w+), "\w+", [^,]+, (\d+), (\d+), (\d+), (\d+)',
+                              script.read(), re.MULTILINE)
+    return [(text if name == "IDC_STATIC" else str(IDS[name]), *map(int, rect))
+            for text, name, *rect in controls]
+
+
 IDS = _identifiers()
 FREQ = [IDS[f"IDC_FREQ_{m}"] for m in range(1, 9)]
 LENGTH = [IDS[f"IDC_{part}_{m}"] for m in range(1, 9) for part in ("FULL", "HALF", "QUARTER")]

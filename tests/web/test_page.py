@@ -260,17 +260,11 @@ class PageTest(unittest.TestCase):
             " return [e.dataset.control === '-1' ? e.textContent : e.dataset.control, r.left - d.left, r.top - d.top,"
             " r.width, r.height, Number(s.getPropertyValue('--x')), Number(s.getPropertyValue('--y')),"
             " Number(s.getPropertyValue('--w')), Number(s.getPropertyValue('--h'))]; });")
+        template = pg.template_controls()
         self.check("controls in the dialog", 50, len(rects))
-        template = {pg.SLIDER: (7, 7, 286, 18)}
-        for k, id_ in enumerate(pg.FREQ):
-            template[id_] = (41, 41 + 14 * k, 60, 12)
-            for d in range(3):
-                template[pg.LENGTH[3 * k + d]] = (105 + 64 * d, 41 + 14 * k, 60, 12)
-        for i, id_ in enumerate(pg.TOGGLES):
-            template[id_] = ((7, 67, 125, 185, 243)[i], 159, 50, 12)
+        self.check("the page's controls, in template order, at template positions",
+                   template, [(name, *units) for name, _, _, _, _, *units in rects])
         for name, left, top, width, height, *units in rects:
-            if name.isdigit():
-                self.check(f"control {name} in dialog units", template[int(name)], tuple(units))
             x, y, w, h = units
             for what, expected, seen in [("left", x * 1.5, left), ("top", y * 1.625, top),
                                          ("width", w * 1.5, width), ("height", h * 1.625, height)]:
