@@ -166,6 +166,9 @@ State start() {
     return state;
 }
 
+namespace {
+
+// The row of a frequency box, or -1.
 int rowOfBox(int id) {
     for (int k = 0; k < wl::kRowCount; ++k) {
         if (kFreqIds[k] == id) {
@@ -175,6 +178,7 @@ int rowOfBox(int id) {
     return -1;
 }
 
+// Where Tab (or Shift+Tab) moves the focus.
 int tabNeighbour(int id, bool backwards) {
     int i = groupIndex(id);
     if (i < 0) {
@@ -187,6 +191,7 @@ int tabNeighbour(int id, bool backwards) {
     return kFirstGroup[i];
 }
 
+// Where an arrow key moves it from a toggle.
 int arrowNeighbour(int id, bool backwards) {
     const int i = groupIndex(id);
     if (i < 0) {
@@ -195,6 +200,8 @@ int arrowNeighbour(int id, bool backwards) {
     return kFirstGroup[backwards ? (i + kFirstGroupSize - 1) % kFirstGroupSize
                                  : (i + 1) % kFirstGroupSize];
 }
+
+} // namespace
 
 std::vector<Outcome> moveFocus(const State& from, int to) {
     const int row = rowOfBox(from.focus);
@@ -218,6 +225,9 @@ std::vector<Outcome> moveFocus(const State& from, int to) {
     return outcomes;
 }
 
+namespace {
+
+// What leaving the focused box would show, without moving anything.
 std::string pendingMessage(const State& state) {
     const int row = rowOfBox(state.focus);
     return row < 0 ? std::string() : std::string(submitted(state, row).message);
@@ -227,19 +237,19 @@ void setFundamental(State& state, int fundamental) {
     store(state, 0, fundamental);
 }
 
+// toggle: an index into kToggleIds.
 void selectUnit(State& state, int toggle) {
     state.unit = toggle;
     refresh(state);
 }
 
+// After the box is emptied.
 void typeIntoFocused(State& state, const std::string& text) {
     const int row = rowOfBox(state.focus);
     if (row >= 0) {
         state.box[row] = text;
     }
 }
-
-namespace {
 
 const char* const kKeyNames[] = {"tab", "left",    "right",     "up",    "down",   "home",
                                  "end", "page-up", "page-down", "enter", "escape", "space"};

@@ -46,10 +46,6 @@ struct State {
 // The window right after start: 100 Hz in feet, the focus on the slider.
 State start();
 
-int rowOfBox(int id);                       // the row of a frequency box, or -1
-int tabNeighbour(int id, bool backwards);   // where Tab (or Shift+Tab) moves the focus
-int arrowNeighbour(int id, bool backwards); // where an arrow key moves it from a toggle
-
 // One way an event can come out, and the range message it shows on the way.
 struct Outcome {
     State state;
@@ -61,12 +57,6 @@ struct Outcome {
 // own text while the message is up, before the first value is stored: both
 // orders are returned, the plain one first.
 std::vector<Outcome> moveFocus(const State& from, int to);
-// What leaving the focused box would show, without moving anything.
-std::string pendingMessage(const State& state);
-
-void setFundamental(State& state, int fundamental);          // the slider sets N
-void selectUnit(State& state, int toggle);                   // index into kToggleIds
-void typeIntoFocused(State& state, const std::string& text); // after emptying it
 
 // --- user actions ------------------------------------------------------------
 
