@@ -31,13 +31,11 @@ using namespace e2e;
 
 namespace {
 
+using model::kDivisors;
 using model::kFreqIds;
 using model::kLengthIds;
 using model::kToggleIds;
-const wl::DisplayUnit kToggleUnits[] = {wl::DisplayUnit::feet, wl::DisplayUnit::inches,
-                                        wl::DisplayUnit::meters, wl::DisplayUnit::centimeters,
-                                        wl::DisplayUnit::delay};
-const int kDivisors[] = {1, 2, 4};
+using model::kToggleUnits;
 const char kRangeCaption[] = "Invalid Frequency";
 
 std::string g_exe;
@@ -799,9 +797,13 @@ void replay(const std::string& actionsPath, const std::string& recordPath) {
         return;
     }
     std::FILE* record = std::fopen(recordPath.c_str(), "w");
+    if (record == nullptr) {
+        fail("open " + recordPath, "a file to write", "none");
+        return;
+    }
     App app;
-    if (record == nullptr || !begin(app, "replay")) {
-        fail("replay", "the exe started and " + recordPath + " open", "not both");
+    if (!begin(app, "replay")) {
+        std::fclose(record);
         return;
     }
     Soak soak(app, 0);

@@ -21,13 +21,12 @@ const int kLengthIds[wl::kRowCount][3] = {
     {IDC_FULL_7, IDC_HALF_7, IDC_QUARTER_7}, {IDC_FULL_8, IDC_HALF_8, IDC_QUARTER_8},
 };
 const int kToggleIds[kToggleCount] = {IDC_FEET, IDC_INCHES, IDC_METERS, IDC_CENTIMETERS, IDC_DELAY};
+const wl::DisplayUnit kToggleUnits[kToggleCount] = {
+    wl::DisplayUnit::feet, wl::DisplayUnit::inches, wl::DisplayUnit::meters,
+    wl::DisplayUnit::centimeters, wl::DisplayUnit::delay};
+const int kDivisors[3] = {1, 2, 4};
 
 namespace {
-
-const wl::DisplayUnit kUnits[kToggleCount] = {wl::DisplayUnit::feet, wl::DisplayUnit::inches,
-                                              wl::DisplayUnit::meters, wl::DisplayUnit::centimeters,
-                                              wl::DisplayUnit::delay};
-const int kDivisors[3] = {1, 2, 4};
 
 // The controls that can hold the focus, in template order, up to the first
 // control that starts a new group (the column headings): the slider, the
@@ -148,7 +147,7 @@ Shown State::shown() const {
     for (int k = 0; k < wl::kRowCount; ++k) {
         s.freq[k] = box[k];
         for (int d = 0; d < 3; ++d) {
-            s.length[k][d] = wl::formatLength(table.row(k), kDivisors[d], kUnits[unit]).text;
+            s.length[k][d] = wl::formatLength(table.row(k), kDivisors[d], kToggleUnits[unit]).text;
         }
     }
     s.slider = table.row(0);

@@ -6,6 +6,7 @@
 
 #include "frequency_entry.h"
 #include "harmonic_table.h"
+#include "length_text.h"
 
 #include <random>
 #include <string>
@@ -17,6 +18,8 @@ constexpr int kToggleCount = 5;
 extern const int kFreqIds[wl::kRowCount];
 extern const int kLengthIds[wl::kRowCount][3];
 extern const int kToggleIds[kToggleCount];
+extern const wl::DisplayUnit kToggleUnits[kToggleCount]; // what each toggle shows
+extern const int kDivisors[3];                           // full, half, quarter wave
 
 // What a window shows of the state that matters.
 struct Shown {
