@@ -162,9 +162,12 @@ class Page:
         builder.pointer_action.pointer_up()
         builder.perform()
 
-    def click(self, id_):
-        r = self.rect(self.control(id_))
+    def click_element(self, element):
+        r = self.rect(element)
         self.click_at(r["x"] + r["width"] / 2, r["y"] + r["height"] / 2)
+
+    def click(self, id_):
+        self.click_element(self.control(id_))
 
     def thumb_centre(self):
         r = self.rect(self.control(SLIDER).find_element("css selector", '[data-part="thumb"]'))
@@ -199,9 +202,7 @@ class Page:
             self.control(SLIDER))
 
     def answer_message(self):
-        ok = self.driver.find_element("id", "message-ok")
-        r = self.rect(ok)
-        self.click_at(r["x"] + r["width"] / 2, r["y"] + r["height"] / 2)
+        self.click_element(self.driver.find_element("id", "message-ok"))
 
 
 def diff(expected, seen):
