@@ -5,6 +5,7 @@ saw."""
 import os
 import re
 import shutil
+import subprocess
 import tempfile
 import time
 
@@ -65,6 +66,31 @@ return {
   },
 };
 """
+
+
+class Model:
+    """The shared model (expected_state_tool soak), spoken to line by line."""
+
+    def __init__(self, tool, seed, slider_width):
+        self.process = subprocess.Popen([tool, "soak", str(seed), str(slider_width)],
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+
+    def ask(self, command):
+        self.process.stdin.write(command + "\n")
+        self.process.stdin.flush()
+        lines = []
+        for line in self.process.stdout:
+            line = line.rstrip("\n")
+            if line == ".":
+                break
+            if line.startswith("error:"):
+                raise RuntimeError(f"{command}: {line}")
+            lines.append(line)
+        return lines
+
+    def close(self):
+        self.process.stdin.close()
+        self.process.wait()
 
 
 def chromium_path():

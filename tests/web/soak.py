@@ -14,36 +14,10 @@ soak (tests/model, through expected_state_tool).
 import collections
 import json
 import math
-import subprocess
 import sys
 import time
 
 import page as pg
-
-
-class Model:
-    """The shared model, spoken to line by line."""
-
-    def __init__(self, tool, seed, slider_width):
-        self.process = subprocess.Popen([tool, "soak", str(seed), str(slider_width)],
-                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
-
-    def ask(self, command):
-        self.process.stdin.write(command + "\n")
-        self.process.stdin.flush()
-        lines = []
-        for line in self.process.stdout:
-            line = line.rstrip("\n")
-            if line == ".":
-                break
-            if line.startswith("error:"):
-                raise RuntimeError(f"{command}: {line}")
-            lines.append(line)
-        return lines
-
-    def close(self):
-        self.process.stdin.close()
-        self.process.wait()
 
 
 def record_line(shown):
@@ -175,7 +149,7 @@ def main():
             return 0
         if mode == "soak":
             seed, events = int(sys.argv[4]), int(sys.argv[5])
-            model = Model(tool, seed, width)
+            model = pg.Model(tool, seed, width)
             started = time.monotonic()
             soak = Soak(page, model, seed)
             ok = soak.run(events)
@@ -190,7 +164,7 @@ def main():
                 actions = [line.rstrip("\n") for line in f]
             with open(record_path, encoding="utf-8") as f:
                 exe = [line.rstrip("\n") for line in f]
-            model = Model(tool, 0, width)
+            model = pg.Model(tool, 0, width)
             soak = Soak(page, model, 0)
             ok = len(exe) == len(actions)
             if not ok:

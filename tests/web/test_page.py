@@ -3,24 +3,16 @@
 journey opens the page afresh and uses it through trusted keyboard and mouse
 input, as the exe's end-to-end suite does, then checks what the page shows.
 
-  test_page.py PAGE TOOL [AXE_JS]"""
+  test_page.py PAGE TOOL    (with WL_AXE=axe.min.js, axe-core checks the page too)"""
 import json
 import os
-import subprocess
 import sys
 import unittest
 
 import page as pg
 
-PAGE = TOOL = AXE = None
+PAGE = TOOL = None
 STEP_PAGE = 599  # the trackbar's page: a fifth of 1 ... 3000
-
-
-def expected_table(fundamental_or_rows, unit="feet"):
-    """The 32 texts the core gives for these rows, from the shared model."""
-    rows = (fundamental_or_rows if isinstance(fundamental_or_rows, list)
-            else [fundamental_or_rows * m for m in range(1, 9)])
-    return rows, unit
 
 
 class PageTest(unittest.TestCase):
@@ -37,29 +29,17 @@ class PageTest(unittest.TestCase):
     def setUp(self):
         self.page = pg.Page(self.driver, PAGE)
         self.page.open()
-        self.model = subprocess.Popen([TOOL, "soak", "0", "429"], stdin=subprocess.PIPE,
-                                      stdout=subprocess.PIPE, text=True)
+        self.model = pg.Model(TOOL, 0, self.page.geometry()[0])
 
     def tearDown(self):
-        self.model.stdin.close()
-        self.model.wait()
-
-    def ask(self, command):
-        self.model.stdin.write(command + "\n")
-        self.model.stdin.flush()
-        lines = []
-        for line in self.model.stdout:
-            if line.strip() == ".":
-                return lines
-            lines.append(line.strip())
-        return lines
+        self.model.close()
 
     def expect(self, action, what, message=""):
         """Performs nothing: says what the model expects after the action and
         checks that the page shows it (within a bound)."""
-        outcomes = [json.loads(o) for o in self.ask("outcomes " + action)]
+        outcomes = [json.loads(o) for o in self.model.ask("outcomes " + action)]
         self.assertEqual(message, outcomes[0]["message"], f"{what}: the model's range message")
-        self.ask("take 0")
+        self.model.ask("take 0")
         expected = outcomes[0]["shown"]
         seen = pg.wait_until(lambda: (lambda s: s if pg.same(expected, s) else None)(
             self.page.shown())) or self.page.shown()
