@@ -143,7 +143,7 @@ const dialogPage = (() => {
       }
     };
     element.addEventListener("pointerup", release);
-    element.addEventListener("lostpointercapture", release);
+    element.addEventListener("lostpointercapture", release); // also after pointercancel
     return self;
   }
 
@@ -183,9 +183,18 @@ const dialogPage = (() => {
     }
   });
   // A press on the dialog's face, a label or a heading takes no focus.
+  const onControl = (event) => event.target.closest("input, button, [role=slider]");
   dialog.addEventListener("mousedown", (event) => {
-    if (!event.target.closest("input, button, [role=slider]")) {
+    if (!onControl(event)) {
       event.preventDefault();
+    }
+  });
+  // A tap there, though, ends the typing: the box is left, which submits
+  // it, and the keypad goes away.
+  document.addEventListener("click", (event) => {
+    if (event.pointerType === "touch" && message.hidden && !onControl(event) &&
+        document.activeElement.matches("#dialog input")) {
+      document.activeElement.blur();
     }
   });
 
@@ -193,7 +202,21 @@ const dialogPage = (() => {
   // message is up it delivers its own loss of focus, as on the desktop.
   let receiving = null, leaving = null;
   for (const id of kFrequencyBoxes) {
-    controlOf(id).addEventListener("focusout", (event) => {
+    const box = controlOf(id);
+    // A finger cannot put the caret where it means to: a tap that brings
+    // the focus into a box selects its text, so that typing replaces it.
+    // The mouse places the caret, as on the desktop.
+    let selectOnTap = false;
+    box.addEventListener("pointerdown", (event) => {
+      selectOnTap = event.pointerType !== "mouse" && document.activeElement !== box;
+    });
+    box.addEventListener("click", () => {
+      if (selectOnTap) {
+        box.select();
+      }
+      selectOnTap = false;
+    });
+    box.addEventListener("focusout", (event) => {
       if (!message.hidden) {
         return;
       }
