@@ -1,13 +1,21 @@
 """Drives build/web/wavelength.html in headless Chromium through WebDriver,
 as a person would: trusted keyboard and mouse input into the page's controls,
+or, on an emulated phone, trusted touches (CDP Input.dispatchTouchEvent);
 then reads what the page shows. Every check says what it expected and what it
 saw."""
+import contextlib
+import functools
+import http.server
+import math
 import os
 import re
 import shutil
+import struct
 import subprocess
 import tempfile
+import threading
 import time
+import zlib
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -91,6 +99,7 @@ class Model:
     def close(self):
         self.process.stdin.close()
         self.process.wait()
+        self.process.stdout.close()
 
 
 def chromium_path():
@@ -113,6 +122,7 @@ def start_browser(width=800, height=600):
         options.add_argument(flag)
     if hasattr(os, "geteuid") and os.geteuid() == 0:
         options.add_argument("--no-sandbox")  # Chromium refuses to start as root without it
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     service = Service(shutil.which("chromedriver") or "/usr/bin/chromedriver")
     driver = webdriver.Chrome(service=service, options=options)
     driver.profile_dir = profile
@@ -126,6 +136,100 @@ def stop_browser(driver):
         shutil.rmtree(profile, ignore_errors=True)
 
 
+def emulate(driver, width, height, touch, scheme="light", forced_colors=False):
+    """Makes the tab a device of that size: with touch, a phone or tablet
+    (mobile viewport, a coarse pointer and touch events); the colour scheme
+    and high contrast as the system would set them."""
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": width, "height": height, "deviceScaleFactor": 1, "mobile": touch})
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {
+        "enabled": touch, "maxTouchPoints": 5 if touch else 1})
+    driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [
+        {"name": "prefers-color-scheme", "value": scheme},
+        {"name": "forced-colors", "value": "active" if forced_colors else "none"}]})
+
+
+def console(driver):
+    """What the page wrote to the console since the last call, warnings and
+    errors only."""
+    return [f"{e['level']}: {e['message']}" for e in driver.get_log("browser")
+            if e["level"] in ("WARNING", "SEVERE")]
+
+
+# What axe-core checks: WCAG 2.0, 2.1 and 2.2 at levels A and AA (the 2.2
+# tag brings target-size), and its best practices.
+AXE_TAGS = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa", "best-practice"]
+
+
+def axe_violations(driver, axe_path):
+    """axe-core's violations on the page as it is now, one line each."""
+    with open(axe_path, encoding="utf-8") as f:
+        driver.execute_script(f.read())
+    return driver.execute_async_script(
+        "const done = arguments[arguments.length - 1];"
+        "axe.run(document, {runOnly: {type: 'tag', values: arguments[0]}}).then((r) =>"
+        " done(r.violations.map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' '))"
+        ".join(', '))));", AXE_TAGS)
+
+
+class _QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+@contextlib.contextmanager
+def serve(directory):
+    """A static server of the folder on 127.0.0.1, on a free port, for as
+    long as the block runs; yields its address, "http://127.0.0.1:PORT"."""
+    server = http.server.ThreadingHTTPServer(
+        ("127.0.0.1", 0), functools.partial(_QuietHandler, directory=directory))
+    thread = threading.Thread(target=server.serve_forever, daemon=True)
+    thread.start()
+    try:
+        yield f"http://127.0.0.1:{server.server_address[1]}"
+    finally:
+        server.shutdown()
+        server.server_close()
+        thread.join()
+
+
+def png_pixels(data):
+    """The pixels of an 8-bit RGB or RGBA PNG, as rows of (r, g, b)."""
+    width, height, depth, kind = struct.unpack(">IIBB", data[16:26])
+    if depth != 8 or kind not in (2, 6):
+        raise ValueError(f"not an 8-bit RGB(A) PNG: depth {depth}, colour type {kind}")
+    chunks, at = [], 8
+    while at < len(data):
+        length, name = struct.unpack(">I4s", data[at:at + 8])
+        if name == b"IDAT":
+            chunks.append(data[at + 8:at + 8 + length])
+        at += 12 + length
+    raw = zlib.decompress(b"".join(chunks))
+    size = 3 if kind == 2 else 4
+    stride = width * size
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        kind_of_filter = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - size] if i >= size else 0
+            up = previous[i]
+            corner = previous[i - size] if i >= size else 0
+            if kind_of_filter == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind_of_filter == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind_of_filter == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind_of_filter == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+        rows.append([tuple(line[x * size:x * size + 3]) for x in range(width)])
+        previous = line
+    return rows
+
+
 def wait_until(condition, timeout=5.0):
     end = time.monotonic() + timeout
     while True:
@@ -136,11 +240,14 @@ def wait_until(condition, timeout=5.0):
 
 
 class Page:
-    """The page in one browser tab, opened afresh by open()."""
+    """The page in one browser tab, opened afresh by open(). With touch, its
+    clicks and drags are made with a finger, and a control off the screen is
+    first scrolled to, as a person swipes."""
 
-    def __init__(self, driver, path):
+    def __init__(self, driver, path, touch=False):
         self.driver = driver
-        self.url = "file://" + os.path.abspath(path)
+        self.url = path if "://" in path else "file://" + os.path.abspath(path)
+        self.touch = touch
 
     def open(self):
         self.driver.get(self.url)
@@ -182,6 +289,10 @@ class Page:
         chain.perform()
 
     def click_at(self, x, y):
+        if self.touch:
+            self._touches("touchStart", [(x, y)])
+            self._touches("touchEnd", [])
+            return
         builder = ActionBuilder(self.driver, duration=0)
         builder.pointer_action.move_to_location(int(x), int(y))
         builder.pointer_action.pointer_down()
@@ -189,35 +300,104 @@ class Page:
         builder.perform()
 
     def click_element(self, element):
-        r = self.rect(element)
+        r = self.reveal(element)
         self.click_at(r["x"] + r["width"] / 2, r["y"] + r["height"] / 2)
 
     def click(self, id_):
         self.click_element(self.control(id_))
 
+    def thumb(self):
+        return self.control(SLIDER).find_element("css selector", '[data-part="thumb"]')
+
     def thumb_centre(self):
-        r = self.rect(self.control(SLIDER).find_element("css selector", '[data-part="thumb"]'))
+        r = self.reveal(self.thumb())
         return int(r["x"] + r["width"] / 2), int(r["y"] + r["height"] / 2)
 
     def slider_left(self):
         return self.rect(self.control(SLIDER))["x"]
 
+    def reachable_x(self, x):
+        """The slider pixel nearest x that a pointer inside the viewport can reach."""
+        left = self.slider_left()
+        width = self.driver.execute_script("return innerWidth")
+        return min(max(x, math.ceil(-left)), math.floor(width - 1 - left))
+
     def drag(self, from_point, to_x, steps=8):
         """Presses on the point, moves to to_x in steps and lets go."""
         x0, y = from_point
-        builder = ActionBuilder(self.driver, duration=0)
-        pointer = builder.pointer_action
-        pointer.move_to_location(x0, y)
-        pointer.pointer_down()
+        path = []
         if to_x == x0:
             # A drag back to where it began still moves, so the thumb
             # follows the pointer's place.
             x0 += 10
-            pointer.move_to_location(x0, y)
-        for i in range(1, steps + 1):
-            pointer.move_to_location(int(x0 + (to_x - x0) * i / steps), y)
+            path.append((x0, y))
+        path += [(int(x0 + (to_x - x0) * i / steps), y) for i in range(1, steps + 1)]
+        if self.touch:
+            self._finger([from_point] + path)
+            return
+        builder = ActionBuilder(self.driver, duration=0)
+        pointer = builder.pointer_action
+        pointer.move_to_location(*from_point)
+        pointer.pointer_down()
+        for point in path:
+            pointer.move_to_location(*point)
         pointer.pointer_up()
         builder.perform()
+
+    def _touches(self, kind, points, timestamp=None):
+        event = {"type": kind, "touchPoints": [{"x": x, "y": y} for x, y in points]}
+        if timestamp is not None:
+            event["timestamp"] = timestamp
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", event)
+
+    def swipe(self, distance):
+        """Scrolls the page by about distance px, as a finger that swipes up
+        along the left edge, beside the controls, and stops before it lifts
+        (no fling)."""
+        if not self.touch:
+            ActionChains(self.driver).scroll_by_amount(0, int(distance)).perform()
+            return
+        x, y = 2, self.driver.execute_script("return innerHeight") * 3 // 4
+        self._finger([(x, y - distance * i / 10) for i in range(11)])
+
+    def _finger(self, path):
+        """A finger that lands on the first point, moves through the rest a
+        frame apart, and rests on the last before it lifts: with no speed
+        left, a drag does not fling, and a fling's end does not swallow the
+        next tap."""
+        now = time.time()
+        self._touches("touchStart", [path[0]], now)
+        for i, point in enumerate(path[1:], 1):
+            self._touches("touchMove", [point], now + 0.016 * i)
+        self._touches("touchMove", [path[-1]], now + 0.016 * len(path) + 0.2)
+        self._touches("touchEnd", [], now + 0.016 * len(path) + 0.25)
+
+    def reveal(self, element):
+        """The element's rectangle once it is inside the viewport, swiped
+        there if it was not."""
+        height, scrolls = self.driver.execute_script(
+            "return [innerHeight, document.documentElement.scrollHeight > innerHeight]")
+        # Keys that the controls leave to the page (Page Up on a toggle)
+        # scroll it smoothly: a tap must wait for the page to stop.
+        r = self._settled(element) if scrolls else self.rect(element)
+        for _ in range(8):
+            if r["y"] >= 0 and r["y"] + r["height"] <= height:
+                break
+            distance = r["y"] + r["height"] / 2 - height / 2
+            self.swipe(max(min(distance, height / 2), -height / 2))
+            r = self._settled(element)
+        return r
+
+    def _settled(self, element):
+        """The element's rectangle once a scroll has stopped moving it."""
+        last = None
+        for _ in range(50):
+            time.sleep(0.03)
+            r = self.rect(element)
+            if r == last:
+                break
+            last = r
+        return last
 
     def geometry(self):
         """The slider's width, channel ends and thumb width, in pixels."""

@@ -1,26 +1,42 @@
 #!/usr/bin/env python3
-"""Sets 440 Hz in meters on the page as a person would and saves a picture
-of the dialog: screenshot.py PAGE OUT.png"""
+"""Sets 440 Hz in meters on the page as a person would and saves a picture:
+of the dialog in a desktop window, or with --phone of a 360 x 740 phone's
+screen, set by touch.
+
+    screenshot.py PAGE OUT.png [--phone]"""
+import base64
 import sys
 
 import page as pg
 
+PHONE = (360, 740)
+
 
 def main():
-    driver = pg.start_browser(640, 480)
+    phone = "--phone" in sys.argv[3:]
+    driver = pg.start_browser()
     try:
-        page = pg.Page(driver, sys.argv[1])
+        if phone:
+            pg.emulate(driver, *PHONE, touch=True)
+        page = pg.Page(driver, sys.argv[1], touch=phone)
         page.open()
         page.click(pg.FREQ[0])
-        page.clear_focused(len(page.shown()["freq"][0]))
+        if not phone:
+            page.clear_focused(len(page.shown()["freq"][0]))  # a tap selects the text instead
         page.type_text("440")
-        page.key("tab")
+        if not phone:
+            page.key("tab")
         page.click(pg.IDS["IDC_METERS"])
         if not pg.wait_until(lambda: page.shown()["length"][0] == "0.796 mt"):
             print(f"FAIL screenshot: expected N full wave \"0.796 mt\", saw"
                   f" {page.shown()['length'][0]!r}")
             return 1
-        driver.find_element("css selector", "main > .window").screenshot(sys.argv[2])
+        if phone:
+            page.reveal(page.control(pg.SLIDER))  # back to the top, as the phone opens it
+            with open(sys.argv[2], "wb") as out:
+                out.write(base64.b64decode(driver.execute_cdp_cmd("Page.captureScreenshot", {})["data"]))
+        else:
+            driver.find_element("css selector", "main > .window").screenshot(sys.argv[2])
         return 0
     finally:
         pg.stop_browser(driver)

@@ -2,9 +2,10 @@
 """The page's soak and replay, against the same expected state as the exe's
 soak (tests/model, through expected_state_tool).
 
-  soak.py soak PAGE TOOL SEED EVENTS
+  soak.py soak PAGE TOOL SEED EVENTS [--touch WIDTHxHEIGHT]
       seeded random user events; after each action the page must show one of
-      the ways the model says it may come out
+      the ways the model says it may come out. With --touch, on a phone of
+      that size: clicks and drags are made with a finger
   soak.py geometry PAGE
       prints the page slider's width:channelLeft:channelRight:thumbWidth
   soak.py replay PAGE TOOL ACTIONS EXE_RECORD
@@ -68,6 +69,7 @@ class Soak:
                 x = int(self.model.ask(f"drag-x {self.geometry} {rest}")[0])
             else:
                 x = int(rest.split()[0])
+            x = page.reachable_x(x)
             start = page.thumb_centre()
             left = page.slider_left()
             # The viewport pixel whose slider pixel is x: the slider may sit
@@ -137,29 +139,38 @@ class Soak:
 
 
 def main():
-    mode, page_path = sys.argv[1:3]
-    tool = sys.argv[3] if len(sys.argv) > 3 else None
+    args = sys.argv[1:]
+    device = None
+    if "--touch" in args:
+        at = args.index("--touch")
+        device = [int(v) for v in args[at + 1].split("x")]
+        del args[at:at + 2]
+    mode, page_path = args[0:2]
+    tool = args[2] if len(args) > 2 else None
     driver = pg.start_browser()
     try:
-        page = pg.Page(driver, page_path)
+        if device:
+            pg.emulate(driver, *device, touch=True)
+        page = pg.Page(driver, page_path, touch=bool(device))
         page.open()
         width = page.geometry()[0]
         if mode == "geometry":
             print(":".join(str(v) for v in page.geometry()))
             return 0
         if mode == "soak":
-            seed, events = int(sys.argv[4]), int(sys.argv[5])
+            seed, events = int(args[3]), int(args[4])
             model = pg.Model(tool, seed, width)
             started = time.monotonic()
             soak = Soak(page, model, seed)
             ok = soak.run(events)
             if ok:
-                print(f"page soak: seed {seed}, {events} events ({soak.actions} actions) in"
+                print(f"page soak{' by touch at ' + 'x'.join(map(str, device)) if device else ''}:"
+                      f" seed {seed}, {events} events ({soak.actions} actions) in"
                       f" {time.monotonic() - started:.0f} s, the page showed the expected state"
                       f" after each; {soak.other_order} range messages came with the receiving"
                       " box's own submission first")
         else:
-            actions_path, record_path = sys.argv[4:6]
+            actions_path, record_path = args[3:5]
             with open(actions_path, encoding="utf-8") as f:
                 actions = [line.rstrip("\n") for line in f]
             with open(record_path, encoding="utf-8") as f:

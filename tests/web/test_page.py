@@ -11,28 +11,35 @@ import unittest
 
 import page as pg
 
-PAGE = TOOL = None
 STEP_PAGE = 599  # the trackbar's page: a fifth of 1 ... 3000
 
 
-class PageTest(unittest.TestCase):
+class JourneyTest(unittest.TestCase):
+    """A browser for the class, on a device of `device` (width, height: a
+    touch screen) or a desktop window; each test opens the page afresh and
+    keeps the shared model beside it. The page must leave the console clean."""
+    page_path = tool = None
+    device = None
     driver = None
 
     @classmethod
     def setUpClass(cls):
         cls.driver = pg.start_browser()
+        if cls.device:
+            pg.emulate(cls.driver, *cls.device, touch=True)
 
     @classmethod
     def tearDownClass(cls):
         pg.stop_browser(cls.driver)
 
     def setUp(self):
-        self.page = pg.Page(self.driver, PAGE)
+        self.page = pg.Page(self.driver, self.page_path, touch=bool(self.device))
         self.page.open()
-        self.model = pg.Model(TOOL, 0, self.page.geometry()[0])
+        self.model = pg.Model(self.tool, 0, self.page.geometry()[0])
 
     def tearDown(self):
         self.model.close()
+        self.check("the console", [], pg.console(self.driver))
 
     def expect(self, action, what, message=""):
         """Performs nothing: says what the model expects after the action and
@@ -67,7 +74,10 @@ class PageTest(unittest.TestCase):
                    box)
         self.page.answer_message()
 
-    # --- journeys ---------------------------------------------------------
+
+
+class PageTest(JourneyTest):
+    """The desktop window: every journey of the exe's suite but closing."""
 
     def test_start_state(self):
         seen = self.page.shown()
@@ -235,19 +245,23 @@ class PageTest(unittest.TestCase):
     def test_layout(self):
         rects = self.driver.execute_script(
             "const d = document.getElementById('dialog').getBoundingClientRect();"
-            "return [...document.querySelectorAll('#dialog > *')].map((e) => {"
+            "return [...document.querySelectorAll('#dialog [data-control]')].map((e) => {"
             " const r = e.getBoundingClientRect(), s = getComputedStyle(e);"
             " return [e.dataset.control === '-1' ? e.textContent : e.dataset.control, r.left - d.left, r.top - d.top,"
             " r.width, r.height, Number(s.getPropertyValue('--x')), Number(s.getPropertyValue('--y')),"
             " Number(s.getPropertyValue('--w')), Number(s.getPropertyValue('--h'))]; });")
+        scale = float(self.driver.execute_script(
+            "return getComputedStyle(document.documentElement).getPropertyValue('--scale')"))
         template = pg.template_controls()
         self.check("controls in the dialog", 50, len(rects))
         self.check("the page's controls, in template order, at template positions",
                    template, [(name, *units) for name, _, _, _, _, *units in rects])
+        # A dialog unit is 1.5 x 1.625 px at 96 dpi, times the page's scale.
         for name, left, top, width, height, *units in rects:
             x, y, w, h = units
-            for what, expected, seen in [("left", x * 1.5, left), ("top", y * 1.625, top),
-                                         ("width", w * 1.5, width), ("height", h * 1.625, height)]:
+            for what, expected, seen in [("left", x * 1.5 * scale, left), ("top", y * 1.625 * scale, top),
+                                         ("width", w * 1.5 * scale, width),
+                                         ("height", h * 1.625 * scale, height)]:
                 self.assertLessEqual(abs(expected - seen), 1.0,
                                      f"{name} {what}: expected {expected} px, saw {seen} px")
         slider = self.page.control(pg.SLIDER)
@@ -265,15 +279,9 @@ class PageTest(unittest.TestCase):
 
     @unittest.skipUnless(os.environ.get("WL_AXE"), "axe-core not given")
     def test_axe_finds_no_violation(self):
-        with open(os.environ["WL_AXE"], encoding="utf-8") as f:
-            self.driver.execute_script(f.read())
-        result = self.driver.execute_async_script(
-            "const done = arguments[arguments.length - 1];"
-            "axe.run(document).then((r) => done(r.violations.map((v) =>"
-            " v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).join(', '))));")
-        self.check("axe-core violations", [], result)
+        self.check("axe-core violations", [], pg.axe_violations(self.driver, os.environ["WL_AXE"]))
 
 
 if __name__ == "__main__":
-    PAGE, TOOL = sys.argv[1], sys.argv[2]
+    JourneyTest.page_path, JourneyTest.tool = sys.argv[1], sys.argv[2]
     unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)

@@ -1,0 +1,272 @@
+#!/usr/bin/env python3
+"""The page on phones, tablets and narrow windows, in headless Chromium's
+device emulation: it fits every size, reads at every size, answers a finger
+(trusted touches, CDP Input.dispatchTouchEvent), and stays usable in the
+dark and in high contrast.
+
+  test_mobile.py PAGE TOOL    (with WL_AXE=axe.min.js, axe-core checks every size)"""
+import os
+import sys
+import unittest
+
+import page as pg
+from test_page import STEP_PAGE, JourneyTest
+
+# width, height, touch: phones and tablets, upright and turned.
+SIZES = [
+    (320, 568, True), (360, 740, True), (412, 915, True), (740, 360, True), (768, 1024, True),
+    (1180, 820, True),  # a tablet on its side: room for the dialog at a finger's scale
+    (320, 256, False),  # a 1280 x 1024 window at 400 % zoom
+    (1280, 800, False),
+]
+PHONE = (360, 740)
+# The longest texts the length boxes show: N = 1 in these units.
+LONGEST = [("IDC_INCHES", "13560.001 in"), ("IDC_CENTIMETERS", "35030.002 cm"),
+           ("IDC_DELAY", "1000.000 msec")]
+
+# What the page shows of its fit, measured in the page: controls beyond the
+# screen's width (the device's, less a scroll bar: a page too wide for the
+# screen widens the layout viewport instead), text cut off in a box or a
+# static, text under 12 px, and targets under the pointer's minimum (44 px
+# for a finger, else 24 px).
+_FIT = """
+const vw = Math.min(arguments[0], document.documentElement.clientWidth);
+const target = matchMedia('(pointer: coarse)').matches ? 44 : 24;
+const name = (e) => e.dataset.control && e.dataset.control !== '-1' ? e.dataset.control
+    : e.id || e.dataset.part || e.textContent.trim();
+const thumb = document.querySelector('[data-part=thumb]');
+const shown = (e) => e.checkVisibility();
+const out = {width: vw, scrollWidth: document.documentElement.scrollWidth, target: target,
+             outside: [], clipped: [], small: [], tiny: []};
+for (const e of [...document.querySelectorAll('[data-control]'), thumb, ...document.querySelectorAll('.message')].filter(shown)) {
+  const r = e.getBoundingClientRect();
+  if (r.left < 0 || r.right > vw) out.outside.push(`${name(e)} at ${r.left}..${r.right}`);
+}
+for (const e of [...document.querySelectorAll('input, button, .heading, .label, .caption, #message-text')].filter(shown)) {
+  if (e.scrollWidth > e.clientWidth) out.clipped.push(`${name(e)} "${e.value || e.textContent}": ${e.scrollWidth} px in ${e.clientWidth}`);
+}
+for (const e of [...document.querySelectorAll('input, button, [role=slider], [role=alertdialog] button'), thumb].filter(shown)) {
+  const r = e.getBoundingClientRect();
+  if (r.width < target || r.height < target) out.small.push(`${name(e)} ${r.width} x ${r.height}`);
+}
+for (const e of [...document.querySelectorAll('body *')].filter(shown)) {
+  const own = e instanceof HTMLInputElement ? e.value
+      : [...e.childNodes].filter((n) => n.nodeType === 3).map((n) => n.textContent).join('').trim();
+  const size = parseFloat(getComputedStyle(e).fontSize);
+  if (own && size < 12) out.tiny.push(`${name(e)} ${size} px`);
+}
+return out;
+"""
+
+
+def size_name(width, height, touch):
+    return f"{width} x {height}{' touch' if touch else ''}"
+
+
+class EverySize(unittest.TestCase):
+    """Each size in turn, in one browser."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.driver = pg.start_browser()
+
+    @classmethod
+    def tearDownClass(cls):
+        pg.stop_browser(cls.driver)
+
+    def open(self, width, height, touch, **media):
+        pg.emulate(self.driver, width, height, touch, **media)
+        page = pg.Page(self.driver, JourneyTest.page_path, touch=touch)
+        page.open()
+        return page
+
+    def check_fit(self, where, width):
+        fit = self.driver.execute_script(_FIT, width)
+        self.assertLessEqual(fit["scrollWidth"], fit["width"],
+                             f"{where}: the page scrolls sideways: {fit['scrollWidth']} px wide"
+                             f" in a {fit['width']} px viewport")
+        for what, found in [("beyond the viewport's width", fit["outside"]),
+                            ("with text cut off", fit["clipped"]),
+                            (f"under {fit['target']} x {fit['target']} px", fit["small"]),
+                            ("with text under 12 px", fit["tiny"])]:
+            self.assertEqual([], found, f"{where}: expected no control {what}, saw {found}")
+
+    def test_fits_reads_and_answers_at_every_size(self):
+        for width, height, touch in SIZES:
+            where = size_name(width, height, touch)
+            with self.subTest(where):
+                page = self.open(width, height, touch)
+                self.check_fit(f"{where}, start", width)
+                # N = 1, typed as a person would: a tap selects the box's text,
+                # a click puts the caret in it, which End and Backspace empty.
+                page.click(pg.FREQ[0])
+                if not touch:
+                    page.clear_focused(3)
+                page.type_text("1")
+                for toggle, text in LONGEST:
+                    page.click(pg.IDS[toggle])
+                    seen = pg.wait_until(lambda: page.shown()["length"][0] == text and page.shown())
+                    self.assertTrue(seen, f"{where}: expected N full {text!r}, saw"
+                                          f" {page.shown()['length'][0]!r}")
+                    self.check_fit(f"{where}, {text}", width)
+                # The range message fits too, and OK answers a tap.
+                page.click(pg.FREQ[1])
+                if not touch:
+                    page.clear_focused(1)
+                page.type_text("7000")
+                page.click(pg.FREQ[0])
+                message = pg.wait_until(lambda: page.shown()["message"])
+                self.assertEqual("Frequency must be between 2 hz and 6000 hz for the N * 2 harmonic",
+                                 (message or {}).get("text"), f"{where}: the range message")
+                self.check_fit(f"{where}, the range message", width)
+                box = page.rect(self.driver.find_element("css selector", "[role=alertdialog]"))
+                self.assertTrue(box["y"] >= 0 and box["y"] + box["height"] <= height,
+                                f"{where}: expected the message inside the viewport's height,"
+                                f" saw {box}")
+                page.answer_message()
+                clamped = [str(3000 * m) for m in range(1, 9)]
+                self.assertTrue(pg.wait_until(lambda: page.shown()["freq"] == clamped),
+                                f"{where}: after OK expected {clamped}, saw {page.shown()['freq']}")
+                self.assertEqual([], pg.console(self.driver), f"{where}: the console")
+
+    @unittest.skipUnless(os.environ.get("WL_AXE"), "axe-core not given")
+    def test_axe_at_every_size_light_and_dark(self):
+        for width, height, touch in SIZES:
+            for scheme in ("light", "dark"):
+                where = f"{size_name(width, height, touch)}, {scheme}"
+                with self.subTest(where):
+                    self.open(width, height, touch, scheme=scheme)
+                    self.assertEqual([], pg.axe_violations(self.driver, os.environ["WL_AXE"]),
+                                     f"{where}: axe-core violations")
+
+    def test_dark_scheme_is_dark(self):
+        # The face and a box of the dialog, in each scheme: a dark face with
+        # light text, and the boxes darker than the face.
+        colours = {}
+        for scheme in ("light", "dark"):
+            self.open(*PHONE, True, scheme=scheme)
+            colours[scheme] = self.driver.execute_script(
+                "const c = (s, p) => getComputedStyle(document.querySelector(s))[p];"
+                "return [c('.window', 'backgroundColor'), c('.entry', 'backgroundColor'),"
+                " c('.entry', 'color')];")
+        self.assertNotEqual(colours["light"], colours["dark"], "the schemes look the same")
+        luminance = lambda css: sum(int(v) for v in css[css.index("(") + 1:-1].split(",")[:3])
+        face, box, text = (luminance(c) for c in colours["dark"])
+        self.assertTrue(face < 200 and text > 600 and box < face,
+                        f"dark: expected a dark face, a darker box and light text, saw {colours['dark']}")
+
+    def test_high_contrast_keeps_thumb_and_pressed_toggle(self):
+        for width, height, touch in [(800, 600, False), (*PHONE, True)]:
+            where = f"{size_name(width, height, touch)}, forced colours"
+            with self.subTest(where):
+                page = self.open(width, height, touch, forced_colors=True)
+                slider = page.control(pg.SLIDER)
+                page.reveal(slider)
+                pixels = pg.png_pixels(slider.screenshot_as_png)
+                left, thumb_width = self.driver.execute_script(
+                    "const t = arguments[0].querySelector('[data-part=thumb]');"
+                    "return [t.offsetLeft, t.offsetWidth];", slider)
+                middle = len(pixels) // 2
+                thumb = pixels[middle][left + thumb_width // 2]
+                beside = pixels[middle][left + thumb_width + 40]
+                self.assertGreater(distance(thumb, beside), 200,
+                                   f"{where}: the thumb {thumb} against the channel beside it {beside}")
+                # A toggle's face, a few pixels in from its left edge.
+                face = lambda id_: pg.png_pixels(page.control(id_).screenshot_as_png)[10][6]
+                pressed, released = face(pg.IDS["IDC_FEET"]), face(pg.IDS["IDC_INCHES"])
+                self.assertGreater(distance(pressed, released), 200,
+                                   f"{where}: the pressed toggle {pressed} against a released one"
+                                   f" {released}")
+
+
+def distance(a, b):
+    return sum(abs(x - y) for x, y in zip(a, b))
+
+
+class TouchJourneys(JourneyTest):
+    """A phone in the hand, 360 x 740: every control used with a finger."""
+    device = PHONE
+
+    def test_drag_the_thumb(self):
+        geometry = ":".join(str(v) for v in self.page.geometry())
+        for x in (150, 40, 300):
+            position = int(self.model.ask(f"drag-position {geometry} {x}")[0])
+            self.page.drag(self.page.thumb_centre(), int(self.page.slider_left() + x))
+            self.expect(f"drag {x} {position}", f"the thumb dragged to {x} px")
+        self.check("text selected by the drags", "",
+                   self.driver.execute_script("return getSelection().toString()"))
+
+    def test_tap_on_the_channel_pages(self):
+        r = self.page.rect(self.page.control(pg.SLIDER))
+        self.page.click_at(r["x"] + r["width"] - 30, r["y"] + r["height"] / 2)
+        self.assertTrue(pg.wait_until(lambda: self.page.shown()["slider"] == 100 + STEP_PAGE),
+                        f"a tap right of the thumb: expected {100 + STEP_PAGE}, saw"
+                        f" {self.page.shown()['slider']}")
+        self.check("the rows follow", [str(m * (100 + STEP_PAGE)) for m in range(1, 9)],
+                   self.page.shown()["freq"])
+
+    def test_tap_each_toggle(self):
+        for toggle in pg.TOGGLES[1:] + pg.TOGGLES[:1]:
+            self.page.click(toggle)
+            self.expect(f"click {toggle}", f"a tap on {toggle}")
+
+    def test_tap_selects_the_text_and_typing_replaces_it(self):
+        box = pg.FREQ[2]
+        self.page.click(box)
+        self.expect(f"click {box}", f"a tap on {box}")
+        selection = self.driver.execute_script(
+            "const e = document.activeElement; return [e.selectionStart, e.selectionEnd];")
+        self.check("the tapped box's selection", [0, 3], selection)
+        self.page.type_text("450")
+        self.expect(f"type {box} 450", "450 typed over it")
+        # A tap beside the controls leaves the box (as a press on nothing
+        # that can take the focus), which submits it.
+        self.page.click_element(self.driver.find_element("id", "row-5"))
+        seen = self.expect("click 0", "a tap on the dialog's face")
+        self.check("450 in N * 3", [str(150 * m) for m in range(1, 9)], seen["freq"])
+
+    def test_out_of_range_by_touch(self):
+        box = pg.FREQ[0]
+        self.page.click(box)
+        self.expect(f"click {box}", f"a tap on {box}")
+        self.page.type_text("0")
+        self.expect(f"type {box} 0", "0 typed")
+        self.page.click(pg.FREQ[4])
+        self.answer("Frequency must be between 1 hz and 3000 hz for the fundamental frequency",
+                    "0 in row N")
+        self.expect(f"click {pg.FREQ[4]}", "after OK",
+                    "Frequency must be between 1 hz and 3000 hz for the fundamental frequency")
+
+    def test_boxes_ask_for_the_decimal_keypad(self):
+        modes = self.driver.execute_script(
+            "return [...document.querySelectorAll('.entry')].map((e) => e.inputMode);")
+        self.check("the frequency boxes' keypads", ["decimal"] * 8, modes)
+        # Every control is inside the page's, which takes no double tap.
+        actions = self.driver.execute_script(
+            "return [':root', '.slider'].map((s) =>"
+            " getComputedStyle(document.querySelector(s)).touchAction);")
+        self.check("touch actions (no double-tap zoom; the slider drags)",
+                   ["manipulation", "none"], actions)
+
+
+class MouseCaret(JourneyTest):
+    """The same narrow page with a mouse: a click puts the caret where it
+    lands, as on the desktop, and selects nothing."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        pg.emulate(cls.driver, *PHONE, touch=False)
+
+    def test_click_places_the_caret(self):
+        box = self.page.control(pg.FREQ[2])
+        r = self.page.reveal(box)
+        self.page.click_at(r["x"] + r["width"] - 4, r["y"] + r["height"] / 2)
+        self.expect(f"click {pg.FREQ[2]}", f"a click on {pg.FREQ[2]}")
+        self.check("the clicked box's selection", [3, 3], self.driver.execute_script(
+            "const e = document.activeElement; return [e.selectionStart, e.selectionEnd];"))
+
+
+if __name__ == "__main__":
+    JourneyTest.page_path, JourneyTest.tool = sys.argv[1], sys.argv[2]
+    unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)
