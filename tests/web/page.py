@@ -6,6 +6,7 @@ saw."""
 import contextlib
 import functools
 import http.server
+import json
 import math
 import os
 import re
@@ -111,7 +112,7 @@ def chromium_path():
     raise RuntimeError("no chromium on PATH (or set WL_CHROMIUM)")
 
 
-def start_browser(width=800, height=600):
+def start_browser(width=800, height=600, network_log=False):
     options = webdriver.ChromeOptions()
     options.binary_location = chromium_path()
     profile = tempfile.mkdtemp(prefix="wavelength-chromium.")
@@ -122,11 +123,33 @@ def start_browser(width=800, height=600):
         options.add_argument(flag)
     if hasattr(os, "geteuid") and os.geteuid() == 0:
         options.add_argument("--no-sandbox")  # Chromium refuses to start as root without it
-    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    # The console and, if asked, the network's events (the performance log).
+    logs = {"browser": "ALL", **({"performance": "ALL"} if network_log else {})}
+    options.set_capability("goog:loggingPrefs", logs)
     service = Service(shutil.which("chromedriver") or "/usr/bin/chromedriver")
     driver = webdriver.Chrome(service=service, options=options)
     driver.profile_dir = profile
+    # Every page the tab opens notes what its content security policy blocks.
+    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": _NOTE_VIOLATIONS})
     return driver
+
+
+_NOTE_VIOLATIONS = """
+window.wlViolations = [];
+document.addEventListener("securitypolicyviolation",
+    (e) => window.wlViolations.push(`${e.effectiveDirective} blocked ${e.blockedURI || "inline"}`));
+"""
+
+
+def requests(driver):
+    """The addresses the tab asked for since the last call (network_log)."""
+    events = (json.loads(entry["message"])["message"] for entry in driver.get_log("performance"))
+    return [e["params"]["request"]["url"] for e in events if e["method"] == "Network.requestWillBeSent"]
+
+
+def violations(driver):
+    """What the page's content security policy has blocked since it opened."""
+    return driver.execute_script("return window.wlViolations || []")
 
 
 def stop_browser(driver):
@@ -178,11 +201,12 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
 
 
 @contextlib.contextmanager
-def serve(directory):
-    """A static server of the folder on 127.0.0.1, on a free port, for as
-    long as the block runs; yields its address, "http://127.0.0.1:PORT"."""
+def serve(directory, port=0):
+    """A static server of the folder on 127.0.0.1, on that port or a free
+    one, for as long as the block runs; yields its address,
+    "http://127.0.0.1:PORT"."""
     server = http.server.ThreadingHTTPServer(
-        ("127.0.0.1", 0), functools.partial(_QuietHandler, directory=directory))
+        ("127.0.0.1", port), functools.partial(_QuietHandler, directory=directory))
     thread = threading.Thread(target=server.serve_forever, daemon=True)
     thread.start()
     try:
@@ -409,6 +433,17 @@ class Page:
 
     def answer_message(self):
         self.click_element(self.driver.find_element("id", "message-ok"))
+
+
+def outcome(model, page, action):
+    """Tells the model that the action was done and waits (within a bound)
+    for the page to show what the model expects: (the range message the
+    model expects on the way, the expected state, the state seen)."""
+    outcomes = [json.loads(o) for o in model.ask("outcomes " + action)]
+    model.ask("take 0")
+    expected = outcomes[0]["shown"]
+    seen = wait_until(lambda: (lambda s: s if same(expected, s) else None)(page.shown()))
+    return outcomes[0]["message"], expected, seen or page.shown()
 
 
 def diff(expected, seen):

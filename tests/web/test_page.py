@@ -4,7 +4,6 @@ journey opens the page afresh and uses it through trusted keyboard and mouse
 input, as the exe's end-to-end suite does, then checks what the page shows.
 
   test_page.py PAGE TOOL    (with WL_AXE=axe.min.js, axe-core checks the page too)"""
-import json
 import os
 import sys
 import unittest
@@ -40,16 +39,13 @@ class JourneyTest(unittest.TestCase):
     def tearDown(self):
         self.model.close()
         self.check("the console", [], pg.console(self.driver))
+        self.check("what the content security policy blocked", [], pg.violations(self.driver))
 
     def expect(self, action, what, message=""):
         """Performs nothing: says what the model expects after the action and
         checks that the page shows it (within a bound)."""
-        outcomes = [json.loads(o) for o in self.model.ask("outcomes " + action)]
-        self.assertEqual(message, outcomes[0]["message"], f"{what}: the model's range message")
-        self.model.ask("take 0")
-        expected = outcomes[0]["shown"]
-        seen = pg.wait_until(lambda: (lambda s: s if pg.same(expected, s) else None)(
-            self.page.shown())) or self.page.shown()
+        expected_message, expected, seen = pg.outcome(self.model, self.page, action)
+        self.assertEqual(message, expected_message, f"{what}: the model's range message")
         self.assertTrue(pg.same(expected, seen),
                         f"{what}: expected the model's state, saw\n{pg.diff(expected, seen)}")
         return seen

@@ -1,0 +1,127 @@
+#!/usr/bin/env python3
+"""Finishes the page emcc built, in its two forms:
+
+- the single file (wavelength.html), which opens from disk and registers
+  nothing;
+- the installable web app, a folder for any static host: the same page as
+  index.html with its manifest and touch icon linked and the service worker
+  registered, the manifest, the service worker and the icons.
+
+Both carry the same content security policy, made here from the hashes of
+the inline scripts and style (of both forms), so that it always lists
+exactly what the page runs.
+
+    make_site.py PAGE VERSION OUT.html SITE_DIR"""
+import base64
+import hashlib
+import html
+import json
+import re
+import sys
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parent / "res"))
+import make_icon  # noqa: E402
+
+# File name: (size, maskable).
+ICONS = {
+    "icon-192.png": (192, False),
+    "icon-512.png": (512, False),
+    "icon-maskable-512.png": (512, True),
+    "apple-touch-icon.png": (180, False),
+}
+MANIFEST = "manifest.webmanifest"
+WORKER = "sw.js"
+APP_LINKS = (f'<link rel="manifest" href="{MANIFEST}">\n'
+             '  <link rel="apple-touch-icon" href="apple-touch-icon.png">')
+
+
+def digest(data):
+    return base64.b64encode(hashlib.sha256(data).digest()).decode("ascii")
+
+
+def policy(pages):
+    """The policy for pages that run these inline scripts and styles: those
+    and the WebAssembly compiled from them, images from the page and data:
+    URLs, the site's own files, and nothing else."""
+    scripts, styles = [], []
+    for page in pages:
+        for found, kind in ((scripts, "script"), (styles, "style")):
+            for body in re.findall(rf"<{kind}>(.*?)</{kind}>", page, re.DOTALL):
+                source = f"'sha256-{digest(body.encode('utf-8'))}'"
+                if source not in found:
+                    found.append(source)
+    return "; ".join([
+        "default-src 'none'",
+        f"script-src {' '.join(scripts)} 'wasm-unsafe-eval'",
+        f"style-src {' '.join(styles)}",
+        "img-src 'self' data:",
+        "manifest-src 'self'",
+        "worker-src 'self'",
+        "connect-src 'self'",
+        "object-src 'none'",
+        "base-uri 'none'",
+        "form-action 'none'",
+    ])
+
+
+def meta(page, name, media=None):
+    where = f' media="{re.escape(media)}"' if media else ""
+    return html.unescape(re.search(rf'<meta name="{name}"{where} content="([^"]*)">', page).group(1))
+
+
+def manifest(page):
+    """The app's manifest, from what the page says of itself: its title, its
+    description, its theme colours and its face (light, then dark)."""
+    faces = re.findall(r"--face: (#[0-9a-f]{6});", page)
+    return {
+        "name": html.unescape(re.search(r"<title>(.*?)</title>", page).group(1)),
+        "short_name": "Wavelength",
+        "description": meta(page, "description"),
+        "lang": "en",
+        "id": "./",
+        "start_url": "./",
+        "scope": "./",
+        "display": "standalone",
+        "background_color": faces[0],
+        "theme_color": meta(page, "theme-color", "(prefers-color-scheme: light)"),
+        "user_preferences": {"color_scheme_dark": {
+            "background_color": faces[1],
+            "theme_color": meta(page, "theme-color", "(prefers-color-scheme: dark)"),
+        }},
+        "icons": [{"src": name, "sizes": f"{size}x{size}", "type": "image/png",
+                   "purpose": "maskable" if mask else "any"}
+                  for name, (size, mask) in ICONS.items() if name.startswith("icon-")],
+    }
+
+
+def main():
+    source, version, out_page, site = sys.argv[1], sys.argv[2], Path(sys.argv[3]), Path(sys.argv[4])
+    page = Path(source).read_text(encoding="utf-8").replace("@VERSION@", version)
+    register = (HERE / "register_worker.js").read_text(encoding="utf-8").rstrip("\n")
+    single = page.replace("  <!-- @APP_LINKS@ -->\n", "").replace("  <!-- @APP_SCRIPT@ -->\n", "")
+    app = page.replace("<!-- @APP_LINKS@ -->", APP_LINKS).replace(
+        "<!-- @APP_SCRIPT@ -->", f"<script>\n{register}\n  </script>")
+    csp = f'<meta http-equiv="Content-Security-Policy" content="{policy([single, app])}">'
+    single, app = (p.replace("<!-- @CONTENT_SECURITY_POLICY@ -->", csp) for p in (single, app))
+    out_page.write_text(single, encoding="utf-8")
+
+    site.mkdir(parents=True, exist_ok=True)
+    files = {"index.html": app.encode("utf-8"),
+             MANIFEST: (json.dumps(manifest(page), indent=2) + "\n").encode("utf-8")}
+    for name, (size, mask) in ICONS.items():
+        files[name] = make_icon.png_file(make_icon.maskable(size) if mask else make_icon.draw(size))
+    # The folder itself is the start page, so the worker keeps it too.
+    kept = {"./": files["index.html"], **files}
+    hashes = {path: f"sha256-{digest(data)}" for path, data in kept.items()}
+    store = f"wavelength-{version}-{hashlib.sha256(json.dumps(hashes).encode()).hexdigest()[:12]}"
+    worker = (HERE / "sw.js").read_text(encoding="utf-8")
+    files[WORKER] = worker.replace("@STORE@", store).replace(
+        "@FILES@", json.dumps(hashes, indent=2)).encode("utf-8")
+    for name, data in files.items():
+        (site / name).write_bytes(data)
+
+
+if __name__ == "__main__":
+    main()
