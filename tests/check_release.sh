@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Makes two releases of HEAD in two folders and checks that every file of
 # dist/ is the same byte for byte and that SHA256SUMS holds; then unpacks the
-# zip into a fresh Wine prefix, as a Windows user would, and checks that its
-# wavelength.exe starts in the start state and that its wavelength-table.exe
-# prints the default table. Needs the Windows build's e2e.exe and the native
-# wavelength-table.
+# Windows zip into a fresh Wine prefix, as a Windows user would, and checks
+# that its wavelength.exe starts in the start state and that its
+# wavelength-table.exe prints the default table; and unpacks the web zip and
+# serves it: it installs, works offline, takes a new version and keeps to its
+# content security policy, and the Windows zip's wavelength.html works from
+# disk (tests/web/test_app.py). Needs the Windows build's e2e.exe, the native
+# wavelength-table and expected_state_tool, and the web build's emcc page.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/common.sh"
@@ -38,6 +41,18 @@ for text in README.txt LICENSE.txt; do
         fail "$text has lines without CRLF"
     fi
 done
+
+web_zip=$(ls "$scratch"/first/wavelength-*-web.zip)
+mkdir "$scratch/unpacked-web"
+unzip -q "$web_zip" -d "$scratch/unpacked-web"
+site=$(ls -d "$scratch"/unpacked-web/wavelength-*-web)
+listed=$(cd "$site" && find . -type f | sort | tr '\n' ' ')
+expected="./apple-touch-icon.png ./icon-192.png ./icon-512.png ./icon-maskable-512.png ./index.html ./manifest.webmanifest ./sw.js "
+[ "$listed" = "$expected" ] || fail "the web zip holds $listed, expected $expected"
+(cd "$site" && for file in *; do echo "  $file: $(stat -c %s "$file") bytes"; done)
+/usr/bin/python3 "$root/tests/web/test_app.py" "$site" "$folder/wavelength.html" \
+    "$root/build/native/tests/model/expected_state_tool" "$root/build/web/web/wavelength.html" ||
+    fail "the web zip's app, or the Windows zip's page from disk"
 
 # A fresh prefix, as on a machine that never ran the program.
 wl_wine_prefix
