@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-"""Lighthouse (pinned in package-lock.json) against the page served from a
-static server on 127.0.0.1, with its default (mobile) settings and with
---preset=desktop, in Debian's Chromium.
+"""Lighthouse (pinned in package-lock.json) against the web app (a site
+folder, or a page served as its index.html) on a static server on
+127.0.0.1, with its default (mobile) settings and with --preset=desktop, in
+Debian's Chromium.
 
-  lighthouse.py check PAGE    accessibility, best practices and SEO must be
+  lighthouse.py check SITE    accessibility, best practices and SEO must be
                               100 in both; prints every score
-  lighthouse.py bench PAGE    prints benchmark table rows: the performance
+  lighthouse.py bench SITE    prints benchmark table rows: the performance
                               score and first contentful paint of each"""
 import json
 import os
@@ -50,9 +51,11 @@ def shortfalls(report, category):
 
 
 def main():
-    mode, page_path = sys.argv[1:3]
-    with tempfile.TemporaryDirectory(prefix="wavelength-site.") as site:
-        shutil.copy(page_path, os.path.join(site, "index.html"))
+    mode, site = sys.argv[1:3]
+    with tempfile.TemporaryDirectory(prefix="wavelength-site.") as scratch:
+        if not os.path.isdir(site):
+            shutil.copy(site, os.path.join(scratch, "index.html"))
+            site = scratch
         with pg.serve(site) as address:
             reports = {preset: run(address + "/", preset) for preset in PRESETS}
     failed = False
