@@ -13,11 +13,13 @@ import page as pg  # noqa: E402
 
 # The started page as static HTML: values as attributes, the page's own
 # script kept but not the program (the last script: the runtime and the
-# WebAssembly), and the moment it is ready noted as the real page notes it.
+# WebAssembly), and the moment it is ready noted as the real page notes it
+# (by a script of its own, so without the policy that lists the page's).
 STATIC = """
 for (const input of document.querySelectorAll('#dialog input')) input.setAttribute('value', input.value);
 const scripts = document.querySelectorAll('script');
 scripts[scripts.length - 1].remove();
+document.querySelector('meta[http-equiv="Content-Security-Policy"]').remove();
 document.documentElement.removeAttribute('data-ready');
 document.documentElement.removeAttribute('data-ready-at');
 return '<!DOCTYPE html>' + document.documentElement.outerHTML.replace('</body>',
