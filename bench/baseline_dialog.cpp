@@ -13,7 +13,8 @@ namespace {
 
 #ifndef WL_ONE_TEXT
 // 100 Hz and its harmonics in feet: each row's frequency and its full, half
-// and quarter wave length.
+// and quarter wave length. (The controller's table of the rows' controls
+// would bring its code with it, and the floor's start would pay for it.)
 constexpr int kRows = 8;
 constexpr int kStartIds[kRows][4] = {
     {IDC_FREQ_1, IDC_FULL_1, IDC_HALF_1, IDC_QUARTER_1},
