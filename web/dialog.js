@@ -190,11 +190,14 @@ const dialogPage = (() => {
     }
   });
   // A tap there, though, ends the typing: the box is left, which submits
-  // it, and the keypad goes away.
+  // it, and the keypad goes away (and stays away after a range message).
+  let tappedAway = false;
   document.addEventListener("click", (event) => {
     if (event.pointerType === "touch" && message.hidden && !onControl(event) &&
         document.activeElement.matches("#dialog input")) {
+      tappedAway = true;
       document.activeElement.blur();
+      tappedAway = false;
     }
   });
 
@@ -261,7 +264,7 @@ const dialogPage = (() => {
     showMessage: (text, caption) => {
       document.getElementById("message-text").textContent = text;
       document.getElementById("message-caption").textContent = caption;
-      const returnTo = receiving || leaving;
+      const returnTo = tappedAway ? null : receiving || leaving;
       const submitting = receiving && kFrequencyBoxes.includes(idOf(receiving)) ? receiving : null;
       receiving = null;
       message.hidden = false;

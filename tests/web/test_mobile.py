@@ -226,16 +226,22 @@ class TouchJourneys(JourneyTest):
         self.check("450 in N * 3", [str(150 * m) for m in range(1, 9)], seen["freq"])
 
     def test_out_of_range_by_touch(self):
-        box = pg.FREQ[0]
-        self.page.click(box)
-        self.expect(f"click {box}", f"a tap on {box}")
-        self.page.type_text("0")
-        self.expect(f"type {box} 0", "0 typed")
-        self.page.click(pg.FREQ[4])
-        self.answer("Frequency must be between 1 hz and 3000 hz for the fundamental frequency",
-                    "0 in row N")
-        self.expect(f"click {pg.FREQ[4]}", "after OK",
-                    "Frequency must be between 1 hz and 3000 hz for the fundamental frequency")
+        # Left for another box, and left for nothing: after OK the focus is
+        # where the tap went, and the keypad stays away after the second.
+        for row, then in [(0, pg.FREQ[4]), (1, 0)]:
+            box = pg.FREQ[row]
+            self.page.click(box)
+            self.expect(f"click {box}", f"a tap on {box}")
+            self.page.type_text("0")
+            self.expect(f"type {box} 0", "0 typed")
+            if then:
+                self.page.click(then)
+            else:
+                self.page.click_element(self.driver.find_element("id", "head-frequency"))
+            message = ["Frequency must be between 1 hz and 3000 hz for the fundamental frequency",
+                       "Frequency must be between 2 hz and 6000 hz for the N * 2 harmonic"][row]
+            self.answer(message, f"0 in row {row}")
+            self.expect(f"click {then}", f"0 in row {row}, after OK", message)
 
     def test_boxes_ask_for_the_decimal_keypad(self):
         modes = self.driver.execute_script(
