@@ -53,6 +53,7 @@ LENGTH = [IDS[f"IDC_{part}_{m}"] for m in range(1, 9) for part in ("FULL", "HALF
 TOGGLES = [IDS[n] for n in ("IDC_FEET", "IDC_INCHES", "IDC_METERS", "IDC_CENTIMETERS", "IDC_DELAY")]
 SLIDER = IDS["IDC_SLIDER"]
 RANGE_CAPTION = "Invalid Frequency"
+PHONE = (360, 740)  # the phone the touch tests and the phone's screenshot use
 
 KEYS = {
     "tab": Keys.TAB, "left": Keys.ARROW_LEFT, "right": Keys.ARROW_RIGHT, "up": Keys.ARROW_UP,
@@ -305,6 +306,14 @@ class Page:
     def type_text(self, text):
         if text:
             ActionChains(self.driver, duration=0).send_keys(text).perform()
+
+    def enter(self, id_, text):
+        """Types a new entry into the box as a person does: a click, then End
+        and Backspace empty it; a tap selects its text, which typing replaces."""
+        self.click(id_)
+        if not self.touch:
+            self.clear_focused(len(self.shown()["freq"][FREQ.index(id_)]))
+        self.type_text(text)
 
     def clear_focused(self, length):
         chain = ActionChains(self.driver, duration=0).send_keys(Keys.END)

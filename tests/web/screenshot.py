@@ -9,21 +9,16 @@ import sys
 
 import page as pg
 
-PHONE = (360, 740)
-
 
 def main():
     phone = "--phone" in sys.argv[3:]
     driver = pg.start_browser()
     try:
         if phone:
-            pg.emulate(driver, *PHONE, touch=True)
+            pg.emulate(driver, *pg.PHONE, touch=True)
         page = pg.Page(driver, sys.argv[1], touch=phone)
         page.open()
-        page.click(pg.FREQ[0])
-        if not phone:
-            page.clear_focused(len(page.shown()["freq"][0]))  # a tap selects the text instead
-        page.type_text("440")
+        page.enter(pg.FREQ[0], "440")
         if not phone:
             page.key("tab")
         page.click(pg.IDS["IDC_METERS"])

@@ -25,9 +25,7 @@ import urllib.request
 import page as pg
 from test_page import JourneyTest
 
-ROOT = pg.ROOT
 SITE = SINGLE = EMCC_PAGE = None
-READY = "return document.documentElement.dataset.ready === 'true'"
 
 
 def png_size(data):
@@ -146,7 +144,7 @@ class AppTest(JourneyTest):
         port = int(address.rsplit(":", 1)[1])
         version = first_version + "-next"
         second = os.path.join(self.scratch, "second")
-        subprocess.run([sys.executable, os.path.join(ROOT, "web", "make_site.py"), EMCC_PAGE,
+        subprocess.run([sys.executable, os.path.join(pg.ROOT, "web", "make_site.py"), EMCC_PAGE,
                         version, os.path.join(self.scratch, "single.html"), second], check=True)
         shutil.rmtree(served)
         shutil.copytree(second, served)

@@ -19,7 +19,6 @@ SIZES = [
     (320, 256, False),  # a 1280 x 1024 window at 400 % zoom
     (1280, 800, False),
 ]
-PHONE = (360, 740)
 # The longest texts the length boxes show: N = 1 in these units.
 LONGEST = [("IDC_INCHES", "13560.001 in"), ("IDC_CENTIMETERS", "35030.002 cm"),
            ("IDC_DELAY", "1000.000 msec")]
@@ -97,12 +96,7 @@ class EverySize(unittest.TestCase):
             with self.subTest(where):
                 page = self.open(width, height, touch)
                 self.check_fit(f"{where}, start", width)
-                # N = 1, typed as a person would: a tap selects the box's text,
-                # a click puts the caret in it, which End and Backspace empty.
-                page.click(pg.FREQ[0])
-                if not touch:
-                    page.clear_focused(3)
-                page.type_text("1")
+                page.enter(pg.FREQ[0], "1")
                 for toggle, text in LONGEST:
                     page.click(pg.IDS[toggle])
                     seen = pg.wait_until(lambda: page.shown()["length"][0] == text and page.shown())
@@ -110,10 +104,7 @@ class EverySize(unittest.TestCase):
                                           f" {page.shown()['length'][0]!r}")
                     self.check_fit(f"{where}, {text}", width)
                 # The range message fits too, and OK answers a tap.
-                page.click(pg.FREQ[1])
-                if not touch:
-                    page.clear_focused(1)
-                page.type_text("7000")
+                page.enter(pg.FREQ[1], "7000")
                 page.click(pg.FREQ[0])
                 message = pg.wait_until(lambda: page.shown()["message"])
                 self.assertEqual("Frequency must be between 2 hz and 6000 hz for the N * 2 harmonic",
@@ -144,7 +135,7 @@ class EverySize(unittest.TestCase):
         # light text, and the boxes darker than the face.
         colours = {}
         for scheme in ("light", "dark"):
-            self.open(*PHONE, True, scheme=scheme)
+            self.open(*pg.PHONE, True, scheme=scheme)
             colours[scheme] = self.driver.execute_script(
                 "const c = (s, p) => getComputedStyle(document.querySelector(s))[p];"
                 "return [c('.window', 'backgroundColor'), c('.entry', 'backgroundColor'),"
@@ -156,7 +147,7 @@ class EverySize(unittest.TestCase):
                         f"dark: expected a dark face, a darker box and light text, saw {colours['dark']}")
 
     def test_high_contrast_keeps_thumb_and_pressed_toggle(self):
-        for width, height, touch in [(800, 600, False), (*PHONE, True)]:
+        for width, height, touch in [(800, 600, False), (*pg.PHONE, True)]:
             where = f"{size_name(width, height, touch)}, forced colours"
             with self.subTest(where):
                 page = self.open(width, height, touch, forced_colors=True)
@@ -185,7 +176,7 @@ def distance(a, b):
 
 class TouchJourneys(JourneyTest):
     """A phone in the hand, 360 x 740: every control used with a finger."""
-    device = PHONE
+    device = pg.PHONE
 
     def test_drag_the_thumb(self):
         geometry = ":".join(str(v) for v in self.page.geometry())
@@ -262,7 +253,7 @@ class MouseCaret(JourneyTest):
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        pg.emulate(cls.driver, *PHONE, touch=False)
+        pg.emulate(cls.driver, *pg.PHONE, touch=False)
 
     def test_click_places_the_caret(self):
         box = self.page.control(pg.FREQ[2])
