@@ -344,7 +344,7 @@ void clickControl(HWND control) {
     clickAt(centreOf(control));
 }
 
-void drag(POINT from, POINT to) {
+void drag(POINT from, POINT to, HWND trackbar, int position) {
     waitOutDoubleClick(from);
     sendMouse(from, 0);
     sendMouse(from, MOUSEEVENTF_LEFTDOWN);
@@ -362,9 +362,21 @@ void drag(POINT from, POINT to) {
         Sleep(5);
     }
     // Under Wine a motion that X reports late can put the pointer back at an
-    // earlier step: the drag ends with the pointer at its end, then lets go.
-    Sleep(30);
-    sendMouse(to, 0);
+    // earlier step, the later the busier the machine: the pointer is moved to
+    // the end again until the trackbar stands where the end puts it, and
+    // only then lets go.
+    waitUntil(
+        [&] {
+            sendMouse(to, 0);
+            DWORD_PTR shown = 0;
+            SendMessageTimeoutA(trackbar, TBM_GETPOS, 0, 0, SMTO_ABORTIFHUNG, 1000, &shown);
+            if (static_cast<int>(shown) == position) {
+                return true;
+            }
+            Sleep(30);
+            return false;
+        },
+        3000);
     Sleep(30);
     sendMouse(to, MOUSEEVENTF_LEFTUP);
 }

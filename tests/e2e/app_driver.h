@@ -88,7 +88,9 @@ void pressKey(WORD vk, bool alt = false, bool shift = false);
 void typeText(const std::string& text);
 void clickAt(POINT screen);
 void clickControl(HWND control);
-void drag(POINT from, POINT to);
+// Presses at `from`, moves to `to` and lets go once the trackbar under the
+// pointer shows `position`, the place that `to` puts its thumb (or after a bound).
+void drag(POINT from, POINT to, HWND trackbar, int position);
 POINT centreOf(HWND window);
 
 std::string quote(const std::string& text);

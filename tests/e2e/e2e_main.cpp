@@ -148,7 +148,8 @@ void dragThumbTo(const App& app, bool rightEnd) {
     RECT slider{};
     GetWindowRect(app.item(IDC_SLIDER), &slider);
     const POINT from = thumbCentre(app);
-    drag(from, POINT{rightEnd ? slider.right + 40 : slider.left - 40, from.y});
+    drag(from, POINT{rightEnd ? slider.right + 40 : slider.left - 40, from.y}, app.item(IDC_SLIDER),
+         rightEnd ? wl::kMaxFundamental : wl::kMinFundamental);
     app.settle();
 }
 
@@ -656,7 +657,7 @@ bool Soak::perform(model::Action action) {
         action.dragPosition = model::sliderPositionAt(geometry, action.dragX);
         const POINT to{slider.left + action.dragX, from.y};
         return step(model::toLine(action), model::outcomesOf(state_, action),
-                    [&] { drag(from, to); });
+                    [&] { drag(from, to, app_.item(IDC_SLIDER), action.dragPosition); });
     }
     case model::Action::Kind::type: {
         const int id = action.control;
