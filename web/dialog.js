@@ -15,6 +15,9 @@ const kTabStops = [1000, 1004, 1005, 1009, 1013, 1021, 1025, 1029, 1033,
 const kFirstGroup = kTabStops.concat([1001, 1002, 1003]);
 const kFrequencyBoxes = kTabStops.slice(1, 9);
 const kPageRepeatMs = 500; // while the mouse stays down on the channel
+// Tab, also as WebKitGTK reports it with Shift held: GTK's ISO_Left_Tab has
+// no key name there ("Unidentified"), only the code of the Tab key.
+const isTab = (event) => event.key === "Tab" || (event.key === "Unidentified" && event.code === "Tab");
 
 const dialogPage = (() => {
   const dialog = document.getElementById("dialog");
@@ -166,7 +169,7 @@ const dialogPage = (() => {
   };
   dialog.addEventListener("keydown", (event) => {
     const id = idOf(event.target);
-    if (event.key === "Tab" && !event.altKey && !event.ctrlKey) {
+    if (isTab(event) && !event.altKey && !event.ctrlKey) {
       event.preventDefault();
       // The read-only boxes come after the last tab stop in the template.
       const last = kTabStops[kTabStops.length - 1];
@@ -229,6 +232,13 @@ const dialogPage = (() => {
     });
   }
   for (const toggle of dialog.querySelectorAll(".toggle")) {
+    // A button pressed by the mouse or a finger takes the focus, as the
+    // dialog's do, also where the browser gives a clicked button none.
+    toggle.addEventListener("mousedown", (event) => {
+      if (event.button === 0) {
+        toggle.focus();
+      }
+    });
     toggle.addEventListener("click", () => {
       // An auto-check button flips itself before it reports the click.
       toggle.setAttribute("aria-pressed", String(toggle.getAttribute("aria-pressed") !== "true"));
@@ -241,7 +251,7 @@ const dialogPage = (() => {
   ok.addEventListener("mousedown", (event) => event.preventDefault()); // see below
   ok.addEventListener("click", () => answer && answer());
   message.addEventListener("keydown", (event) => {
-    if (event.key === "Tab") {
+    if (isTab(event)) {
       event.preventDefault(); // OK is the box's only control
     } else if (event.key === "Escape" || event.key === "Enter") {
       event.preventDefault();
