@@ -11,6 +11,7 @@ WL_PACKAGES=(
     wine wine32:i386 fonts-wine xvfb xauth x11-utils imagemagick
     groff-base man-db unzip
     emscripten chromium chromium-driver python3-selenium
+    firefox-esr webkit2gtk-driver python3-websockets binaryen
 )
 
 # Debian's emscripten finds its node modules (acorn) there when the node on
@@ -88,5 +89,21 @@ wl_wine_cleanup() {
     if [ -n "${WL_WINE_TMP:-}" ]; then
         wineserver -k >/dev/null 2>&1 || true
         rm -rf "$WL_WINE_TMP"
+    fi
+}
+
+# The browser engines the page is tested in.
+WL_ENGINES=(chromium firefox webkit)
+
+# wl_in_engine ENGINE COMMAND...: runs a browser test in that engine
+# (WL_ENGINE); WebKit's MiniBrowser, which has no headless mode, in an X
+# display of its own, large enough for every window size the tests ask for.
+wl_in_engine() {
+    local engine=$1
+    shift
+    if [ "$engine" = webkit ]; then
+        WL_ENGINE=$engine xvfb-run -a -s "-screen 0 1600x1200x24 -nolisten tcp" "$@"
+    else
+        WL_ENGINE=$engine "$@"
     fi
 }

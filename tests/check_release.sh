@@ -6,7 +6,7 @@
 # wavelength-table.exe prints the default table; and unpacks the web zip and
 # serves it: it installs, works offline, takes a new version and keeps to its
 # content security policy, and the Windows zip's wavelength.html works from
-# disk (tests/web/test_app.py). Needs the Windows build's e2e.exe, the native
+# disk (tests/web/test_app.py), in each browser engine. Needs the Windows build's e2e.exe, the native
 # wavelength-table and expected_state_tool, and the web build's emcc page.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -50,9 +50,13 @@ listed=$(cd "$site" && find . -type f | sort | tr '\n' ' ')
 expected="./apple-touch-icon.png ./icon-192.png ./icon-512.png ./icon-maskable-512.png ./index.html ./manifest.webmanifest ./sw.js "
 [ "$listed" = "$expected" ] || fail "the web zip holds $listed, expected $expected"
 (cd "$site" && for file in *; do echo "  $file: $(stat -c %s "$file") bytes"; done)
-/usr/bin/python3 "$root/tests/web/test_app.py" "$site" "$folder/wavelength.html" \
-    "$root/build/native/tests/model/expected_state_tool" "$root/build/web/web/wavelength.html" ||
-    fail "the web zip's app, or the Windows zip's page from disk"
+for engine in "${WL_ENGINES[@]}"; do
+    echo "-- the web app and the page from disk in $engine"
+    wl_in_engine "$engine" /usr/bin/python3 "$root/tests/web/test_app.py" "$site" \
+        "$folder/wavelength.html" "$root/build/native/tests/model/expected_state_tool" \
+        "$root/build/web/web/wavelength.html" ||
+        fail "the web zip's app, or the Windows zip's page from disk, in $engine"
+done
 
 # A fresh prefix, as on a machine that never ran the program.
 wl_wine_prefix

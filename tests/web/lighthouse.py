@@ -15,6 +15,7 @@ import subprocess
 import sys
 import tempfile
 
+import engines
 import page as pg
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -35,7 +36,7 @@ def run(url, preset):
             [os.path.join(HERE, "node_modules", ".bin", "lighthouse"), url, "--quiet",
              f"--chrome-flags={' '.join(flags)}", f"--only-categories={','.join(CATEGORIES)}",
              "--output=json", f"--output-path={report}", *PRESETS[preset]],
-            check=True, env=dict(os.environ, CHROME_PATH=pg.chromium_path()))
+            check=True, env=dict(os.environ, CHROME_PATH=engines.chromium_path()))
         with open(report, encoding="utf-8") as f:
             return json.load(f)
 

@@ -1,8 +1,8 @@
-"""Drives build/web/wavelength.html in headless Chromium through WebDriver,
-as a person would: trusted keyboard and mouse input into the page's controls,
-or, on an emulated phone, trusted touches (CDP Input.dispatchTouchEvent);
-then reads what the page shows. Every check says what it expected and what it
-saw."""
+"""Drives build/web/wavelength.html in a browser engine (engines.py:
+Chromium, Firefox or WebKit) as a person would: trusted keyboard and mouse
+input into the page's controls, or, on Chromium's emulated phone, trusted
+touches (CDP Input.dispatchTouchEvent); then reads what the page shows.
+Every check says what it expected and what it saw."""
 import contextlib
 import functools
 import http.server
@@ -10,19 +10,13 @@ import json
 import math
 import os
 import re
-import shutil
 import struct
 import subprocess
-import tempfile
 import threading
 import time
 import zlib
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.actions.action_builder import ActionBuilder
-from selenium.webdriver.common.keys import Keys
+import engines
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -55,10 +49,12 @@ SLIDER = IDS["IDC_SLIDER"]
 RANGE_CAPTION = "Invalid Frequency"
 PHONE = (360, 740)  # the phone the touch tests and the phone's screenshot use
 
+# WebDriver's key values (its table of keys without a character).
 KEYS = {
-    "tab": Keys.TAB, "left": Keys.ARROW_LEFT, "right": Keys.ARROW_RIGHT, "up": Keys.ARROW_UP,
-    "down": Keys.ARROW_DOWN, "home": Keys.HOME, "end": Keys.END, "page-up": Keys.PAGE_UP,
-    "page-down": Keys.PAGE_DOWN, "enter": Keys.ENTER, "escape": Keys.ESCAPE, "space": Keys.SPACE,
+    "tab": "\ue004", "left": "\ue012", "right": "\ue014", "up": "\ue013", "down": "\ue015",
+    "home": "\ue011", "end": "\ue010", "page-up": "\ue00e", "page-down": "\ue00f",
+    "enter": "\ue007", "escape": "\ue00c", "space": " ", "backspace": "\ue003",
+    "shift": "\ue008", "control": "\ue009",
 }
 
 _SHOWN = """
@@ -82,7 +78,7 @@ class Model:
     """The shared model (expected_state_tool soak), spoken to line by line."""
 
     def __init__(self, tool, seed, slider_width):
-        self.process = subprocess.Popen([tool, "soak", str(seed), str(slider_width)],
+        self.process = subprocess.Popen([tool, "soak", str(seed), str(slider_width)], encoding="utf-8",
                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
 
     def ask(self, command):
@@ -104,80 +100,52 @@ class Model:
         self.process.stdout.close()
 
 
-def chromium_path():
-    """Chromium from a setting, or from PATH."""
-    for candidate in (os.environ.get("WL_CHROMIUM"), shutil.which("chromium"),
-                      shutil.which("chromium-browser"), shutil.which("google-chrome")):
-        if candidate:
-            return candidate
-    raise RuntimeError("no chromium on PATH (or set WL_CHROMIUM)")
+# The engine the tests run in, and what only Chromium's driver can do here:
+# trusted touches, device emulation (mobile, forced colours), CDP.
+ENGINE = os.environ.get("WL_ENGINE", "chromium")
+CHROMIUM_ONLY = (f"{ENGINE}: needs Chromium's CDP (touch, device emulation), which this"
+                 " engine's driver does not offer")
 
 
-def start_browser(width=800, height=600, network_log=False):
-    options = webdriver.ChromeOptions()
-    options.binary_location = chromium_path()
-    profile = tempfile.mkdtemp(prefix="wavelength-chromium.")
-    for flag in ("--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run",
-                 "--disable-background-networking", "--disable-component-update",
-                 "--disable-sync", f"--user-data-dir={profile}",
-                 f"--window-size={width},{height}", "--force-device-scale-factor=1"):
-        options.add_argument(flag)
-    if hasattr(os, "geteuid") and os.geteuid() == 0:
-        options.add_argument("--no-sandbox")  # Chromium refuses to start as root without it
-    # The console and, if asked, the network's events (the performance log).
-    logs = {"browser": "ALL", **({"performance": "ALL"} if network_log else {})}
-    options.set_capability("goog:loggingPrefs", logs)
-    service = Service(shutil.which("chromedriver") or "/usr/bin/chromedriver")
-    driver = webdriver.Chrome(service=service, options=options)
-    driver.profile_dir = profile
-    # Every page the tab opens notes what its content security policy blocks.
-    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": _NOTE_VIOLATIONS})
-    return driver
+def start_browser(engine=None, width=800, height=600, network_log=False, dark=False):
+    """A browser of the engine (WL_ENGINE, else Chromium): engines.py."""
+    return engines.start_browser(engine, width, height, network_log, dark)
 
 
-_NOTE_VIOLATIONS = """
-window.wlViolations = [];
-document.addEventListener("securitypolicyviolation",
-    (e) => window.wlViolations.push(`${e.effectiveDirective} blocked ${e.blockedURI || "inline"}`));
-"""
+def stop_browser(browser):
+    browser.quit()
 
 
-def requests(driver):
-    """The addresses the tab asked for since the last call (network_log)."""
-    events = (json.loads(entry["message"])["message"] for entry in driver.get_log("performance"))
+def requests(browser):
+    """The addresses the tab asked for since the last call (Chromium with
+    network_log: its performance log)."""
+    events = (json.loads(entry["message"])["message"] for entry in browser.driver.get_log("performance"))
     return [e["params"]["request"]["url"] for e in events if e["method"] == "Network.requestWillBeSent"]
 
 
-def violations(driver):
+def violations(browser):
     """What the page's content security policy has blocked since it opened."""
-    return driver.execute_script("return window.wlViolations || []")
+    return browser.violations()
 
 
-def stop_browser(driver):
-    profile = getattr(driver, "profile_dir", None)
-    driver.quit()
-    if profile:
-        shutil.rmtree(profile, ignore_errors=True)
-
-
-def emulate(driver, width, height, touch, scheme="light", forced_colors=False):
-    """Makes the tab a device of that size: with touch, a phone or tablet
-    (mobile viewport, a coarse pointer and touch events); the colour scheme
-    and high contrast as the system would set them."""
-    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+def emulate(browser, width, height, touch, scheme="light", forced_colors=False):
+    """Makes Chromium's tab a device of that size: with touch, a phone or
+    tablet (mobile viewport, a coarse pointer and touch events); the colour
+    scheme and high contrast as the system would set them."""
+    browser.cdp("Emulation.setDeviceMetricsOverride", {
         "width": width, "height": height, "deviceScaleFactor": 1, "mobile": touch})
-    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {
+    browser.cdp("Emulation.setTouchEmulationEnabled", {
         "enabled": touch, "maxTouchPoints": 5 if touch else 1})
-    driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [
+    browser.cdp("Emulation.setEmulatedMedia", {"features": [
         {"name": "prefers-color-scheme", "value": scheme},
         {"name": "forced-colors", "value": "active" if forced_colors else "none"}]})
 
 
-def console(driver):
+def console(browser):
     """What the page wrote to the console since the last call, warnings and
-    errors only."""
-    return [f"{e['level']}: {e['message']}" for e in driver.get_log("browser")
-            if e["level"] in ("WARNING", "SEVERE")]
+    errors only (in WebKit, whose driver gives no console, the errors the
+    page noted)."""
+    return browser.console()
 
 
 # What axe-core checks: WCAG 2.0, 2.1 and 2.2 at levels A and AA (the 2.2
@@ -185,15 +153,14 @@ def console(driver):
 AXE_TAGS = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa", "best-practice"]
 
 
-def axe_violations(driver, axe_path):
+def axe_violations(browser, axe_path):
     """axe-core's violations on the page as it is now, one line each."""
     with open(axe_path, encoding="utf-8") as f:
-        driver.execute_script(f.read())
-    return driver.execute_async_script(
-        "const done = arguments[arguments.length - 1];"
-        "axe.run(document, {runOnly: {type: 'tag', values: arguments[0]}}).then((r) =>"
-        " done(r.violations.map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' '))"
-        ".join(', '))));", AXE_TAGS)
+        browser.script(f.read())
+    return browser.script(
+        "return axe.run(document, {runOnly: {type: 'tag', values: arguments[0]}}).then((r) =>"
+        " r.violations.map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' '))"
+        ".join(', ')));", AXE_TAGS)
 
 
 class _QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -264,48 +231,81 @@ def wait_until(condition, timeout=5.0):
         time.sleep(0.005)
 
 
+def keys(*values):
+    """One keyboard source: each key pressed and released in turn, or a
+    (modifier, key) pair pressed together."""
+    actions = []
+    for value in values:
+        held, key = value if isinstance(value, tuple) else (None, value)
+        if held:
+            actions.append({"type": "keyDown", "value": held})
+        actions += [{"type": "keyDown", "value": key}, {"type": "keyUp", "value": key}]
+        if held:
+            actions.append({"type": "keyUp", "value": held})
+    return [{"type": "key", "id": "keyboard", "actions": actions}]
+
+
+def mouse(*steps):
+    """One mouse source: ("move", x, y), ("down",) and ("up",) steps."""
+    actions = []
+    for step in steps:
+        if step[0] == "move":
+            actions.append({"type": "pointerMove", "x": int(step[1]), "y": int(step[2]),
+                            "duration": 0, "origin": "viewport"})
+        else:
+            actions.append({"type": "pointer" + step[0].title(), "button": 0})
+    return [{"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"},
+             "actions": actions}]
+
+
+def control(id_):
+    """The selector of a control by its identifier."""
+    return f'[data-control="{id_}"]'
+
+
+THUMB = f'{control(SLIDER)} [data-part="thumb"]'
+OK = "#message-ok"
+
+
 class Page:
     """The page in one browser tab, opened afresh by open(). With touch, its
     clicks and drags are made with a finger, and a control off the screen is
-    first scrolled to, as a person swipes."""
+    first scrolled to, as a person swipes. Elements are named by selectors."""
 
-    def __init__(self, driver, path, touch=False):
-        self.driver = driver
+    def __init__(self, browser, path, touch=False):
+        self.browser = browser
         self.url = path if "://" in path else "file://" + os.path.abspath(path)
         self.touch = touch
 
     def open(self):
-        self.driver.get(self.url)
-        if not wait_until(lambda: self.driver.execute_script(
+        self.browser.get(self.url)
+        if not wait_until(lambda: self.browser.script(
                 "return document.documentElement.dataset.ready === 'true' &&"
                 " document.activeElement.matches('[autofocus]')"), 10):
             raise AssertionError("the page did not start (with the focus on the slider) within 10 s")
 
+    def script(self, body, *args):
+        return self.browser.script(body, *args)
+
     def control(self, id_):
-        return self.driver.find_element("css selector", f'[data-control="{id_}"]')
+        return control(id_)
 
     def shown(self):
-        return self.driver.execute_script(_SHOWN, FREQ, LENGTH, TOGGLES, SLIDER)
+        return self.script(_SHOWN, FREQ, LENGTH, TOGGLES, SLIDER)
 
-    def rect(self, element):
-        return self.driver.execute_script(
-            "const r = arguments[0].getBoundingClientRect();"
-            "return {x: r.left, y: r.top, width: r.width, height: r.height};", element)
+    def rect(self, selector):
+        return self.script(
+            "const r = document.querySelector(arguments[0]).getBoundingClientRect();"
+            "return {x: r.left, y: r.top, width: r.width, height: r.height};", selector)
 
     # --- input --------------------------------------------------------------
 
     def key(self, name, shift=False):
-        chain = ActionChains(self.driver, duration=0)
-        if shift:
-            chain.key_down(Keys.SHIFT)
-        chain.send_keys(KEYS[name])
-        if shift:
-            chain.key_up(Keys.SHIFT)
-        chain.perform()
+        self.browser.perform(keys((KEYS["shift"], KEYS[name]) if shift else KEYS[name]))
 
     def type_text(self, text):
         if text:
-            ActionChains(self.driver, duration=0).send_keys(text).perform()
+            self.browser.perform(keys(*text))
 
     def enter(self, id_, text):
         """Types a new entry into the box as a person does: a click, then End
@@ -316,43 +316,33 @@ class Page:
         self.type_text(text)
 
     def clear_focused(self, length):
-        chain = ActionChains(self.driver, duration=0).send_keys(Keys.END)
-        for _ in range(length):
-            chain.send_keys(Keys.BACKSPACE)
-        chain.perform()
+        self.browser.perform(keys(KEYS["end"], *[KEYS["backspace"]] * length))
 
     def click_at(self, x, y):
         if self.touch:
             self._touches("touchStart", [(x, y)])
             self._touches("touchEnd", [])
             return
-        builder = ActionBuilder(self.driver, duration=0)
-        builder.pointer_action.move_to_location(int(x), int(y))
-        builder.pointer_action.pointer_down()
-        builder.pointer_action.pointer_up()
-        builder.perform()
+        self.browser.perform(mouse(("move", x, y), ("down",), ("up",)))
 
-    def click_element(self, element):
-        r = self.reveal(element)
+    def click_element(self, selector):
+        r = self.reveal(selector)
         self.click_at(r["x"] + r["width"] / 2, r["y"] + r["height"] / 2)
 
     def click(self, id_):
-        self.click_element(self.control(id_))
-
-    def thumb(self):
-        return self.control(SLIDER).find_element("css selector", '[data-part="thumb"]')
+        self.click_element(control(id_))
 
     def thumb_centre(self):
-        r = self.reveal(self.thumb())
+        r = self.reveal(THUMB)
         return int(r["x"] + r["width"] / 2), int(r["y"] + r["height"] / 2)
 
     def slider_left(self):
-        return self.rect(self.control(SLIDER))["x"]
+        return self.rect(control(SLIDER))["x"]
 
     def reachable_x(self, x):
         """The slider pixel nearest x that a pointer inside the viewport can reach."""
         left = self.slider_left()
-        width = self.driver.execute_script("return innerWidth")
+        width = self.script("return innerWidth")
         return min(max(x, math.ceil(-left)), math.floor(width - 1 - left))
 
     def drag(self, from_point, to_x, steps=8):
@@ -368,29 +358,25 @@ class Page:
         if self.touch:
             self._finger([from_point] + path)
             return
-        builder = ActionBuilder(self.driver, duration=0)
-        pointer = builder.pointer_action
-        pointer.move_to_location(*from_point)
-        pointer.pointer_down()
-        for point in path:
-            pointer.move_to_location(*point)
-        pointer.pointer_up()
-        builder.perform()
+        self.browser.perform(mouse(("move", *from_point), ("down",),
+                                   *[("move", *point) for point in path], ("up",)))
 
     def _touches(self, kind, points, timestamp=None):
         event = {"type": kind, "touchPoints": [{"x": x, "y": y} for x, y in points]}
         if timestamp is not None:
             event["timestamp"] = timestamp
-        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", event)
+        self.browser.cdp("Input.dispatchTouchEvent", event)
 
     def swipe(self, distance):
         """Scrolls the page by about distance px, as a finger that swipes up
         along the left edge, beside the controls, and stops before it lifts
-        (no fling)."""
+        (no fling); with a mouse, by the wheel."""
         if not self.touch:
-            ActionChains(self.driver).scroll_by_amount(0, int(distance)).perform()
+            self.browser.perform([{"type": "wheel", "id": "wheel", "actions": [
+                {"type": "scroll", "x": 0, "y": 0, "deltaX": 0, "deltaY": int(distance),
+                 "duration": 0, "origin": "viewport"}]}])
             return
-        x, y = 2, self.driver.execute_script("return innerHeight") * 3 // 4
+        x, y = 2, self.script("return innerHeight") * 3 // 4
         self._finger([(x, y - distance * i / 10) for i in range(11)])
 
     def _finger(self, path):
@@ -405,28 +391,28 @@ class Page:
         self._touches("touchMove", [path[-1]], now + 0.016 * len(path) + 0.2)
         self._touches("touchEnd", [], now + 0.016 * len(path) + 0.25)
 
-    def reveal(self, element):
+    def reveal(self, selector):
         """The element's rectangle once it is inside the viewport, swiped
         there if it was not."""
-        height, scrolls = self.driver.execute_script(
+        height, scrolls = self.script(
             "return [innerHeight, document.documentElement.scrollHeight > innerHeight]")
         # Keys that the controls leave to the page (Page Up on a toggle)
         # scroll it smoothly: a tap must wait for the page to stop.
-        r = self._settled(element) if scrolls else self.rect(element)
+        r = self._settled(selector) if scrolls else self.rect(selector)
         for _ in range(8):
             if r["y"] >= 0 and r["y"] + r["height"] <= height:
                 break
             distance = r["y"] + r["height"] / 2 - height / 2
             self.swipe(max(min(distance, height / 2), -height / 2))
-            r = self._settled(element)
+            r = self._settled(selector)
         return r
 
-    def _settled(self, element):
+    def _settled(self, selector):
         """The element's rectangle once a scroll has stopped moving it."""
         last = None
         for _ in range(50):
             time.sleep(0.03)
-            r = self.rect(element)
+            r = self.rect(selector)
             if r == last:
                 break
             last = r
@@ -434,14 +420,14 @@ class Page:
 
     def geometry(self):
         """The slider's width, channel ends and thumb width, in pixels."""
-        return self.driver.execute_script(
-            "const s = arguments[0], ch = s.querySelector('[data-part=channel]'),"
+        return self.script(
+            "const s = document.querySelector(arguments[0]), ch = s.querySelector('[data-part=channel]'),"
             " th = s.querySelector('[data-part=thumb]');"
             "return [s.offsetWidth, ch.offsetLeft, ch.offsetLeft + ch.offsetWidth, th.offsetWidth];",
-            self.control(SLIDER))
+            control(SLIDER))
 
     def answer_message(self):
-        self.click_element(self.driver.find_element("id", "message-ok"))
+        self.click_element(OK)
 
 
 def outcome(model, page, action):

@@ -12,11 +12,11 @@ import page as pg
 
 def main():
     phone = "--phone" in sys.argv[3:]
-    driver = pg.start_browser()
+    browser = pg.start_browser("chromium")
     try:
         if phone:
-            pg.emulate(driver, *pg.PHONE, touch=True)
-        page = pg.Page(driver, sys.argv[1], touch=phone)
+            pg.emulate(browser, *pg.PHONE, touch=True)
+        page = pg.Page(browser, sys.argv[1], touch=phone)
         page.open()
         page.enter(pg.FREQ[0], "440")
         if not phone:
@@ -29,12 +29,12 @@ def main():
         if phone:
             page.reveal(page.control(pg.SLIDER))  # back to the top, as the phone opens it
             with open(sys.argv[2], "wb") as out:
-                out.write(base64.b64decode(driver.execute_cdp_cmd("Page.captureScreenshot", {})["data"]))
+                out.write(base64.b64decode(browser.cdp("Page.captureScreenshot")["data"]))
         else:
-            driver.find_element("css selector", "main > .window").screenshot(sys.argv[2])
+            browser.driver.find_element("css selector", "main > .window").screenshot(sys.argv[2])
         return 0
     finally:
-        pg.stop_browser(driver)
+        pg.stop_browser(browser)
 
 
 if __name__ == "__main__":

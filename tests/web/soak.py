@@ -50,7 +50,7 @@ class Soak:
             print(table)
         print(f"FAIL soak seed {self.seed}, event {self.event} ({what}): expected {expected},"
               f" saw {seen}")
-        print(f"replay with: soak.py soak PAGE TOOL {self.seed} {self.event}")
+        print(f"replay with: WL_ENGINE={self.page.browser.name} soak.py soak PAGE TOOL {self.seed} {self.event}")
         return False
 
     def perform(self, line):
@@ -147,11 +147,11 @@ def main():
         del args[at:at + 2]
     mode, page_path = args[0:2]
     tool = args[2] if len(args) > 2 else None
-    driver = pg.start_browser()
+    browser = pg.start_browser()
     try:
         if device:
-            pg.emulate(driver, *device, touch=True)
-        page = pg.Page(driver, page_path, touch=bool(device))
+            pg.emulate(browser, *device, touch=True)
+        page = pg.Page(browser, page_path, touch=bool(device))
         page.open()
         width = page.geometry()[0]
         if mode == "geometry":
@@ -164,7 +164,8 @@ def main():
             soak = Soak(page, model, seed)
             ok = soak.run(events)
             if ok:
-                print(f"page soak{' by touch at ' + 'x'.join(map(str, device)) if device else ''}:"
+                print(f"page soak in {browser.name} {browser.version}"
+                      f"{' by touch at ' + 'x'.join(map(str, device)) if device else ''}:"
                       f" seed {seed}, {events} events ({soak.actions} actions) in"
                       f" {time.monotonic() - started:.0f} s, the page showed the expected state"
                       f" after each; {soak.other_order} range messages came with the receiving"
@@ -191,12 +192,13 @@ def main():
                           f"the page shows\n  {record_line(soak.last_seen)}")
                     ok = False
             if ok:
-                print(f"replay: {len(actions)} actions compared; after each the page and the exe"
+                print(f"replay: {len(actions)} actions compared; after each the page in"
+                      f" {browser.name} {browser.version} and the exe"
                       " showed the same 32 texts, slider position and pressed toggle")
         model.close()
         return 0 if ok else 1
     finally:
-        pg.stop_browser(driver)
+        pg.stop_browser(browser)
 
 
 if __name__ == "__main__":

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""The installable web app and the single file, in headless Chromium: the
-site served from a static server on 127.0.0.1 (at a domain's root and under
-a sub-path) installs, works with the server gone and the network off, takes
-a new version, and runs under its content security policy; the single file
-opened from disk asks for nothing and registers nothing.
+"""The installable web app and the single file, in a browser engine
+(WL_ENGINE): the site served from a static server on 127.0.0.1 (at a
+domain's root and under a sub-path) installs, works with the server gone
+(and in Chromium the network off too), takes a new version, and runs under
+its content security policy; the single file opened from disk asks for
+nothing and registers nothing. Chromium alone reports installability and
+the parsed manifest (CDP); elsewhere the test reads the manifest itself.
 
   test_app.py SITE_DIR SINGLE_FILE TOOL EMCC_PAGE
       SITE_DIR     the unpacked web zip's folder
@@ -12,6 +14,7 @@ opened from disk asks for nothing and registers nothing.
                    second version for the update"""
 import json
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -45,7 +48,7 @@ class AppTest(JourneyTest):
         pass
 
     def setUp(self):
-        self.driver = pg.start_browser(network_log=True)
+        self.browser = pg.start_browser(network_log=True)
         self.model = None
         self.scratch = tempfile.mkdtemp(prefix="wavelength-app.")
 
@@ -53,10 +56,10 @@ class AppTest(JourneyTest):
         try:
             if self.model:
                 self.model.close()
-            self.check("the console", [], pg.console(self.driver))
-            self.check("what the content security policy blocked", [], pg.violations(self.driver))
+            self.check("the console", [], pg.console(self.browser))
+            self.check("what the content security policy blocked", [], pg.violations(self.browser))
         finally:
-            pg.stop_browser(self.driver)
+            pg.stop_browser(self.browser)
             shutil.rmtree(self.scratch, ignore_errors=True)
 
     def host(self, site, path=""):
@@ -66,17 +69,19 @@ class AppTest(JourneyTest):
         return os.path.join(self.scratch, "www")
 
     def open(self, url):
-        self.page = pg.Page(self.driver, url)
+        self.page = pg.Page(self.browser, url)
         self.page.open()
         return self.page
 
     def controlled(self):
-        return pg.wait_until(lambda: self.driver.execute_script(
+        return pg.wait_until(lambda: self.browser.script(
             "return !!navigator.serviceWorker.controller"), 10)
 
     def stores(self):
-        return self.driver.execute_async_script(
-            "const done = arguments[arguments.length - 1]; caches.keys().then(done);")
+        return self.browser.script("return caches.keys()")
+
+    def version(self):
+        return self.browser.script("return document.documentElement.dataset.version")
 
     def short_journey(self, what):
         """The slider, a typed entry and a toggle, each checked against the model."""
@@ -92,6 +97,26 @@ class AppTest(JourneyTest):
             self.expect(action, f"{what}: {action}")
         self.check(f"{what}: N * 3 after the journey", "450", self.page.shown()["freq"][2])
 
+    def manifest(self, url):
+        """The manifest the page links: as Chromium parsed it, with its
+        installability errors none; elsewhere as the test reads it."""
+        link = self.browser.script("return document.querySelector('link[rel=manifest]').href")
+        if not self.browser.touch:
+            with urllib.request.urlopen(link) as reply:
+                return json.loads(reply.read())
+        self.check(f"{url}: installability errors", [], self.browser.cdp(
+            "Page.getInstallabilityErrors")["installabilityErrors"])
+        answer = self.browser.cdp("Page.getAppManifest")
+        self.check(f"{url}: manifest errors", [], answer["errors"])
+        self.check(f"{url}: the manifest's address", link, answer["url"])
+        return json.loads(answer["data"])
+
+    def offline(self, off):
+        if self.browser.touch:
+            self.browser.cdp("Network.enable")
+            self.browser.cdp("Network.emulateNetworkConditions", {
+                "offline": off, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+
     def test_installs_and_runs_offline_at_the_root_and_under_a_sub_path(self):
         for path in ("", "/tools/wavelength/"):
             with self.subTest(path or "root"):
@@ -100,11 +125,7 @@ class AppTest(JourneyTest):
                     url = address + (path or "/")
                     self.open(url)
                     self.assertTrue(self.controlled(), f"{url}: the service worker controls the page")
-                    self.check(f"{url}: installability errors", [], self.driver.execute_cdp_cmd(
-                        "Page.getInstallabilityErrors", {})["installabilityErrors"])
-                    answer = self.driver.execute_cdp_cmd("Page.getAppManifest", {})
-                    self.check(f"{url}: manifest errors", [], answer["errors"])
-                    manifest = json.loads(answer["data"])
+                    manifest = self.manifest(url)
                     self.check(f"{url}: the manifest", [
                         "Frequency Wave Length Utility", "standalone", "./", "./"],
                         [manifest[k] for k in ("name", "display", "start_url", "scope")])
@@ -112,24 +133,21 @@ class AppTest(JourneyTest):
                     self.check(f"{url}: the manifest's icons", [
                         ("icon-192.png", "192x192", "any"), ("icon-512.png", "512x512", "any"),
                         ("icon-maskable-512.png", "512x512", "maskable")], icons)
-                    touch = self.driver.execute_script(
+                    touch = self.browser.script(
                         "return document.querySelector('link[rel=apple-touch-icon]').href")
                     for src, sizes in [(src, sizes) for src, sizes, _ in icons] + [(touch, "180x180")]:
                         with urllib.request.urlopen(urllib.parse.urljoin(url, src)) as reply:
                             width, height = png_size(reply.read())
                         self.check(f"{url}: the size of {src}", sizes, f"{width}x{height}")
                     self.check(f"{url}: the stores", 1, len(self.stores()))
-                # The server is gone and the network is off: the app starts
-                # from its store.
-                self.driver.execute_cdp_cmd("Network.enable", {})
-                self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
-                    "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+                # The server is gone (and in Chromium the network off): the
+                # app starts from its store.
+                self.offline(True)
                 self.open(url)
                 self.check(f"{url} offline: the start state", [str(100 * m) for m in range(1, 9)],
                            self.page.shown()["freq"])
                 self.short_journey(f"{url} offline")
-                self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
-                    "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+                self.offline(False)
                 self.model.close()
                 self.model = None
                 shutil.rmtree(os.path.join(self.scratch, "www"))
@@ -139,7 +157,7 @@ class AppTest(JourneyTest):
         with pg.serve(served) as address:
             self.open(address + "/")
             self.assertTrue(self.controlled(), "the first version's worker controls the page")
-            first_version = self.driver.execute_script("return document.documentElement.dataset.version")
+            first_version = self.version()
             first_stores = self.stores()
         port = int(address.rsplit(":", 1)[1])
         version = first_version + "-next"
@@ -155,7 +173,7 @@ class AppTest(JourneyTest):
             seen = None
             for _ in range(10):
                 self.open(address + "/")
-                seen = self.driver.execute_script("return document.documentElement.dataset.version")
+                seen = self.version()
                 if seen == version:
                     break
                 time.sleep(2)
@@ -177,31 +195,48 @@ class AppTest(JourneyTest):
                                             " 'ran';</script>\n</body>"))
         with pg.serve(folder) as address:
             self.open(address + "/")
-            self.check("the injected script", None, self.driver.execute_script(
+            self.check("the injected script", None, self.browser.script(
                 "return document.documentElement.dataset.injected || null"))
-            self.check("what the policy blocked", ["script-src-elem blocked inline"],
-                       pg.violations(self.driver))
-            self.driver.execute_script("window.wlViolations = []")
-            # The page still starts, and says so in the console.
+            if self.browser.preloads:
+                self.check("what the policy blocked", ["script-src-elem blocked inline"],
+                           pg.violations(self.browser))
+            else:
+                print(f"{self.browser.name}: its driver runs no script before the page's own:"
+                      " what the policy blocked while the page loaded is not seen here")
+            self.browser.script("window.wlViolations = []")
+            # Nothing else was blocked: the program and its style ran. (The
+            # worker does not install: the page is not the one it lists.)
             self.check("the start state", [str(100 * m) for m in range(1, 9)],
                        self.page.shown()["freq"])
-            logged = pg.console(self.driver)
-            self.assertTrue(logged and all("Content Security Policy" in line for line in logged),
-                            f"expected the console to name the policy, saw {logged}")
+            self.check("the style", "relative", self.browser.script(
+                "return getComputedStyle(document.getElementById('dialog')).position"))
+            logged = []
+            if self.browser.console_readable:
+                pg.wait_until(lambda: logged.extend(pg.console(self.browser)) or logged)
+                self.assertTrue(logged and all(re.search("Content[- ]Security[- ]Policy", line)
+                                               for line in logged),
+                                f"expected the console to name the policy, saw {logged}")
+            else:
+                self.check("uncaught errors", [], pg.console(self.browser))
 
     def test_the_single_file_asks_for_nothing(self):
         url = "file://" + os.path.abspath(SINGLE)
-        pg.requests(self.driver)  # what the new tab asked for
+        if self.browser.touch:
+            pg.requests(self.browser)  # what the new tab asked for
         self.open(url)
         self.short_journey("from disk")
-        asked = [u for u in pg.requests(self.driver) if u != url and not u.startswith("data:")]
+        # What the page fetched, by its own record and, in Chromium, the network's.
+        asked = self.browser.script(
+            "return performance.getEntriesByType('resource').map((e) => e.name)")
+        if self.browser.touch:
+            asked += pg.requests(self.browser)
+        asked = [u for u in asked if u != url and not u.startswith("data:")]
         self.check("requests other than the page's own", [], asked)
         # A page from disk cannot even ask (its origin is opaque): none.
-        self.check("service workers registered", 0, self.driver.execute_async_script(
-            "const done = arguments[arguments.length - 1];"
-            "navigator.serviceWorker ? navigator.serviceWorker.getRegistrations()"
-            ".then((r) => done(r.length), () => done(0)) : done(0);"))
-        self.check("a manifest link", None, self.driver.execute_script(
+        self.check("service workers registered", 0, self.browser.script(
+            "return navigator.serviceWorker ? navigator.serviceWorker.getRegistrations()"
+            ".then((r) => r.length, () => 0) : 0;"))
+        self.check("a manifest link", None, self.browser.script(
             "return document.querySelector('link[rel=manifest]')"))
 
 

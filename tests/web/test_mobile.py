@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""The page on phones, tablets and narrow windows, in headless Chromium's
-device emulation: it fits every size, reads at every size, answers a finger
-(trusted touches, CDP Input.dispatchTouchEvent), and stays usable in the
-dark and in high contrast.
+"""The page on phones, tablets and narrow windows: it fits every size, reads
+at every size, answers a finger, and stays usable in the dark and in high
+contrast. In Chromium by its device emulation, with trusted touches (CDP
+Input.dispatchTouchEvent); in Firefox and WebKit, whose drivers give no
+touch here, by narrow viewports and the mouse (WL_ENGINE).
 
   test_mobile.py PAGE TOOL    (with WL_AXE=axe.min.js, axe-core checks every size)"""
 import os
@@ -19,6 +20,10 @@ SIZES = [
     (320, 256, False),  # a 1280 x 1024 window at 400 % zoom
     (1280, 800, False),
 ]
+# Without device emulation: narrow viewports used with a mouse.
+PLAIN_SIZES = [(320, 740, False), (360, 740, False), (412, 915, False), (768, 1024, False)]
+# Where axe-core looks without emulation: a desktop window and a phone's width.
+PLAIN_AXE_SIZES = [(800, 600, False), (360, 740, False)]
 # The longest texts the length boxes show: N = 1 in these units.
 LONGEST = [("IDC_INCHES", "13560.001 in"), ("IDC_CENTIMETERS", "35030.002 cm"),
            ("IDC_DELAY", "1000.000 msec")]
@@ -63,24 +68,35 @@ def size_name(width, height, touch):
 
 
 class EverySize(unittest.TestCase):
-    """Each size in turn, in one browser."""
+    """Each size in turn, in one browser (started again for the dark scheme
+    where only a new start sets it)."""
 
     @classmethod
     def setUpClass(cls):
-        cls.driver = pg.start_browser()
+        cls.browser = pg.start_browser()
+        cls.scheme = "light"
+        cls.sizes = SIZES if cls.browser.touch else PLAIN_SIZES
+        cls.axe_sizes = SIZES if cls.browser.touch else PLAIN_AXE_SIZES
 
     @classmethod
     def tearDownClass(cls):
-        pg.stop_browser(cls.driver)
+        pg.stop_browser(cls.browser)
 
-    def open(self, width, height, touch, **media):
-        pg.emulate(self.driver, width, height, touch, **media)
-        page = pg.Page(self.driver, JourneyTest.page_path, touch=touch)
+    def open(self, width, height, touch, scheme="light", forced_colors=False):
+        if self.browser.touch:
+            pg.emulate(self.browser, width, height, touch, scheme, forced_colors)
+        else:
+            if scheme != self.scheme:
+                pg.stop_browser(self.browser)
+                type(self).browser = pg.start_browser(dark=scheme == "dark")
+                type(self).scheme = scheme
+            self.browser.set_viewport(width, height)
+        page = pg.Page(self.browser, JourneyTest.page_path, touch=touch)
         page.open()
         return page
 
     def check_fit(self, where, width):
-        fit = self.driver.execute_script(_FIT, width)
+        fit = self.browser.script(_FIT, width)
         self.assertLessEqual(fit["scrollWidth"], fit["width"],
                              f"{where}: the page scrolls sideways: {fit['scrollWidth']} px wide"
                              f" in a {fit['width']} px viewport")
@@ -91,7 +107,7 @@ class EverySize(unittest.TestCase):
             self.assertEqual([], found, f"{where}: expected no control {what}, saw {found}")
 
     def test_fits_reads_and_answers_at_every_size(self):
-        for width, height, touch in SIZES:
+        for width, height, touch in self.sizes:
             where = size_name(width, height, touch)
             with self.subTest(where):
                 page = self.open(width, height, touch)
@@ -110,7 +126,7 @@ class EverySize(unittest.TestCase):
                 self.assertEqual("Frequency must be between 2 hz and 6000 hz for the N * 2 harmonic",
                                  (message or {}).get("text"), f"{where}: the range message")
                 self.check_fit(f"{where}, the range message", width)
-                box = page.rect(self.driver.find_element("css selector", "[role=alertdialog]"))
+                box = page.rect("[role=alertdialog]")
                 self.assertTrue(box["y"] >= 0 and box["y"] + box["height"] <= height,
                                 f"{where}: expected the message inside the viewport's height,"
                                 f" saw {box}")
@@ -118,16 +134,16 @@ class EverySize(unittest.TestCase):
                 clamped = [str(3000 * m) for m in range(1, 9)]
                 self.assertTrue(pg.wait_until(lambda: page.shown()["freq"] == clamped),
                                 f"{where}: after OK expected {clamped}, saw {page.shown()['freq']}")
-                self.assertEqual([], pg.console(self.driver), f"{where}: the console")
+                self.assertEqual([], pg.console(self.browser), f"{where}: the console")
 
     @unittest.skipUnless(os.environ.get("WL_AXE"), "axe-core not given")
     def test_axe_at_every_size_light_and_dark(self):
-        for width, height, touch in SIZES:
+        for width, height, touch in self.axe_sizes:
             for scheme in ("light", "dark"):
                 where = f"{size_name(width, height, touch)}, {scheme}"
                 with self.subTest(where):
                     self.open(width, height, touch, scheme=scheme)
-                    self.assertEqual([], pg.axe_violations(self.driver, os.environ["WL_AXE"]),
+                    self.assertEqual([], pg.axe_violations(self.browser, os.environ["WL_AXE"]),
                                      f"{where}: axe-core violations")
 
     def test_dark_scheme_is_dark(self):
@@ -135,8 +151,8 @@ class EverySize(unittest.TestCase):
         # light text, and the boxes darker than the face.
         colours = {}
         for scheme in ("light", "dark"):
-            self.open(*pg.PHONE, True, scheme=scheme)
-            colours[scheme] = self.driver.execute_script(
+            self.open(*pg.PHONE, self.browser.touch, scheme=scheme)
+            colours[scheme] = self.browser.script(
                 "const c = (s, p) => getComputedStyle(document.querySelector(s))[p];"
                 "return [c('.window', 'backgroundColor'), c('.entry', 'backgroundColor'),"
                 " c('.entry', 'color')];")
@@ -146,6 +162,7 @@ class EverySize(unittest.TestCase):
         self.assertTrue(face < 200 and text > 600 and box < face,
                         f"dark: expected a dark face, a darker box and light text, saw {colours['dark']}")
 
+    @unittest.skipUnless(pg.ENGINE == "chromium", pg.CHROMIUM_ONLY)
     def test_high_contrast_keeps_thumb_and_pressed_toggle(self):
         for width, height, touch in [(800, 600, False), (*pg.PHONE, True)]:
             where = f"{size_name(width, height, touch)}, forced colours"
@@ -153,17 +170,19 @@ class EverySize(unittest.TestCase):
                 page = self.open(width, height, touch, forced_colors=True)
                 slider = page.control(pg.SLIDER)
                 page.reveal(slider)
-                pixels = pg.png_pixels(slider.screenshot_as_png)
-                left, thumb_width = self.driver.execute_script(
-                    "const t = arguments[0].querySelector('[data-part=thumb]');"
-                    "return [t.offsetLeft, t.offsetWidth];", slider)
+                shot = lambda selector: pg.png_pixels(self.browser.driver.find_element(
+                    "css selector", selector).screenshot_as_png)
+                pixels = shot(slider)
+                left, thumb_width = page.script(
+                    "const t = document.querySelector(arguments[0]);"
+                    "return [t.offsetLeft, t.offsetWidth];", pg.THUMB)
                 middle = len(pixels) // 2
                 thumb = pixels[middle][left + thumb_width // 2]
                 beside = pixels[middle][left + thumb_width + 40]
                 self.assertGreater(distance(thumb, beside), 200,
                                    f"{where}: the thumb {thumb} against the channel beside it {beside}")
                 # A toggle's face, a few pixels in from its left edge.
-                face = lambda id_: pg.png_pixels(page.control(id_).screenshot_as_png)[10][6]
+                face = lambda id_: shot(page.control(id_))[10][6]
                 pressed, released = face(pg.IDS["IDC_FEET"]), face(pg.IDS["IDC_INCHES"])
                 self.assertGreater(distance(pressed, released), 200,
                                    f"{where}: the pressed toggle {pressed} against a released one"
@@ -174,6 +193,7 @@ def distance(a, b):
     return sum(abs(x - y) for x, y in zip(a, b))
 
 
+@unittest.skipUnless(pg.ENGINE == "chromium", pg.CHROMIUM_ONLY)
 class TouchJourneys(JourneyTest):
     """A phone in the hand, 360 x 740: every control used with a finger."""
     device = pg.PHONE
@@ -185,7 +205,7 @@ class TouchJourneys(JourneyTest):
             self.page.drag(self.page.thumb_centre(), int(self.page.slider_left() + x))
             self.expect(f"drag {x} {position}", f"the thumb dragged to {x} px")
         self.check("text selected by the drags", "",
-                   self.driver.execute_script("return getSelection().toString()"))
+                   self.page.script("return getSelection().toString()"))
 
     def test_tap_on_the_channel_pages(self):
         r = self.page.rect(self.page.control(pg.SLIDER))
@@ -205,14 +225,14 @@ class TouchJourneys(JourneyTest):
         box = pg.FREQ[2]
         self.page.click(box)
         self.expect(f"click {box}", f"a tap on {box}")
-        selection = self.driver.execute_script(
+        selection = self.page.script(
             "const e = document.activeElement; return [e.selectionStart, e.selectionEnd];")
         self.check("the tapped box's selection", [0, 3], selection)
         self.page.type_text("450")
         self.expect(f"type {box} 450", "450 typed over it")
         # A tap beside the controls leaves the box (as a press on nothing
         # that can take the focus), which submits it.
-        self.page.click_element(self.driver.find_element("id", "row-5"))
+        self.page.click_element("#row-5")
         seen = self.expect("click 0", "a tap on the dialog's face")
         self.check("450 in N * 3", [str(150 * m) for m in range(1, 9)], seen["freq"])
 
@@ -228,18 +248,18 @@ class TouchJourneys(JourneyTest):
             if then:
                 self.page.click(then)
             else:
-                self.page.click_element(self.driver.find_element("id", "head-frequency"))
+                self.page.click_element("#head-frequency")
             message = ["Frequency must be between 1 hz and 3000 hz for the fundamental frequency",
                        "Frequency must be between 2 hz and 6000 hz for the N * 2 harmonic"][row]
             self.answer(message, f"0 in row {row}")
             self.expect(f"click {then}", f"0 in row {row}, after OK", message)
 
     def test_boxes_ask_for_the_decimal_keypad(self):
-        modes = self.driver.execute_script(
+        modes = self.page.script(
             "return [...document.querySelectorAll('.entry')].map((e) => e.inputMode);")
         self.check("the frequency boxes' keypads", ["decimal"] * 8, modes)
         # Every control is inside the page's, which takes no double tap.
-        actions = self.driver.execute_script(
+        actions = self.page.script(
             "return [':root', '.slider'].map((s) =>"
             " getComputedStyle(document.querySelector(s)).touchAction);")
         self.check("touch actions (no double-tap zoom; the slider drags)",
@@ -253,14 +273,17 @@ class MouseCaret(JourneyTest):
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        pg.emulate(cls.driver, *pg.PHONE, touch=False)
+        if cls.browser.touch:
+            pg.emulate(cls.browser, *pg.PHONE, touch=False)
+        else:
+            cls.browser.set_viewport(*pg.PHONE)
 
     def test_click_places_the_caret(self):
         box = self.page.control(pg.FREQ[2])
         r = self.page.reveal(box)
         self.page.click_at(r["x"] + r["width"] - 4, r["y"] + r["height"] / 2)
         self.expect(f"click {pg.FREQ[2]}", f"a click on {pg.FREQ[2]}")
-        self.check("the clicked box's selection", [3, 3], self.driver.execute_script(
+        self.check("the clicked box's selection", [3, 3], self.page.script(
             "const e = document.activeElement; return [e.selectionStart, e.selectionEnd];"))
 
 

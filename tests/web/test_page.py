@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
-"""End-to-end tests of build/web/wavelength.html in headless Chromium: each
-journey opens the page afresh and uses it through trusted keyboard and mouse
-input, as the exe's end-to-end suite does, then checks what the page shows.
+"""End-to-end tests of build/web/wavelength.html in a browser engine (WL_ENGINE:
+chromium, the default, firefox or webkit): each journey opens the page afresh
+and uses it through trusted keyboard and mouse input, as the exe's
+end-to-end suite does, then checks what the page shows.
 
   test_page.py PAGE TOOL    (with WL_AXE=axe.min.js, axe-core checks the page too)"""
+import json
 import os
 import sys
 import unittest
 
 import page as pg
+import soak
 
 STEP_PAGE = 599  # the trackbar's page: a fifth of 1 ... 3000
 
@@ -19,27 +22,27 @@ class JourneyTest(unittest.TestCase):
     keeps the shared model beside it. The page must leave the console clean."""
     page_path = tool = None
     device = None
-    driver = None
+    browser = None
 
     @classmethod
     def setUpClass(cls):
-        cls.driver = pg.start_browser()
+        cls.browser = pg.start_browser()
         if cls.device:
-            pg.emulate(cls.driver, *cls.device, touch=True)
+            pg.emulate(cls.browser, *cls.device, touch=True)
 
     @classmethod
     def tearDownClass(cls):
-        pg.stop_browser(cls.driver)
+        pg.stop_browser(cls.browser)
 
     def setUp(self):
-        self.page = pg.Page(self.driver, self.page_path, touch=bool(self.device))
+        self.page = pg.Page(self.browser, self.page_path, touch=bool(self.device))
         self.page.open()
         self.model = pg.Model(self.tool, 0, self.page.geometry()[0])
 
     def tearDown(self):
         self.model.close()
-        self.check("the console", [], pg.console(self.driver))
-        self.check("what the content security policy blocked", [], pg.violations(self.driver))
+        self.check("the console", [], pg.console(self.browser))
+        self.check("what the content security policy blocked", [], pg.violations(self.browser))
 
     def expect(self, action, what, message=""):
         """Performs nothing: says what the model expects after the action and
@@ -84,7 +87,7 @@ class PageTest(JourneyTest):
         self.check("start: slider", 100, seen["slider"])
         self.check("start: pressed", [True, False, False, False, False], seen["pressed"])
         self.check("start: focus on the slider", pg.SLIDER, seen["focus"])
-        self.check("title", "Frequency Wave Length Utility", self.driver.title)
+        self.check("title", "Frequency Wave Length Utility", self.browser.title)
 
     def test_slider_drag_and_bounds(self):
         width = self.page.geometry()[0]
@@ -156,6 +159,42 @@ class PageTest(JourneyTest):
         self.check("tabbed through N * 3", [str(3 * m) for m in range(1, 9)],
                    self.expect("key tab", "tabbed through N * 3")["freq"])
 
+    def test_adversarial_entries(self):
+        # Typed: only ASCII digits make a number, and the box is read as its
+        # first 19 characters. Pasted: 200,000 characters, and a NUL (which
+        # the clipboard may drop: the model is told what the box then holds).
+        typed = [("fullwidth digits", "\uff14\uff14\uff10"), ("an emoji", "4\U0001F600"),
+                 ("an RTL mark", "\u200f440"), ("a no-break space", "\u00a0440"),
+                 ("20 digits", "12345678901234567890")]
+        pasted = [("200,000 characters", "5" + "0" * 199_999), ("a NUL", "44\u00000")]
+        runner = soak.Soak(self.page, self.model, 0)
+        box = pg.FREQ[1]
+        for (what, text), paste in [(case, False) for case in typed] + [(case, True) for case in pasted]:
+            with self.subTest(what):
+                if paste:
+                    self.copy(text)
+                self.assertTrue(runner.perform(f"click {box}"), f"{what}: a click on {box}")
+                if paste:
+                    self.page.clear_focused(len(self.text(box)))
+                    self.page.browser.perform(pg.keys((pg.KEYS["control"], "v")))
+                    held = pg.wait_until(lambda: self.text(box) or None)
+                    self.assertIn(held, (text, text.replace("\0", "")), f"{what}: the pasted box")
+                    line = f"type {box} {held}"
+                    self.assertTrue(runner.step(line, [json.loads(o) for o in self.model.ask(
+                        "outcomes " + line)], lambda: None), f"{what}: pasted into {box}")
+                else:
+                    self.assertTrue(runner.perform(f"type {box} {text}"), f"{what}: typed into {box}")
+                self.assertTrue(runner.perform("key tab"), f"{what}: Tab")
+
+    def copy(self, text):
+        """Puts the text on the clipboard as a person does: selected in a text
+        area of the test's, outside the dialog, and Ctrl+C."""
+        self.page.script("const t = document.createElement('textarea');"
+                         " t.value = arguments[0]; document.body.append(t); t.select();"
+                         " window.wlClipboard = t;", text)
+        self.page.browser.perform(pg.keys((pg.KEYS["control"], "c")))
+        self.page.script("window.wlClipboard.remove()")
+
     def test_long_entry_reads_19_characters(self):
         typed = "0000000000000000004512345"  # the first 19 read 4
         self.type_into(pg.FREQ[0], typed)
@@ -196,6 +235,27 @@ class PageTest(JourneyTest):
             self.page.key(key, shift)
             self.check(f"focus after {'Shift+' if shift else ''}{key}", id_,
                        self.page.shown()["focus"])
+        # From a toggle the mouse pressed, too (WebKitGTK names Shift+Tab
+        # "Unidentified", and its own navigation then stays put).
+        self.page.click(pg.TOGGLES[-1])
+        self.expect(f"click {pg.TOGGLES[-1]}", "a click on the last toggle")
+        for step, id_ in enumerate([pg.TOGGLES[-2], pg.TOGGLES[-3]], 1):
+            self.page.key("tab", shift=True)
+            self.check(f"focus after the click and {step} Shift+Tab", id_, self.page.shown()["focus"])
+
+    def test_a_clicked_toggle_takes_the_focus(self):
+        # Safari gives a clicked button no focus: a press whose default is
+        # prevented stands in for that rule in every engine. The dialog's
+        # toggle takes the focus all the same, so the box is left and
+        # submitted.
+        self.page.script("addEventListener('mousedown', (e) => e.target.closest('button') &&"
+                         " e.preventDefault(), true)")
+        self.type_into(pg.FREQ[2], "450")
+        meters = pg.IDS["IDC_METERS"]
+        self.page.click(meters)
+        seen = self.expect(f"click {meters}", "a click on meters from a typed box")
+        self.check("450 in N * 3, submitted by the click", [str(150 * m) for m in range(1, 9)],
+                   seen["freq"])
 
     def test_modal_box(self):
         self.type_into(pg.FREQ[1], "7")
@@ -203,13 +263,14 @@ class PageTest(JourneyTest):
         self.expect(f"click {pg.FREQ[0]}", "7 in N * 2")  # 3, 7, 10, 14 ...: N * 3 shows 10
         self.type_into(pg.FREQ[1], "1")
         self.page.key("tab")
-        box = self.driver.find_element("css selector", '[role="alertdialog"]')
-        self.assertTrue(pg.wait_until(box.is_displayed), "the range message is shown")
-        attrs = self.driver.execute_script(
-            "const b = arguments[0]; return [b.getAttribute('aria-modal'),"
+        self.assertTrue(pg.wait_until(lambda: self.page.shown()["message"]),
+                        "the range message is shown")
+        attrs = self.page.script(
+            "const b = document.querySelector('[role=alertdialog]');"
+            " return [b.getAttribute('aria-modal'),"
             " document.getElementById(b.getAttribute('aria-labelledby')).textContent,"
             " document.getElementById(b.getAttribute('aria-describedby')).textContent,"
-            " document.activeElement.id];", box)
+            " document.activeElement.id];")
         self.check("the box: modal, named by its caption, described by its text, OK focused",
                    ["true", pg.RANGE_CAPTION,
                     "Frequency must be between 2 hz and 6000 hz for the N * 2 harmonic",
@@ -239,14 +300,14 @@ class PageTest(JourneyTest):
                    self.text(pg.FREQ[2]).endswith("5"))
 
     def test_layout(self):
-        rects = self.driver.execute_script(
+        rects = self.page.script(
             "const d = document.getElementById('dialog').getBoundingClientRect();"
             "return [...document.querySelectorAll('#dialog [data-control]')].map((e) => {"
             " const r = e.getBoundingClientRect(), s = getComputedStyle(e);"
             " return [e.dataset.control === '-1' ? e.textContent : e.dataset.control, r.left - d.left, r.top - d.top,"
             " r.width, r.height, Number(s.getPropertyValue('--x')), Number(s.getPropertyValue('--y')),"
             " Number(s.getPropertyValue('--w')), Number(s.getPropertyValue('--h'))]; });")
-        scale = float(self.driver.execute_script(
+        scale = float(self.page.script(
             "return getComputedStyle(document.documentElement).getPropertyValue('--scale')"))
         template = pg.template_controls()
         self.check("controls in the dialog", 50, len(rects))
@@ -260,12 +321,11 @@ class PageTest(JourneyTest):
                                          ("height", h * 1.625 * scale, height)]:
                 self.assertLessEqual(abs(expected - seen), 1.0,
                                      f"{name} {what}: expected {expected} px, saw {seen} px")
-        slider = self.page.control(pg.SLIDER)
-        self.check("the slider's thumb is an element of its own", 1,
-                   len(slider.find_elements("css selector", '[data-part="thumb"]')))
+        self.check("the slider's thumb is an element of its own", 1, self.page.script(
+            "return document.querySelectorAll(arguments[0]).length", pg.THUMB))
 
     def test_accessible_names(self):
-        names = self.driver.execute_script(
+        names = self.page.script(
             "return [...document.querySelectorAll('#dialog input')].map((e) =>"
             " e.getAttribute('aria-labelledby').split(' ').map((id) =>"
             " document.getElementById(id).textContent).join(' '));")
@@ -275,7 +335,7 @@ class PageTest(JourneyTest):
 
     @unittest.skipUnless(os.environ.get("WL_AXE"), "axe-core not given")
     def test_axe_finds_no_violation(self):
-        self.check("axe-core violations", [], pg.axe_violations(self.driver, os.environ["WL_AXE"]))
+        self.check("axe-core violations", [], pg.axe_violations(self.browser, os.environ["WL_AXE"]))
 
 
 if __name__ == "__main__":

@@ -1,0 +1,467 @@
+"""The three browser engines behind one seam, as the controller sits behind
+its window operations: Chromium (ChromeDriver, and CDP where only it can
+do a thing), WebKitGTK (WebKitWebDriver with MiniBrowser, in the test's X
+display) and Firefox (its own WebDriver BiDi agent, spoken to over a
+WebSocket). Each offers the same few operations: open an address, run a
+script in the page (a function body; a returned promise is awaited), send
+trusted W3C input actions, read what the page wrote to the console, size
+the viewport.
+
+    start_browser("firefox", width=800, height=600)"""
+import asyncio
+import concurrent.futures
+import functools
+import http.server
+import itertools
+import json
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import threading
+import time
+import urllib.parse
+import warnings
+
+ENGINES = ("chromium", "firefox", "webkit")
+MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+
+# Every document the tab opens notes what its content security policy blocks
+# and what went uncaught.
+NOTE_PROBLEMS = """
+window.wlViolations = window.wlViolations || [];
+window.wlErrors = window.wlErrors || [];
+document.addEventListener("securitypolicyviolation",
+    (e) => window.wlViolations.push(`${e.effectiveDirective} blocked ${e.blockedURI || "inline"}`));
+window.addEventListener("error", (e) => window.wlErrors.push(`error: ${e.message}`));
+window.addEventListener("unhandledrejection", (e) => window.wlErrors.push(`error: ${e.reason}`));
+"""
+
+
+def start_browser(engine=None, width=800, height=600, network_log=False, dark=False):
+    """A browser of that engine (WL_ENGINE, else Chromium) with a viewport of
+    width x height; dark: the system's dark scheme, where the engine takes
+    it at start (Chromium and Firefox; Chromium also by emulation later)."""
+    engine = engine or os.environ.get("WL_ENGINE", "chromium")
+    if engine == "chromium":
+        return Chromium(width, height, network_log, dark)
+    if engine == "firefox":
+        return Firefox(width, height, dark)
+    if engine == "webkit":
+        return WebKit(width, height, dark)
+    raise ValueError(f"unknown engine {engine!r}: one of {', '.join(ENGINES)}")
+
+
+def _as_root():
+    return hasattr(os, "geteuid") and os.geteuid() == 0
+
+
+class _Browser:
+    """What every engine offers; `driver` is the engine's own client."""
+    name = ""
+    touch = False     # trusted touch input and device emulation (CDP)
+    console_readable = True
+    preloads = True   # runs a script of the test's before the page's own
+    min_width = 0     # the narrowest viewport the window itself can have
+
+    def __init__(self):
+        self.profile = tempfile.mkdtemp(prefix=f"wavelength-{self.name}.")
+
+    def quit(self):
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+    def problems(self):
+        """Uncaught errors the page noted since it opened."""
+        return self.script("return window.wlErrors || []")
+
+    def violations(self):
+        """What the page's content security policy has blocked since it opened."""
+        return self.script("return window.wlViolations || []")
+
+
+class _Selenium(_Browser):
+    """Chromium and WebKitGTK, through Selenium's WebDriver clients."""
+
+    def get(self, url):
+        self.driver.get(url)
+
+    def script(self, body, *args):
+        return self.driver.execute_script(body, *args)
+
+    def perform(self, actions):
+        self.driver.execute("actions", {"actions": actions})
+
+    @property
+    def title(self):
+        return self.driver.title
+
+    def quit(self):
+        try:
+            self.driver.quit()
+        finally:
+            super().quit()
+
+
+class Chromium(_Selenium):
+    name = "chromium"
+    touch = True
+
+    def __init__(self, width, height, network_log, dark):
+        super().__init__()
+        from selenium import webdriver
+        from selenium.webdriver.chrome.service import Service
+        options = webdriver.ChromeOptions()
+        options.binary_location = chromium_path()
+        for flag in ("--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run",
+                     "--disable-background-networking", "--disable-component-update",
+                     "--disable-sync", f"--user-data-dir={self.profile}",
+                     f"--window-size={width},{height}", "--force-device-scale-factor=1"):
+            options.add_argument(flag)
+        if _as_root():
+            options.add_argument("--no-sandbox")  # Chromium refuses to start as root without it
+        # The console and, if asked, the network's events (the performance log).
+        logs = {"browser": "ALL", **({"performance": "ALL"} if network_log else {})}
+        options.set_capability("goog:loggingPrefs", logs)
+        service = Service(shutil.which("chromedriver") or "/usr/bin/chromedriver")
+        self.driver = webdriver.Chrome(service=service, options=options)
+        self.version = self.driver.capabilities.get("browserVersion", "")
+        self.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": NOTE_PROBLEMS})
+        if dark:
+            self.cdp("Emulation.setEmulatedMedia", {"features": [
+                {"name": "prefers-color-scheme", "value": "dark"}]})
+
+    def cdp(self, method, params=None):
+        return self.driver.execute_cdp_cmd(method, params or {})
+
+    def console(self):
+        return [f"{e['level']}: {e['message']}" for e in self.driver.get_log("browser")
+                if e["level"] in ("WARNING", "SEVERE")]
+
+    def set_viewport(self, width, height):
+        self.cdp("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+
+
+def chromium_path():
+    """Chromium from a setting, or from PATH."""
+    for candidate in (os.environ.get("WL_CHROMIUM"), shutil.which("chromium"),
+                      shutil.which("chromium-browser"), shutil.which("google-chrome")):
+        if candidate:
+            return candidate
+    raise RuntimeError("no chromium on PATH (or set WL_CHROMIUM)")
+
+
+class WebKit(_Selenium):
+    """MiniBrowser in the test's X display (it has no headless mode). Its
+    window gets no narrower than about 447 px: narrower viewports are an
+    iframe of that width in a page of the test's (set_viewport). Its driver
+    gives no console: uncaught errors and policy violations are noted by a
+    script put into each page as soon as it has loaded."""
+    name = "webkit"
+    console_readable = False
+    preloads = False
+    min_width = 447
+
+    def __init__(self, width, height, dark):
+        super().__init__()
+        from selenium import webdriver
+        from selenium.webdriver.webkitgtk.options import Options
+        if not os.environ.get("DISPLAY"):
+            raise RuntimeError("WebKitGTK's MiniBrowser needs an X display (run under xvfb-run)")
+        options = Options()
+        options.binary_location = os.environ.get("WL_MINIBROWSER", MINIBROWSER)
+        options.add_argument("--automation")
+        if dark:
+            options.add_argument("--dark-mode")
+        with warnings.catch_warnings():
+            # Selenium's WebKitGTK client still passes the capabilities the old way.
+            warnings.simplefilter("ignore", DeprecationWarning)
+            self.driver = webdriver.WebKitGTK(executable_path=shutil.which("WebKitWebDriver") or
+                                              "/usr/bin/WebKitWebDriver", options=options)
+        self.version = self.driver.capabilities.get("browserVersion", "")
+        self.frame = None  # (width, height) of the iframe the page is in
+        self.server = None
+        self.window = (width, height)
+        self.driver.set_window_size(width, height + self._chrome_height())
+
+    def _chrome_height(self):
+        self.driver.switch_to.default_content()
+        outer = self.driver.get_window_size()["height"]
+        return outer - self.driver.execute_script("return innerHeight")
+
+    def set_viewport(self, width, height):
+        if width >= self.min_width:
+            self.frame = None
+            self.driver.set_window_size(width, height + self._chrome_height())
+        else:
+            self.frame = (width, height)
+            self.driver.set_window_size(self.min_width + 20, height + 20 + self._chrome_height())
+
+    def get(self, url):
+        if self.frame:
+            # The page in an iframe of the viewport's size at the window's
+            # top left corner, so that the page's and the window's
+            # coordinates are the same. Both come from one server on
+            # 127.0.0.1: a frame of another origin gets no autofocus.
+            if not url.startswith("file://"):
+                raise ValueError(f"a narrow WebKit viewport shows only files, not {url}")
+            folder, name = os.path.split(urllib.parse.unquote(url[len("file://"):]))
+            width, height = self.frame
+            wrapper = (f'<!DOCTYPE html><html><body style="margin:0">'
+                       f'<iframe src="{urllib.parse.quote(name)}" style="border:0;display:block;'
+                       f'width:{width}px;height:{height}px"></iframe></body></html>')
+            self.driver.switch_to.default_content()
+            self.driver.get(self._serve(folder, wrapper) + "/.viewport.html")
+            self.driver.switch_to.frame(0)
+        else:
+            self.driver.get(url)
+        self.driver.execute_script(NOTE_PROBLEMS)
+
+    def _serve(self, folder, wrapper):
+        """A static server of the folder on 127.0.0.1 that also answers
+        /.viewport.html with the wrapper; its address."""
+        if self.server:
+            self.server.shutdown()
+            self.server.server_close()
+
+        class Handler(http.server.SimpleHTTPRequestHandler):
+            def do_GET(self):
+                if self.path != "/.viewport.html":
+                    return super().do_GET()
+                body = wrapper.encode("utf-8")
+                self.send_response(200)
+                self.send_header("Content-Type", "text/html; charset=utf-8")
+                self.send_header("Content-Length", str(len(body)))
+                self.end_headers()
+                self.wfile.write(body)
+
+            def log_message(self, *args):
+                pass
+
+        self.server = http.server.ThreadingHTTPServer(
+            ("127.0.0.1", 0), functools.partial(Handler, directory=folder))
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+        return f"http://127.0.0.1:{self.server.server_address[1]}"
+
+    def console(self):
+        return self.problems()
+
+
+    def quit(self):
+        if self.server:
+            self.server.shutdown()
+            self.server.server_close()
+        super().quit()
+
+
+class BidiError(RuntimeError):
+    pass
+
+
+class Bidi:
+    """A WebDriver BiDi connection: commands answered in order of their ids
+    by a reader on an event loop of its own; events kept for the asking."""
+
+    def __init__(self, url):
+        import websockets.client
+        self.loop = asyncio.new_event_loop()
+        self.thread = threading.Thread(target=self.loop.run_forever, daemon=True)
+        self.thread.start()
+        self.ids = itertools.count(1)
+        self.pending = {}
+        self.events = []
+
+        async def connect():
+            return await websockets.client.connect(url, max_size=None, ping_interval=None)
+
+        self.socket = self._run(connect())
+        asyncio.run_coroutine_threadsafe(self._read(), self.loop)
+
+    def _run(self, coroutine, timeout=60):
+        return asyncio.run_coroutine_threadsafe(coroutine, self.loop).result(timeout)
+
+    async def _read(self):
+        try:
+            async for text in self.socket:
+                message = json.loads(text)
+                if "id" in message and message["id"] in self.pending:
+                    self.pending.pop(message["id"]).set_result(message)
+                elif message.get("type") == "event":
+                    self.events.append(message)
+        except Exception:  # the browser went away: every waiting command fails
+            pass
+        for future in self.pending.values():
+            future.set_exception(BidiError("the browser closed the connection"))
+
+    def send(self, method, params, timeout=120):
+        id_ = next(self.ids)
+        future = concurrent.futures.Future()
+        self.pending[id_] = future
+        self._run(self.socket.send(json.dumps({"id": id_, "method": method, "params": params})))
+        message = future.result(timeout)
+        if message.get("type") == "error":
+            raise BidiError(f"{method}: {message.get('error')}: {message.get('message')}")
+        return message["result"]
+
+    def take_events(self, method):
+        taken = [e["params"] for e in self.events if e["method"] == method]
+        self.events = [e for e in self.events if e["method"] != method]
+        return taken
+
+    def close(self):
+        try:
+            self._run(self.socket.close(), 5)
+        except Exception:
+            pass
+        self.loop.call_soon_threadsafe(self.loop.stop)
+        self.thread.join(5)
+        self.loop.close()
+
+
+def _to_bidi(value):
+    if value is None:
+        return {"type": "null"}
+    if isinstance(value, bool):
+        return {"type": "boolean", "value": value}
+    if isinstance(value, (int, float)):
+        return {"type": "number", "value": value}
+    if isinstance(value, str):
+        return {"type": "string", "value": value}
+    if isinstance(value, (list, tuple)):
+        return {"type": "array", "value": [_to_bidi(v) for v in value]}
+    if isinstance(value, dict):
+        return {"type": "object", "value": [[str(k), _to_bidi(v)] for k, v in value.items()]}
+    raise TypeError(f"cannot pass {value!r} to a script")
+
+
+def _from_bidi(remote):
+    kind = remote["type"]
+    if kind in ("undefined", "null"):
+        return None
+    if kind == "number":
+        value = remote["value"]
+        return {"NaN": float("nan"), "-0": -0.0, "Infinity": float("inf"),
+                "-Infinity": float("-inf")}.get(value, value) if isinstance(value, str) else value
+    if kind in ("string", "boolean"):
+        return remote["value"]
+    if kind in ("array", "set"):
+        return [_from_bidi(v) for v in remote.get("value", [])]
+    if kind == "object":
+        return {(k if isinstance(k, str) else _from_bidi(k)): _from_bidi(v)
+                for k, v in remote.get("value", [])}
+    return {"type": kind}  # a node, a function, ...: only its kind
+
+
+class Firefox(_Browser):
+    """Firefox ESR headless, through its own BiDi agent: no geckodriver. Focus
+    and blur events fire in headless Firefox only with focusmanager.testmode
+    and in a tab the driver created and activated."""
+    name = "firefox"
+
+    PREFS = {
+        "focusmanager.testmode": True,
+        "browser.shell.checkDefaultBrowser": False,
+        "browser.startup.homepage_override.mstone": "ignore",
+        "datareporting.policy.dataSubmissionEnabled": False,
+        "toolkit.telemetry.reportingpolicy.firstRun": False,
+        "app.normandy.enabled": False,
+        "messaging-system.rsexperimentloader.enabled": False,
+        "services.settings.server": "http://127.0.0.1:9/",  # nothing to fetch
+        "network.captive-portal-service.enabled": False,
+        "network.connectivity-service.enabled": False,
+        "browser.safebrowsing.update.enabled": False,
+        "extensions.update.enabled": False,
+        "layout.css.devPixelsPerPx": "1.0",
+        # Its clock to the microsecond, as Chromium's, not rounded to 1 ms.
+        "privacy.reduceTimerPrecision": False,
+    }
+
+    def __init__(self, width, height, dark):
+        super().__init__()
+        prefs = dict(self.PREFS)
+        if dark:
+            prefs["layout.css.prefers-color-scheme.content-override"] = 0
+        with open(os.path.join(self.profile, "user.js"), "w", encoding="utf-8") as f:
+            for name, value in prefs.items():
+                f.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
+        binary = os.environ.get("WL_FIREFOX") or shutil.which("firefox-esr") or shutil.which("firefox")
+        if not binary:
+            raise RuntimeError("no firefox-esr on PATH (or set WL_FIREFOX)")
+        self.process = subprocess.Popen(
+            [binary, "--headless", "--no-remote", "--profile", self.profile,
+             "--remote-debugging-port=0", "about:blank"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        url = None
+        end = time.monotonic() + 60
+        while url is None and time.monotonic() < end:
+            line = self.process.stderr.readline()
+            if not line:
+                break
+            found = re.search(r"WebDriver BiDi listening on (ws://\S+)", line)
+            url = found and found.group(1)
+        if not url:
+            self.process.kill()
+            raise RuntimeError("Firefox did not start its BiDi agent")
+        # Keep reading what Firefox writes, so that it never blocks on it.
+        self.reader = threading.Thread(target=self.process.stderr.read, daemon=True)
+        self.reader.start()
+        self.bidi = Bidi(url + "/session")
+        session = self.bidi.send("session.new", {"capabilities": {}})
+        self.version = session["capabilities"].get("browserVersion", "")
+        self.context = self.bidi.send("browsingContext.create", {"type": "tab"})["context"]
+        self.bidi.send("browsingContext.activate", {"context": self.context})
+        self.bidi.send("script.addPreloadScript",
+                       {"functionDeclaration": f"() => {{ {NOTE_PROBLEMS} }}"})
+        self.bidi.send("session.subscribe", {"events": ["log.entryAdded"]})
+        self.set_viewport(width, height)
+        self.driver = self.bidi
+
+    def get(self, url):
+        self.bidi.send("browsingContext.navigate",
+                       {"context": self.context, "url": url, "wait": "complete"})
+
+    def script(self, body, *args):
+        answer = self.bidi.send("script.callFunction", {
+            "functionDeclaration": f"function() {{ {body}\n}}",
+            "target": {"context": self.context},
+            "arguments": [_to_bidi(a) for a in args],
+            "awaitPromise": True,
+            "resultOwnership": "none",
+            "serializationOptions": {"maxObjectDepth": 20},
+        })
+        if answer["type"] == "exception":
+            details = answer["exceptionDetails"]
+            raise BidiError(f"the script threw: {details.get('text')}")
+        return _from_bidi(answer["result"])
+
+    def perform(self, actions):
+        self.bidi.send("input.performActions", {"context": self.context, "actions": actions})
+
+    @property
+    def title(self):
+        return self.script("return document.title")
+
+    def console(self):
+        return [f"{e['level']}: {e.get('text')}" for e in self.bidi.take_events("log.entryAdded")
+                if e.get("level") in ("warn", "error")]
+
+    def set_viewport(self, width, height):
+        self.bidi.send("browsingContext.setViewport",
+                       {"context": self.context, "viewport": {"width": width, "height": height}})
+
+    def quit(self):
+        try:
+            self.bidi.send("session.end", {}, timeout=10)
+        except Exception:
+            pass
+        self.bidi.close()
+        self.process.terminate()
+        try:
+            self.process.wait(10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        self.reader.join(5)
+        self.process.stderr.close()
+        super().quit()
