@@ -1,9 +1,15 @@
 #!/usr/bin/env python3
-"""Time from navigation to the start state in headless Chromium: the page
+"""Time from navigation to the start state in each browser engine: the page
 against the same page with the 32 texts written as static HTML and no
 WebAssembly, loaded in turn (A B A B ...), medians and their ratio; and the
-page's size. Prints markdown table rows. page_bench.py PAGE [RUNS]"""
+page's size. Prints markdown table rows. Beside them, in the same
+interleaved round, a probed copy of the page (no policy, a clock before the
+program's script and around its parts) gives the program's own start-up,
+from its script's start to the start state, and where that time goes.
+
+    page_bench.py PAGE [RUNS [ENGINE ...]]    (engines: chromium firefox webkit)"""
 import os
+import re
 import statistics
 import sys
 import tempfile
@@ -28,40 +34,112 @@ return '<!DOCTYPE html>' + document.documentElement.outerHTML.replace('</body>',
 """
 
 
-def ready_at(driver, url):
-    driver.get(url)
-    value = pg.wait_until(lambda: driver.execute_script(
+# A clock before the program's script, and around what it does: compiling
+# and instantiating the WebAssembly and decoding it from base64 (atob, then
+# the bytes copied out).
+PROBE = """<script>
+window.wlT = {start: performance.now()};
+const now = () => performance.now();
+const decode = window.atob, Compile = WebAssembly.Module, Instantiate = WebAssembly.Instance;
+window.atob = (text) => { wlT.decode = now(); return decode(text); };
+WebAssembly.Module = function (bytes) {
+  wlT.compile = now(); const m = new Compile(bytes); wlT.compiled = now(); return m; };
+WebAssembly.Instance = function (m, imports) {
+  wlT.instantiate = now(); const i = new Instantiate(m, imports); wlT.instantiated = now(); return i; };
+</script>
+"""
+PHASES = [("script parse", "start", "first"), ("base64", "decode", "compile"),
+          ("compile", "compile", "compiled"), ("instantiate", "instantiate", "instantiated"),
+          ("start-up handler", "init", "inited"), ("style and layout", "layout", "laid")]
+
+
+def probed(page):
+    """The page's text with the probe in: the program's own start-up is
+    wlT.ready - wlT.start."""
+    page = re.sub(r'<meta http-equiv="Content-Security-Policy"[^>]*>', "", page)
+    program = page.rindex("<script>")
+    page = page[:program] + PROBE + "<script>wlT.first = performance.now();" + page[program + 8:]
+    for old, new in [("Module._wl_init();", "wlT.init = performance.now(); Module._wl_init();"
+                      " wlT.inited = performance.now();"),
+                     ("document.documentElement.dataset.readyAt = performance.now();",
+                      "document.documentElement.dataset.readyAt = wlT.ready = performance.now();"
+                      " wlT.layout = performance.now(); void document.body.offsetHeight;"
+                      " wlT.laid = performance.now();")]:
+        if old not in page:
+            raise RuntimeError(f"the probe found no {old!r} in the page")
+        page = page.replace(old, new)
+    return page
+
+
+# The start-up ratio each engine is held to.
+BUDGETS = {"chromium": 1.3}
+
+
+def ready_at(browser, url):
+    browser.get(url)
+    value = pg.wait_until(lambda: browser.script(
         "return document.documentElement.dataset.readyAt"), 10)
     return float(value)
+
+
+def measure(engine, page_path, runs):
+    """The medians of the page's and its static copy's start-up, in ms, and of
+    the program's own start-up and its phases in the probed copy."""
+    browser = pg.start_browser(engine)
+    copies = []
+    try:
+        page = pg.Page(browser, page_path)
+        page.open()
+        shown = lambda: {k: v for k, v in page.shown().items() if k != "focus"}
+        start_state = shown()
+        for text in (browser.script(STATIC), probed(open(page_path, encoding="utf-8").read())):
+            copy = tempfile.NamedTemporaryFile("w", suffix=".html", delete=False, encoding="utf-8")
+            copy.write(text)
+            copy.close()
+            copies.append(copy.name)
+        urls = {"page": "file://" + page_path, "static": "file://" + copies[0],
+                "probed": "file://" + copies[1]}
+        times = {name: [] for name in urls}
+        probes = []
+        for name in urls:  # warm the disk cache for each
+            ready_at(browser, urls[name])
+        for _ in range(runs):
+            for name in urls:
+                times[name].append(ready_at(browser, urls[name]))
+                if name == "probed":
+                    probes.append(browser.script("return wlT"))
+                elif name == "page" and shown() != start_state:
+                    raise RuntimeError(f"{engine}: the page was ready without its start state")
+        program = statistics.median(p["ready"] - p["start"] for p in probes)
+        phases = {what: statistics.median(p[b] - p[a] for p in probes) for what, a, b in PHASES}
+        return (browser.version, statistics.median(times["page"]), statistics.median(times["static"]),
+                program, phases)
+    finally:
+        pg.stop_browser(browser)
+        for copy in copies:
+            os.unlink(copy)
 
 
 def main():
     page_path = os.path.abspath(sys.argv[1])
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 31
-    driver = pg.start_browser()
-    try:
-        page = pg.Page(driver, page_path)
-        page.open()
-        static = tempfile.NamedTemporaryFile("w", suffix=".html", delete=False, encoding="utf-8")
-        static.write(driver.execute_script(STATIC))
-        static.close()
-        urls = {"page": "file://" + page_path, "static": "file://" + static.name}
-        times = {"page": [], "static": []}
-        ready_at(driver, urls["page"])  # warm the disk cache for both
-        ready_at(driver, urls["static"])
-        for _ in range(runs):
-            for name in ("page", "static"):
-                times[name].append(ready_at(driver, urls[name]))
-        os.unlink(static.name)
-    finally:
-        pg.stop_browser(driver)
-    a, b = statistics.median(times["page"]), statistics.median(times["static"])
-    ratio = a / b
+    breakdowns = []
+    for engine in sys.argv[3:] or ["chromium"]:
+        version, a, b, program, phases = measure(engine, page_path, runs)
+        ratio = a / b
+        budget = BUDGETS.get(engine)
+        verdict = "" if budget is None else "ok" if ratio <= budget else "OVER"
+        print(f"| page start-up in {engine} {version} / static HTML ({runs} each) | {a:.1f} ms vs"
+              f" {b:.1f} ms | {ratio:.2f} | {f'<= {budget}' if budget else ''} | {verdict} |")
+        print(f"| the program's own start-up in {engine} (script start to start state) |"
+              f" {program:.1f} ms |  |  |  |")
+        breakdowns.append(f"{engine}: " + ", ".join(f"{what} {ms:.2f}" for what, ms in phases.items()))
     size = os.path.getsize(page_path)
-    print(f"| page start-up in Chromium / static HTML ({runs} each) | {a:.1f} ms vs {b:.1f} ms"
-          f" | {ratio:.2f} | <= 1.3 | {'ok' if ratio <= 1.3 else 'OVER'} |")
     print(f"| wavelength.html size (one file, WebAssembly inline) | {size} bytes"
           f" ({size / 1024:.1f} KiB) |  | <= 100 KiB | {'ok' if size <= 102400 else 'OVER'} |")
+    print("\nwhere the program's start-up goes (medians, ms):")
+    for line in breakdowns:
+        print("  " + line)
 
 
 if __name__ == "__main__":
