@@ -2,10 +2,10 @@
 
 #include "float_checks.h"
 #include "harmonic_table.h"
+#include "number_text.h"
 
 #include <cassert>
 #include <cerrno>
-#include <cstdio>
 #include <stdlib.h> // strtod: on mingw this header maps it to the C99 conversion
 
 namespace wl {
@@ -187,14 +187,19 @@ EntryResult acceptEntry(float value, int multiplier) {
     result.message[0] = '\0';
     const bool inRange = q >= kMinFundamental && qf <= kMaxFundamental;
     if (!inRange) {
+        // "Frequency must be between %d hz and %d hz for the fundamental
+        // frequency", or "... for the N * %d harmonic".
+        TextSink text = textSink(result.message, sizeof result.message);
+        appendText(text, "Frequency must be between ");
+        appendInt(text, kMinFundamental * multiplier);
+        appendText(text, " hz and ");
+        appendInt(text, kMaxFundamental * multiplier);
         if (multiplier == 1) {
-            std::snprintf(result.message, sizeof result.message,
-                          "Frequency must be between %d hz and %d hz for the fundamental frequency",
-                          kMinFundamental, kMaxFundamental);
+            appendText(text, " hz for the fundamental frequency");
         } else {
-            std::snprintf(result.message, sizeof result.message,
-                          "Frequency must be between %d hz and %d hz for the N * %d harmonic",
-                          kMinFundamental * multiplier, kMaxFundamental * multiplier, multiplier);
+            appendText(text, " hz for the N * ");
+            appendInt(text, multiplier);
+            appendText(text, " harmonic");
         }
         if (qf < kMinFundamental) {
             qf = kMinFundamental;

@@ -1,9 +1,9 @@
 #include "length_text.h"
 
 #include "float_checks.h"
+#include "number_text.h"
 
 #include <cassert>
-#include <cstdio>
 
 namespace wl {
 
@@ -41,15 +41,18 @@ double delayMilliseconds(std::int32_t frequency, int divisor) {
 
 LengthText formatLength(std::int32_t frequency, int divisor, DisplayUnit unit) {
     LengthText result;
+    TextSink text = textSink(result.text, sizeof result.text);
     if (unit == DisplayUnit::delay) {
-        std::snprintf(result.text, sizeof result.text, "%0.3f msec",
-                      delayMilliseconds(frequency, divisor));
+        appendFixed3(text, delayMilliseconds(frequency, divisor)); // "%0.3f msec"
+        appendText(text, " msec");
     } else {
         const float d = thousandthsOfAFoot(frequency, divisor);
         const UnitFormat& format = kUnitFormats[static_cast<int>(unit)];
         const double length = static_cast<double>(d) * static_cast<double>(format.factor) *
                               static_cast<double>(kThousandth);
-        std::snprintf(result.text, sizeof result.text, "%0.3f %s", length, format.suffix);
+        appendFixed3(text, length); // "%0.3f %s"
+        appendText(text, " ");
+        appendText(text, format.suffix);
     }
     return result;
 }

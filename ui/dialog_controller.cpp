@@ -2,9 +2,9 @@
 
 #include "frequency_entry.h"
 #include "length_text.h"
+#include "number_text.h"
 #include "resource.h"
 
-#include <cstdio>
 
 namespace wl {
 
@@ -84,7 +84,8 @@ void DialogController::refresh() {
     for (int k = 0; k < kRowCount; ++k) {
         const RowControls& controls = kRowControls[k];
         char text[40];
-        std::snprintf(text, sizeof text, "%d", static_cast<int>(table.row(k)));
+        TextSink sink = textSink(text, sizeof text);
+        appendInt(sink, table.row(k)); // "%d"
         surface::setText(dialog, controls.frequency, text);
         surface::setText(dialog, controls.full, formatLength(table.row(k), 1, unit).text);
         surface::setText(dialog, controls.half, formatLength(table.row(k), 2, unit).text);

@@ -1,0 +1,90 @@
+// The decimal texts worked out without printf must be the C library's, byte
+// for byte: checked here against this build's own snprintf.
+#include "number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <string>
+
+namespace wl {
+namespace {
+
+std::string digitsOf(double value) {
+    char text[40];
+    TextSink sink = textSink(text, sizeof text);
+    appendFixed3Digits(sink, value);
+    return text;
+}
+
+std::string printfOf(double value) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%0.3f", value);
+    return text;
+}
+
+// A double from 64 random bits, its exponent cut to below 2^53.
+double fromBits(std::uint64_t bits) {
+    const std::uint64_t exponent = (bits >> 52) & 0x7ff;
+    bits = (bits & ~(std::uint64_t{0x7ff} << 52)) | ((exponent % (1023 + 53)) << 52);
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+TEST(NumberText, Fixed3IsPrintfsForEveryKindOfValue) {
+    const double max = 9007199254740991.0; // 2^53 - 1
+    const double edges[] = {0.0, -0.0, 0.0005, 0.0015, 0.9995, 999.9995, 1e-300,
+                            std::numeric_limits<double>::denorm_min(), 0.0625, 0.1875,
+                            -0.0625, -0.0004, 4503599627370495.5, max, -max, 1130.0, 35030.002};
+    for (double value : edges) {
+        EXPECT_EQ(printfOf(value), digitsOf(value)) << "value " << value;
+    }
+    // Exact ties at the third decimal are the odd sixteenths: ties to even.
+    // Around each, the neighbouring doubles round away from it.
+    for (int j = 0; j < 200000; ++j) {
+        const double tie = (2.0 * j + 1) / 16;
+        for (double value : {tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e300), -tie}) {
+            ASSERT_EQ(printfOf(value), digitsOf(value)) << "value " << value;
+        }
+    }
+    std::uint64_t state = 0x9e3779b97f4a7c15u; // any fixed sequence
+    for (int i = 0; i < 1000000; ++i) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        const double value = fromBits(state);
+        ASSERT_EQ(printfOf(value), digitsOf(value)) << "bits " << state;
+    }
+}
+
+TEST(NumberText, IntIsPrintfs) {
+    for (std::int32_t value : {0, 1, -1, 9, 10, -10, 3000, 24000, 2147483647, -2147483647 - 1}) {
+        char text[16], expected[16];
+        TextSink sink = textSink(text, sizeof text);
+        appendIntDigits(sink, value);
+        std::snprintf(expected, sizeof expected, "%d", static_cast<int>(value));
+        EXPECT_STREQ(expected, text);
+    }
+}
+
+TEST(NumberText, ASinkCutsWhatDoesNotFitAsSnprintfDoes) {
+    char text[6];
+    TextSink sink = textSink(text, sizeof text);
+    appendText(sink, "12");
+    appendFixed3Digits(sink, 3.25);
+    EXPECT_STREQ("123.2", text);
+    appendText(sink, "more");
+    EXPECT_STREQ("123.2", text);
+    char one[1];
+    TextSink empty = textSink(one, sizeof one);
+    appendIntDigits(empty, 7);
+    EXPECT_STREQ("", one);
+}
+
+} // namespace
+} // namespace wl
