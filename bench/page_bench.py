@@ -18,14 +18,15 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import page as pg  # noqa: E402
 
 # The started page as static HTML: values as attributes, the page's own
-# script kept but not the program (the last script: the runtime and the
-# WebAssembly), and the moment it is ready noted as the real page notes it
+# script kept but not the program (the module and the last script, which
+# starts it), and the moment it is ready noted as the real page notes it
 # (by a script of its own, so without the policy that lists the page's).
 STATIC = """
 for (const input of document.querySelectorAll('#dialog input')) input.setAttribute('value', input.value);
 const scripts = document.querySelectorAll('script');
 scripts[scripts.length - 1].remove();
-document.querySelector('meta[http-equiv="Content-Security-Policy"]').remove();
+document.getElementById('program').remove();
+document.querySelector('meta[http-equiv="Content-Security-Policy"]')?.remove();
 document.documentElement.removeAttribute('data-ready');
 document.documentElement.removeAttribute('data-ready-at');
 return '<!DOCTYPE html>' + document.documentElement.outerHTML.replace('</body>',
@@ -35,13 +36,15 @@ return '<!DOCTYPE html>' + document.documentElement.outerHTML.replace('</body>',
 
 
 # A clock before the program's script, and around what it does: compiling
-# and instantiating the WebAssembly and decoding it from base64 (atob, then
-# the bytes copied out).
+# and instantiating the WebAssembly and decoding it from base64 (by
+# Uint8Array.fromBase64, or atob and the bytes copied out).
 PROBE = """<script>
 window.wlT = {start: performance.now()};
 const now = () => performance.now();
-const decode = window.atob, Compile = WebAssembly.Module, Instantiate = WebAssembly.Instance;
+const decode = window.atob, fromBase64 = Uint8Array.fromBase64;
+const Compile = WebAssembly.Module, Instantiate = WebAssembly.Instance;
 window.atob = (text) => { wlT.decode = now(); return decode(text); };
+if (fromBase64) Uint8Array.fromBase64 = (text) => { wlT.decode = now(); return fromBase64.call(Uint8Array, text); };
 WebAssembly.Module = function (bytes) {
   wlT.compile = now(); const m = new Compile(bytes); wlT.compiled = now(); return m; };
 WebAssembly.Instance = function (m, imports) {
@@ -57,9 +60,11 @@ def probed(page):
     """The page's text with the probe in: the program's own start-up is
     wlT.ready - wlT.start."""
     page = re.sub(r'<meta http-equiv="Content-Security-Policy"[^>]*>', "", page)
-    program = page.rindex("<script>")
-    page = page[:program] + PROBE + "<script>wlT.first = performance.now();" + page[program + 8:]
-    for old, new in [("Module._wl_init();", "wlT.init = performance.now(); Module._wl_init();"
+    program = page.index('<script type="application/wasm" id="program">')
+    script = page.index("<script>", program)
+    page = page[:program] + PROBE + page[program:script] + "<script>wlT.first = performance.now();" + \
+        page[script + 8:]
+    for old, new in [('program.call("init");', 'wlT.init = performance.now(); program.call("init");'
                       " wlT.inited = performance.now();"),
                      ("document.documentElement.dataset.readyAt = performance.now();",
                       "document.documentElement.dataset.readyAt = wlT.ready = performance.now();"
@@ -73,6 +78,7 @@ def probed(page):
 
 # The start-up ratio each engine is held to.
 BUDGETS = {"chromium": 1.3}
+PAGE_BUDGET = 102400  # 100 KiB
 
 
 def ready_at(browser, url):
@@ -136,7 +142,7 @@ def main():
         breakdowns.append(f"{engine}: " + ", ".join(f"{what} {ms:.2f}" for what, ms in phases.items()))
     size = os.path.getsize(page_path)
     print(f"| wavelength.html size (one file, WebAssembly inline) | {size} bytes"
-          f" ({size / 1024:.1f} KiB) |  | <= 100 KiB | {'ok' if size <= 102400 else 'OVER'} |")
+          f" ({size / 1024:.1f} KiB) |  | <= {PAGE_BUDGET // 1024} KiB | {'ok' if size <= PAGE_BUDGET else 'OVER'} |")
     print("\nwhere the program's start-up goes (medians, ms):")
     for line in breakdowns:
         print("  " + line)

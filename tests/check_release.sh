@@ -7,7 +7,8 @@
 # serves it: it installs, works offline, takes a new version and keeps to its
 # content security policy, and the Windows zip's wavelength.html works from
 # disk (tests/web/test_app.py), in each browser engine. Needs the Windows build's e2e.exe, the native
-# wavelength-table and expected_state_tool, and the web build's emcc page.
+# wavelength-table and expected_state_tool, and the web build's page shell and
+# program.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/common.sh"
@@ -54,7 +55,7 @@ for engine in "${WL_ENGINES[@]}"; do
     echo "-- the web app and the page from disk in $engine"
     wl_in_engine "$engine" /usr/bin/python3 "$root/tests/web/test_app.py" "$site" \
         "$folder/wavelength.html" "$root/build/native/tests/model/expected_state_tool" \
-        "$root/build/web/web/wavelength.html" ||
+        "$root/build/web/web/shell.html" "$root/build/web/web/wavelength.wasm" ||
         fail "the web zip's app, or the Windows zip's page from disk, in $engine"
 done
 

@@ -1,7 +1,7 @@
 "use strict";
-// Turns the page's events into the controller's handlers (wl_command,
-// wl_scroll), as the dialog manager and the common controls do on the
-// desktop, and gives web_surface.cpp the operations it calls.
+// Turns the page's events into the controller's handlers (command, scroll),
+// as the dialog manager and the common controls do on the desktop, and
+// gives web_surface.cpp the operations it calls (program.js passes them on).
 
 const kBnClicked = 0;
 const kEnKillFocus = 0x0200;
@@ -24,7 +24,7 @@ const dialogPage = (() => {
   const message = document.getElementById("message");
   const controlOf = (id) => dialog.querySelector(`[data-control="${id}"]`);
   const idOf = (element) => Number(element.dataset.control);
-  const call = (name, ...args) => Module["_" + name](...args);
+  const call = (name, ...args) => program.call(name, ...args); // program.js
 
   // A trackbar: its range, position and page, the thumb drawn from the
   // position, and the pointer read back into a position, by the same
@@ -61,7 +61,7 @@ const dialogPage = (() => {
       const place = (self.maximum - self.minimum) * (x - channel.offsetLeft - offset) / width;
       return Math.floor(clamp(place + self.minimum) + 0.5);
     };
-    const scroll = (code, position = 0) => call("wl_scroll", idOf(element), code, position);
+    const scroll = (code, position = 0) => call("scroll", idOf(element), code, position);
     const step = (delta, code) => {
       self.position = clamp(self.position + delta);
       draw();
@@ -228,7 +228,7 @@ const dialogPage = (() => {
       }
       leaving = event.target;
       receiving = dialog.contains(event.relatedTarget) ? event.relatedTarget : null;
-      call("wl_command", id, kEnKillFocus);
+      call("command", id, kEnKillFocus);
     });
   }
   for (const toggle of dialog.querySelectorAll(".toggle")) {
@@ -242,7 +242,7 @@ const dialogPage = (() => {
     toggle.addEventListener("click", () => {
       // An auto-check button flips itself before it reports the click.
       toggle.setAttribute("aria-pressed", String(toggle.getAttribute("aria-pressed") !== "true"));
-      call("wl_command", idOf(toggle), kBnClicked);
+      call("command", idOf(toggle), kBnClicked);
     });
   }
 
@@ -281,7 +281,7 @@ const dialogPage = (() => {
       dialog.inert = true;
       ok.focus();
       if (submitting) {
-        call("wl_command", idOf(submitting), kEnKillFocus);
+        call("command", idOf(submitting), kEnKillFocus);
       }
       return new Promise((resolve) => {
         answer = () => {
@@ -302,11 +302,3 @@ const dialogPage = (() => {
     },
   };
 })();
-
-var Module = {
-  onRuntimeInitialized: () => {
-    Module._wl_init();
-    document.documentElement.dataset.ready = "true";
-    document.documentElement.dataset.readyAt = performance.now(); // for the benchmark
-  },
-};

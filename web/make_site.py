@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Finishes the page emcc built, in its two forms:
+"""Finishes the page around the program, in its two forms:
 
 - the single file (wavelength.html), which opens from disk and registers
   nothing;
@@ -11,13 +11,20 @@ Both carry the same content security policy, made here from the hashes of
 the inline scripts and style (of both forms), so that it always lists
 exactly what the page runs.
 
-    make_site.py PAGE VERSION OUT.html SITE_DIR"""
+The program goes in as base64: the module emcc linked, with only what the
+page's script calls kept (Binaryen's wasm-metadce, then wasm-opt -Os);
+its imports must be exactly the page's operations.
+
+    make_site.py SHELL.html PROGRAM.wasm VERSION OUT.html SITE_DIR"""
 import base64
 import hashlib
 import html
 import json
 import re
+import shutil
+import subprocess
 import sys
+import tempfile
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
@@ -35,6 +42,41 @@ MANIFEST = "manifest.webmanifest"
 WORKER = "sw.js"
 APP_LINKS = (f'<link rel="manifest" href="{MANIFEST}">\n'
              '  <link rel="apple-touch-icon" href="apple-touch-icon.png">')
+
+
+# What dialog.js calls of the program, and what it gives it.
+EXPORTS = ["memory", "_initialize", "init", "command", "scroll", "close", "saved_stack",
+           "asyncify_start_unwind", "asyncify_stop_unwind", "asyncify_start_rewind",
+           "asyncify_stop_rewind"]
+IMPORTS = ["set_text", "read_text", "is_checked", "set_checked", "set_slider_range",
+           "set_slider_position", "slider_value", "is_control", "show_message", "close"]
+
+
+def binaryen(tool):
+    found = shutil.which(tool) or f"/usr/bin/{tool}"
+    if not Path(found).exists():
+        sys.exit(f"make_site.py: no {tool} (Debian's binaryen)")
+    return found
+
+
+def trimmed(program):
+    """The module with every export but the page's removed, and what only
+    they used; fails on an import that the page does not give."""
+    graph = [{"name": f"export {name}", "root": True, "export": name} for name in EXPORTS]
+    graph += [{"name": f"import {name}", "import": ["page", name]} for name in IMPORTS]
+    with tempfile.TemporaryDirectory() as scratch:
+        graph_file, dce, out = (Path(scratch) / n for n in ("graph.json", "dce.wasm", "out.wasm"))
+        graph_file.write_text(json.dumps(graph))
+        subprocess.run([binaryen("wasm-metadce"), program, "--graph-file", str(graph_file),
+                        "-o", str(dce)], check=True, stdout=subprocess.DEVNULL)
+        subprocess.run([binaryen("wasm-opt"), "-Os", str(dce), "-o", str(out)], check=True)
+        text = subprocess.run([binaryen("wasm-opt"), str(out), "--print"], check=True,
+                              capture_output=True, text=True).stdout
+        imports = re.findall(r'\(import "([^"]*)" "([^"]*)"', text)
+        unknown = [f"{m}.{n}" for m, n in imports if m != "page" or n not in IMPORTS]
+        if unknown:
+            sys.exit(f"make_site.py: the program imports what the page does not give: {unknown}")
+        return out.read_bytes()
 
 
 def digest(data):
@@ -97,8 +139,10 @@ def manifest(page):
 
 
 def main():
-    source, version, out_page, site = sys.argv[1], sys.argv[2], Path(sys.argv[3]), Path(sys.argv[4])
-    page = Path(source).read_text(encoding="utf-8").replace("@VERSION@", version)
+    shell, program, version = sys.argv[1:4]
+    out_page, site = Path(sys.argv[4]), Path(sys.argv[5])
+    page = Path(shell).read_text(encoding="utf-8").replace("@VERSION@", version).replace(
+        "@PROGRAM@", base64.b64encode(trimmed(program)).decode("ascii"))
     register = (HERE / "register_worker.js").read_text(encoding="utf-8").rstrip("\n")
     single = page.replace("  <!-- @APP_LINKS@ -->\n", "").replace("  <!-- @APP_SCRIPT@ -->\n", "")
     app = page.replace("<!-- @APP_LINKS@ -->", APP_LINKS).replace(

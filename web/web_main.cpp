@@ -2,9 +2,9 @@
 // as the dialog procedure turns window messages into the controller's.
 #include "dialog_controller.h"
 
-#include <emscripten.h>
-
 #include <cstdint>
+
+#define WL_EXPORT(name) extern "C" __attribute__((export_name(name)))
 
 namespace {
 
@@ -14,24 +14,36 @@ wl::DialogController controller;
 // There is one dialog; the controller only hands its handle back to us.
 wl::WindowHandle const kDialog = reinterpret_cast<wl::WindowHandle>(std::intptr_t{1});
 
+// Where the program's stack is put aside while the range message waits
+// (Asyncify's data: where the saved stack starts and ends, then the stack).
+struct SavedStack {
+    std::int32_t start;
+    std::int32_t end;
+    alignas(16) unsigned char stack[4096];
+};
+SavedStack savedStack;
+
 } // namespace
 
-extern "C" {
-
-EMSCRIPTEN_KEEPALIVE void wl_init() {
+WL_EXPORT("init") void wl_init() {
     controller.onInit(kDialog);
 }
 
-EMSCRIPTEN_KEEPALIVE void wl_command(int id, int code) {
+WL_EXPORT("command") void wl_command(int id, int code) {
     controller.onCommand(static_cast<unsigned>(id), static_cast<unsigned>(code));
 }
 
 // The control is named by its identifier, which the surface takes as its handle.
-EMSCRIPTEN_KEEPALIVE void wl_scroll(int id, int code, int position) {
+WL_EXPORT("scroll") void wl_scroll(int id, int code, int position) {
     controller.onScroll(reinterpret_cast<wl::WindowHandle>(std::intptr_t{id}), code, position);
 }
 
-EMSCRIPTEN_KEEPALIVE void wl_close() {
+WL_EXPORT("close") void wl_close() {
     controller.onClose(kDialog);
 }
+
+WL_EXPORT("saved_stack") SavedStack* wl_saved_stack() {
+    savedStack.start = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(savedStack.stack));
+    savedStack.end = savedStack.start + static_cast<std::int32_t>(sizeof savedStack.stack);
+    return &savedStack;
 }

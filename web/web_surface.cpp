@@ -1,48 +1,30 @@
 // The controller's window operations on the page's controls. Each call goes
-// to the page's script (dialog.js), which finds the control by its
-// data-control attribute afresh each time; a control "handle" is its
-// identifier.
+// to the page's scripts (program.js passes it to dialog.js), which find the
+// control by its data-control attribute afresh each time; a control
+// "handle" is its identifier.
 #include "dialog_surface.h"
-
-#include <emscripten.h>
 
 #include <cstdint>
 
-// clang-format off
-EM_JS(void, wl_js_set_text, (int id, const char* text), {
-    dialogPage.setText(id, UTF8ToString(text));
-});
-EM_JS(void, wl_js_read_text, (int id, char* text, int size), {
-    stringToUTF8(dialogPage.readText(id), text, size);
-});
-EM_JS(int, wl_js_is_checked, (int id), {
-    return dialogPage.isChecked(id) ? 1 : 0;
-});
-EM_JS(void, wl_js_set_checked, (int id, int checked), {
-    dialogPage.setChecked(id, checked !== 0);
-});
-EM_JS(void, wl_js_set_slider_range, (int id, int minimum, int maximum), {
-    dialogPage.slider(id).setRange(minimum, maximum);
-});
-EM_JS(void, wl_js_set_slider_position, (int id, int position), {
-    dialogPage.slider(id).setPosition(position);
-});
-EM_JS(int, wl_js_slider_value, (int id, int which), {
-    const slider = dialogPage.slider(id);
-    return [slider.minimum, slider.maximum, slider.position][which];
-});
-EM_JS(int, wl_js_is_control, (int id), {
-    return dialogPage.control(id) ? 1 : 0;
-});
-// Returns once the message has been answered: the C++ stack waits
-// (Asyncify) while the page goes on handling events, as a modal loop does.
-EM_ASYNC_JS(void, wl_js_show_message, (const char* text, const char* caption), {
-    await dialogPage.showMessage(UTF8ToString(text), UTF8ToString(caption));
-});
-EM_JS(void, wl_js_close, (), {
-    dialogPage.close();
-});
-// clang-format on
+// The page's operations, imported from its script as "page".NAME. Texts go
+// both ways as zero-terminated UTF-8 in the program's memory.
+#define WL_PAGE_IMPORT(name) __attribute__((import_module("page"), import_name(name)))
+
+extern "C" {
+WL_PAGE_IMPORT("set_text") void wl_page_set_text(int id, const char* text);
+WL_PAGE_IMPORT("read_text") void wl_page_read_text(int id, char* text, int size);
+WL_PAGE_IMPORT("is_checked") int wl_page_is_checked(int id);
+WL_PAGE_IMPORT("set_checked") void wl_page_set_checked(int id, int checked);
+WL_PAGE_IMPORT("set_slider_range") void wl_page_set_slider_range(int id, int minimum, int maximum);
+WL_PAGE_IMPORT("set_slider_position") void wl_page_set_slider_position(int id, int position);
+WL_PAGE_IMPORT("slider_value") int wl_page_slider_value(int id, int which);
+WL_PAGE_IMPORT("is_control") int wl_page_is_control(int id);
+// Returns once the message has been answered: the program's stack is put
+// aside (Asyncify) while the page goes on handling events, as a modal loop
+// does, and taken up again at OK.
+WL_PAGE_IMPORT("show_message") void wl_page_show_message(const char* text, const char* caption);
+WL_PAGE_IMPORT("close") void wl_page_close();
+}
 
 namespace wl {
 namespace surface {
@@ -58,56 +40,56 @@ enum SliderValue { kMinimum, kMaximum, kPosition };
 } // namespace
 
 void setText(WindowHandle, int id, const char* text) {
-    wl_js_set_text(id, text);
+    wl_page_set_text(id, text);
 }
 
 void readText(WindowHandle, int id, char (&text)[kEntryBufferSize]) {
     text[0] = '\0';
-    wl_js_read_text(id, text, kEntryBufferSize);
+    wl_page_read_text(id, text, kEntryBufferSize);
 }
 
 bool isChecked(WindowHandle, int id) {
-    return wl_js_is_checked(id) != 0;
+    return wl_page_is_checked(id) != 0;
 }
 
 void setChecked(WindowHandle, int id, bool checked) {
-    wl_js_set_checked(id, checked ? 1 : 0);
+    wl_page_set_checked(id, checked ? 1 : 0);
 }
 
 void setSliderRange(WindowHandle, int id, int minimum, int maximum) {
-    wl_js_set_slider_range(id, minimum, maximum);
+    wl_page_set_slider_range(id, minimum, maximum);
 }
 
 void setSliderPosition(WindowHandle, int id, int position) {
-    wl_js_set_slider_position(id, position);
+    wl_page_set_slider_position(id, position);
 }
 
 int controlId(WindowHandle control) {
-    return wl_js_is_control(idOf(control)) != 0 ? idOf(control) : 0;
+    return wl_page_is_control(idOf(control)) != 0 ? idOf(control) : 0;
 }
 
 int sliderMinimum(WindowHandle control) {
-    return wl_js_slider_value(idOf(control), kMinimum);
+    return wl_page_slider_value(idOf(control), kMinimum);
 }
 
 int sliderMaximum(WindowHandle control) {
-    return wl_js_slider_value(idOf(control), kMaximum);
+    return wl_page_slider_value(idOf(control), kMaximum);
 }
 
 int sliderPosition(WindowHandle control) {
-    return wl_js_slider_value(idOf(control), kPosition);
+    return wl_page_slider_value(idOf(control), kPosition);
 }
 
 // The page's icon is its favicon, set in the page itself.
 void setSmallIcon(WindowHandle, ModuleHandle, int) {}
 
 void showMessage(WindowHandle, const char* text, const char* caption) {
-    wl_js_show_message(text, caption);
+    wl_page_show_message(text, caption);
 }
 
 // A page has no window to close; the dialog is only taken off the page.
 void endDialog(WindowHandle) {
-    wl_js_close();
+    wl_page_close();
 }
 
 } // namespace surface

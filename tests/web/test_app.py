@@ -7,11 +7,12 @@ its content security policy; the single file opened from disk asks for
 nothing and registers nothing. Chromium alone reports installability and
 the parsed manifest (CDP); elsewhere the test reads the manifest itself.
 
-  test_app.py SITE_DIR SINGLE_FILE TOOL EMCC_PAGE
+  test_app.py SITE_DIR SINGLE_FILE TOOL SHELL PROGRAM
       SITE_DIR     the unpacked web zip's folder
       SINGLE_FILE  wavelength.html
-      EMCC_PAGE    the page emcc built, from which make_site.py builds a
-                   second version for the update"""
+      SHELL        the page around the program (build/web/web/shell.html) and
+      PROGRAM      the program (build/web/web/wavelength.wasm), from which
+                   make_site.py builds a second version for the update"""
 import json
 import os
 import re
@@ -28,7 +29,7 @@ import urllib.request
 import page as pg
 from test_page import JourneyTest
 
-SITE = SINGLE = EMCC_PAGE = None
+SITE = SINGLE = SHELL = PROGRAM = None
 
 
 def png_size(data):
@@ -162,7 +163,7 @@ class AppTest(JourneyTest):
         port = int(address.rsplit(":", 1)[1])
         version = first_version + "-next"
         second = os.path.join(self.scratch, "second")
-        subprocess.run([sys.executable, os.path.join(pg.ROOT, "web", "make_site.py"), EMCC_PAGE,
+        subprocess.run([sys.executable, os.path.join(pg.ROOT, "web", "make_site.py"), SHELL, PROGRAM,
                         version, os.path.join(self.scratch, "single.html"), second], check=True)
         shutil.rmtree(served)
         shutil.copytree(second, served)
@@ -241,5 +242,5 @@ class AppTest(JourneyTest):
 
 
 if __name__ == "__main__":
-    SITE, SINGLE, JourneyTest.tool, EMCC_PAGE = sys.argv[1:5]
-    unittest.main(argv=sys.argv[:1] + sys.argv[5:], verbosity=2)
+    SITE, SINGLE, JourneyTest.tool, SHELL, PROGRAM = sys.argv[1:6]
+    unittest.main(argv=sys.argv[:1] + sys.argv[6:], verbosity=2)

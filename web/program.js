@@ -1,0 +1,72 @@
+"use strict";
+// The program: the WebAssembly module in the page (base64), instantiated
+// with the page's operations as the imports it names ("page"), and nothing
+// else. While the range message waits, the program's stack is put aside
+// (Asyncify) and the page goes on; at OK the same entry point is called
+// again, which takes the stack up where it was.
+const program = (() => {
+  const base64 = document.getElementById("program").textContent;
+  const bytes = Uint8Array.fromBase64 ? Uint8Array.fromBase64(base64) : decoded(base64);
+  let memory = null, savedStack = 0, answered = null, resuming = false;
+  const decoder = new TextDecoder(), encoder = new TextEncoder();
+  const string = (at) => decoder.decode(memory.subarray(at, memory.indexOf(0, at)));
+  const page = {
+    set_text: (id, text) => dialogPage.setText(id, string(text)),
+    // At most size - 1 bytes, whole characters only, and a zero after them.
+    read_text: (id, text, size) => {
+      memory[text + encoder.encodeInto(dialogPage.readText(id),
+                                       memory.subarray(text, text + size - 1)).written] = 0;
+    },
+    is_checked: (id) => (dialogPage.isChecked(id) ? 1 : 0),
+    set_checked: (id, checked) => dialogPage.setChecked(id, checked !== 0),
+    set_slider_range: (id, minimum, maximum) => dialogPage.slider(id).setRange(minimum, maximum),
+    set_slider_position: (id, position) => dialogPage.slider(id).setPosition(position),
+    slider_value: (id, which) => {
+      const slider = dialogPage.slider(id);
+      return [slider.minimum, slider.maximum, slider.position][which];
+    },
+    is_control: (id) => (dialogPage.control(id) ? 1 : 0),
+    show_message: (text, caption) => {
+      if (resuming) { // back where the stack was put aside: OK was pressed
+        resuming = false;
+        exports.asyncify_stop_rewind();
+        return;
+      }
+      answered = dialogPage.showMessage(string(text), string(caption));
+      exports.asyncify_start_unwind(savedStack);
+    },
+    close: () => dialogPage.close(),
+  };
+  const exports = new WebAssembly.Instance(new WebAssembly.Module(bytes), { page }).exports;
+  memory = new Uint8Array(exports.memory.buffer);
+  exports._initialize();
+  savedStack = exports.saved_stack();
+  const call = (name, ...args) => {
+    exports[name](...args);
+    if (answered) {
+      exports.asyncify_stop_unwind();
+      const waiting = answered;
+      answered = null;
+      waiting.then(() => {
+        resuming = true;
+        exports.asyncify_start_rewind(savedStack);
+        call(name, ...args);
+      });
+    }
+  };
+  return { call };
+
+  // Where the browser cannot decode base64 into bytes itself.
+  function decoded(base64) {
+    const text = atob(base64);
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) {
+      bytes[i] = text.charCodeAt(i);
+    }
+    return bytes;
+  }
+})();
+
+program.call("init");
+document.documentElement.dataset.ready = "true";
+document.documentElement.dataset.readyAt = performance.now(); // for the benchmark
