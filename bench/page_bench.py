@@ -17,12 +17,16 @@ import tempfile
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 import page as pg  # noqa: E402
 
-# The started page as static HTML: values as attributes, the page's own
+# The started page as static HTML: values as attributes, the thumb's place
+# (a rule the page adds to its style sheet) in the style, the page's own
 # script kept but not the program (the module and the last script, which
 # starts it), and the moment it is ready noted as the real page notes it
 # (by a script of its own, so without the policy that lists the page's).
 STATIC = """
 for (const input of document.querySelectorAll('#dialog input')) input.setAttribute('value', input.value);
+const style = document.querySelector('style');
+style.append([...style.sheet.cssRules].filter((r) => r.selectorText?.endsWith('> .thumb'))
+  .map((r) => r.cssText).join(' '));
 const scripts = document.querySelectorAll('script');
 scripts[scripts.length - 1].remove();
 document.getElementById('program').remove();

@@ -36,9 +36,16 @@ const dialogPage = (() => {
     const range = () => Math.max(self.maximum - self.minimum, 1);
     // The style places the thumb from --fraction in whole pixels, so that
     // drawing it needs no layout; the mouse handling reads the layout.
+    // --fraction is a rule of the page's style sheet rather than the thumb's
+    // own style: in Firefox the first use of an element's style object costs
+    // half a millisecond, more than all the other writes at start together.
     const thumbLeft = () => thumb.offsetLeft;
+    const sheet = document.querySelector("style").sheet;
+    const place = sheet.insertRule(`[data-control="${idOf(element)}"] > .thumb {}`, sheet.cssRules.length);
     const draw = () => {
-      thumb.style.setProperty("--fraction", (self.position - self.minimum) / range());
+      sheet.deleteRule(place);
+      sheet.insertRule(`[data-control="${idOf(element)}"] > .thumb { --fraction: ${
+        (self.position - self.minimum) / range()} }`, place);
       element.setAttribute("aria-valuemin", self.minimum);
       element.setAttribute("aria-valuemax", self.maximum);
       element.setAttribute("aria-valuenow", self.position);
