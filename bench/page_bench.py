@@ -80,9 +80,10 @@ def probed(page):
     return page
 
 
-# The start-up ratio each engine is held to.
-BUDGETS = {"chromium": 1.3}
-PAGE_BUDGET = 102400  # 100 KiB
+# The start-up ratio each engine is held to (WebKit's clock ticks in whole
+# milliseconds: its figure is the program's own start-up).
+BUDGETS = {"chromium": 1.15, "firefox": 1.15}
+PAGE_BUDGET = 76800  # 75 KiB
 
 
 def ready_at(browser, url):

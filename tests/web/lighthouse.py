@@ -7,7 +7,8 @@ Debian's Chromium.
   lighthouse.py check SITE    accessibility, best practices and SEO must be
                               100 in both; prints every score
   lighthouse.py bench SITE    prints benchmark table rows: the performance
-                              score and first contentful paint of each"""
+                              score, first contentful paint and total
+                              blocking time of each"""
 import json
 import os
 import shutil
@@ -64,8 +65,9 @@ def main():
         scores = {c: round(100 * report["categories"][c]["score"]) for c in CATEGORIES}
         if mode == "bench":
             fcp = report["audits"]["first-contentful-paint"]["numericValue"]
-            print(f"| page in Lighthouse, {preset}: performance, first contentful paint"
-                  f" | {scores['performance']}, {fcp:.0f} ms |  | 100 |"
+            tbt = report["audits"]["total-blocking-time"]["numericValue"]
+            print(f"| page in Lighthouse, {preset}: performance, first contentful paint, total"
+                  f" blocking time | {scores['performance']}, {fcp:.0f} ms, {tbt:.0f} ms |  | 100 |"
                   f" {'ok' if scores['performance'] == 100 else 'UNDER'} |")
             continue
         print(f"Lighthouse {report['lighthouseVersion']}, {preset}: " +
