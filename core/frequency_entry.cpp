@@ -2,11 +2,14 @@
 
 #include "float_checks.h"
 #include "harmonic_table.h"
+#include "nearest_double.h"
 #include "number_text.h"
 
 #include <cassert>
+#if !WL_OWN_NUMBER_CONVERSIONS
 #include <cerrno>
 #include <stdlib.h> // strtod: on mingw this header maps it to the C99 conversion
+#endif
 
 namespace wl {
 
@@ -44,7 +47,8 @@ long long saturate(long long v) {
 }
 
 // The number written out for strtod as an optional sign, the significant
-// digits as an integer, and "e" with a power of ten.
+// digits as an integer, and "e" with a power of ten; or those digits and the
+// power read here.
 struct Decimal {
     // sign, kept digits, a sticky digit, "e", sign and up to 6 exponent digits, zero
     char text[1 + kKeptDigits + 1 + 2 + 6 + 1];
@@ -81,14 +85,27 @@ struct Decimal {
         }
     }
 
+    // The kept digits and the sticky one; returns the power of ten.
+    long long close(long long exponent) {
+        if (sticky) {
+            text[length++] = '1';
+            ++count;
+            scale -= 1;
+            sticky = false;
+        }
+        return clampTo(scale + exponent, kPowerLimit);
+    }
+
+    // The nearest double, read here (nearest_double.h) without strtod.
+    double nearest(long long exponent) {
+        const long long power = close(exponent);
+        return nearestDouble(text + 1, count, power);
+    }
+
     // Finishes the text with the sticky digit and the power of ten; returns
     // where it starts.
     const char* finish(bool negative, long long exponent) {
-        if (sticky) {
-            text[length++] = '1';
-            scale -= 1;
-        }
-        long long power = clampTo(scale + exponent, kPowerLimit);
+        long long power = close(exponent);
         text[length++] = 'e';
         if (power < 0) {
             text[length++] = '-';
@@ -167,6 +184,10 @@ double parseEntry(const char* text) {
     if (number.count == 0) {
         return negative ? -0.0 : 0.0;
     }
+#if WL_OWN_NUMBER_CONVERSIONS
+    const double magnitude = number.nearest(exponent);
+    return negative ? -magnitude : magnitude;
+#else
     // Only digits, a sign and "e" reach the conversion, so no locale's
     // decimal point can change its reading.
     const char* normalised = number.finish(negative, exponent);
@@ -174,6 +195,7 @@ double parseEntry(const char* text) {
     const double value = strtod(normalised, nullptr); // ±HUGE_VAL on overflow
     errno = savedErrno;
     return value;
+#endif
 }
 
 EntryResult acceptEntry(float value, int multiplier) {

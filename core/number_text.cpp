@@ -2,7 +2,7 @@
 
 #include <cassert>
 #include <cstring>
-#if !WL_TEXTS_WITHOUT_PRINTF
+#if !WL_OWN_NUMBER_CONVERSIONS
 #include <cstdio>
 #endif
 
@@ -86,7 +86,7 @@ void appendFixed3Digits(TextSink& sink, double value) {
     appendDigits(sink, thousandths % 1000, 3);
 }
 
-#if WL_TEXTS_WITHOUT_PRINTF
+#if WL_OWN_NUMBER_CONVERSIONS
 
 void appendInt(TextSink& sink, std::int32_t value) {
     appendIntDigits(sink, value);

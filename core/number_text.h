@@ -1,5 +1,5 @@
 // Decimal texts as the C library writes "%d" and "%0.3f" in the "C" locale.
-// A build with WL_TEXTS_WITHOUT_PRINTF (the page) works the digits out here
+// A build with WL_OWN_NUMBER_CONVERSIONS (the page) works the digits out here
 // instead, to the same bytes: on WebAssembly the general formatter and the
 // 128-bit long double arithmetic it brings are a third of the program.
 #pragma once
