@@ -1,7 +1,8 @@
 // Fuzzes the typed-entry path: arbitrary bytes, as the dialog reads them
 // (at most 19 characters) and raw, through parseEntry, the narrowing to
 // single precision and acceptEntry for every row. Each result is checked
-// against a reference built on the C library's own conversion.
+// against a reference built on the C library's own conversion, which the
+// fuzzing build's core does without (WL_OWN_NUMBER_CONVERSIONS).
 #include "frequency_entry.h"
 #include "harmonic_table.h"
 
