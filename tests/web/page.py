@@ -168,13 +168,17 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+class _QuietServer(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        pass  # a browser that hangs up before the answer is no fault of the page
+
+
 @contextlib.contextmanager
 def serve(directory, port=0):
     """A static server of the folder on 127.0.0.1, on that port or a free
     one, for as long as the block runs; yields its address,
     "http://127.0.0.1:PORT"."""
-    server = http.server.ThreadingHTTPServer(
-        ("127.0.0.1", port), functools.partial(_QuietHandler, directory=directory))
+    server = _QuietServer(("127.0.0.1", port), functools.partial(_QuietHandler, directory=directory))
     thread = threading.Thread(target=server.serve_forever, daemon=True)
     thread.start()
     try:
