@@ -26,9 +26,9 @@ std::uint64_t bitsOf(double value) {
     if (bitsOf(expected) == bitsOf(seen)) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << text << ": expected " << expected << " (bits "
-                                         << bitsOf(expected) << "), saw " << seen << " (bits "
-                                         << bitsOf(seen) << ")";
+    return ::testing::AssertionFailure()
+           << text << ": expected " << expected << " (bits " << bitsOf(expected) << "), saw "
+           << seen << " (bits " << bitsOf(seen) << ")";
 }
 
 // Decimal strings of exact integers, multiplied by small factors.
@@ -68,14 +68,16 @@ TEST(NearestDouble, HalfwayPointsAndTheirNeighboursRoundAsStrtod) {
         std::uint64_t odd;
         int exponent;
     };
-    std::vector<Point> points = {{(std::uint64_t{1} << 54) - 1, 970}, // past the largest double
-                                 {(std::uint64_t{1} << 53) + 1, -53}, // 1 + 2^-53
-                                 {1, -1075},                          // half the smallest subnormal
-                                 {3, -1075},
-                                 {(std::uint64_t{1} << 53) - 1, -1075}}; // below the smallest normal
+    std::vector<Point> points = {
+        {(std::uint64_t{1} << 54) - 1, 970}, // past the largest double
+        {(std::uint64_t{1} << 53) + 1, -53}, // 1 + 2^-53
+        {1, -1075},                          // half the smallest subnormal
+        {3, -1075},
+        {(std::uint64_t{1} << 53) - 1, -1075}}; // below the smallest normal
     for (int i = 0; i < 60; ++i) {
         const std::uint64_t m = next(state) & ((std::uint64_t{1} << 52) - 1);
-        points.push_back({(std::uint64_t{1} << 53) + 2 * m + 1, static_cast<int>(next(state) % 2097) - 1126});
+        points.push_back(
+            {(std::uint64_t{1} << 53) + 2 * m + 1, static_cast<int>(next(state) % 2097) - 1126});
         points.push_back({2 * (m >> 1) + 1, -1075});
     }
     for (const Point& point : points) {
@@ -97,7 +99,7 @@ TEST(NearestDouble, RandomNumbersOfEveryLengthAndSizeReadAsStrtod) {
     std::uint64_t state = 0x9e3779b97f4a7c15u;
     for (int i = 0; i < 100000; ++i) {
         const int count = i % 10 == 0 ? 700 + static_cast<int>(next(state) % 102)
-                                       : 1 + static_cast<int>(next(state) % 25);
+                                      : 1 + static_cast<int>(next(state) % 25);
         std::string digits(1, static_cast<char>('1' + next(state) % 9));
         while (static_cast<int>(digits.size()) < count) {
             digits += static_cast<char>('0' + next(state) % 10);

@@ -38,9 +38,23 @@ double fromBits(std::uint64_t bits) {
 
 TEST(NumberText, Fixed3IsPrintfsForEveryKindOfValue) {
     const double max = 9007199254740991.0; // 2^53 - 1
-    const double edges[] = {0.0, -0.0, 0.0005, 0.0015, 0.9995, 999.9995, 1e-300,
-                            std::numeric_limits<double>::denorm_min(), 0.0625, 0.1875,
-                            -0.0625, -0.0004, 4503599627370495.5, max, -max, 1130.0, 35030.002};
+    const double edges[] = {0.0,
+                            -0.0,
+                            0.0005,
+                            0.0015,
+                            0.9995,
+                            999.9995,
+                            1e-300,
+                            std::numeric_limits<double>::denorm_min(),
+                            0.0625,
+                            0.1875,
+                            -0.0625,
+                            -0.0004,
+                            4503599627370495.5,
+                            max,
+                            -max,
+                            1130.0,
+                            35030.002};
     for (double value : edges) {
         EXPECT_EQ(printfOf(value), digitsOf(value)) << "value " << value;
     }

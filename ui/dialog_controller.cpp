@@ -5,7 +5,6 @@
 #include "number_text.h"
 #include "resource.h"
 
-
 namespace wl {
 
 const RowControls kRowControls[kRowCount] = {
