@@ -1,13 +1,16 @@
-// The decimal reading done without strtod must be the C library's, bit for
-// bit: checked here against this build's own strtod.
+// The decimal reading done without strtod must be the correctly rounded
+// one, bit for bit: checked against values known by construction and
+// against this build's own strtod.
 #include "nearest_double.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace wl {
 namespace {
@@ -59,17 +62,32 @@ std::uint64_t next(std::uint64_t& state) {
     return state;
 }
 
-TEST(NearestDouble, HalfwayPointsAndTheirNeighboursRoundAsStrtod) {
-    // odd * 2^exponent lies halfway between two doubles: for a normal pair
-    // odd = 2^53 + 2m + 1; between subnormals odd < 2^53 and the exponent
-    // is -1075. Its exact decimal, then a digit above and below it.
+// digits * 10^power read as the double `expected`; true when it is.
+::testing::AssertionResult readsAs(const std::string& digits, long long power, double expected) {
+    const double seen = nearestDouble(digits.c_str(), static_cast<int>(digits.size()), power);
+    if (bitsOf(expected) == bitsOf(seen)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << digits << "e" << power << ": expected " << expected << " (bits " << bitsOf(expected)
+           << "), saw " << seen << " (bits " << bitsOf(seen) << ")";
+}
+
+TEST(NearestDouble, HalfwayPointsTieToEvenAndTheirNeighboursRoundAway) {
+    // odd * 2^exponent lies halfway between the doubles (odd - 1) / 2 and
+    // (odd + 1) / 2 times 2^(exponent + 1): for a normal pair odd is
+    // 2^53 + 2m + 1, between subnormals odd < 2^53 and the exponent is -1075.
+    // Its exact decimal goes to the even one of the two; a digit more above
+    // it, or one less below it, to the nearer. (The answers come from the
+    // construction, not from strtod: mingw-w64's reads some of these long
+    // texts wrongly, such as 3 * 2^-1075 as the smallest normal double.)
     std::uint64_t state = 0x2545f4914f6cdd1du;
     struct Point {
         std::uint64_t odd;
         int exponent;
     };
     std::vector<Point> points = {
-        {(std::uint64_t{1} << 54) - 1, 970}, // past the largest double
+        {(std::uint64_t{1} << 54) - 1, 970}, // between the largest double and 2^1024
         {(std::uint64_t{1} << 53) + 1, -53}, // 1 + 2^-53
         {1, -1075},                          // half the smallest subnormal
         {3, -1075},
@@ -77,7 +95,7 @@ TEST(NearestDouble, HalfwayPointsAndTheirNeighboursRoundAsStrtod) {
     for (int i = 0; i < 60; ++i) {
         const std::uint64_t m = next(state) & ((std::uint64_t{1} << 52) - 1);
         points.push_back(
-            {(std::uint64_t{1} << 53) + 2 * m + 1, static_cast<int>(next(state) % 2097) - 1126});
+            {(std::uint64_t{1} << 53) + 2 * m + 1, static_cast<int>(next(state) % 2046) - 1075});
         points.push_back({2 * (m >> 1) + 1, -1075});
     }
     for (const Point& point : points) {
@@ -89,9 +107,12 @@ TEST(NearestDouble, HalfwayPointsAndTheirNeighboursRoundAsStrtod) {
         if (point.exponent < 0) {
             power = point.exponent;
         }
-        EXPECT_TRUE(readsAsStrtod(digits, power));
-        EXPECT_TRUE(readsAsStrtod(digits + "1", power - 1));
-        EXPECT_TRUE(readsAsStrtod(minusOne(digits + "0"), power - 1));
+        const std::uint64_t lower = (point.odd - 1) / 2, upper = (point.odd + 1) / 2;
+        const double below = std::ldexp(static_cast<double>(lower), point.exponent + 1);
+        const double above = std::ldexp(static_cast<double>(upper), point.exponent + 1);
+        EXPECT_TRUE(readsAs(digits, power, lower % 2 == 0 ? below : above));
+        EXPECT_TRUE(readsAs(digits + "1", power - 1, above));
+        EXPECT_TRUE(readsAs(minusOne(digits + "0"), power - 1, below));
     }
 }
 
