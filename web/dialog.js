@@ -41,11 +41,12 @@ const dialogPage = (() => {
     // half a millisecond, more than all the other writes at start together.
     const thumbLeft = () => thumb.offsetLeft;
     const sheet = document.querySelector("style").sheet;
-    const place = sheet.insertRule(`[data-control="${idOf(element)}"] > .thumb {}`, sheet.cssRules.length);
+    const thumbRule = `[data-control="${idOf(element)}"] > .thumb`;
+    const place = sheet.insertRule(`${thumbRule} {}`, sheet.cssRules.length);
     const draw = () => {
       sheet.deleteRule(place);
-      sheet.insertRule(`[data-control="${idOf(element)}"] > .thumb { --fraction: ${
-        (self.position - self.minimum) / range()} }`, place);
+      sheet.insertRule(`${thumbRule} { --fraction: ${(self.position - self.minimum) / range()} }`,
+                       place);
       element.setAttribute("aria-valuemin", self.minimum);
       element.setAttribute("aria-valuemax", self.maximum);
       element.setAttribute("aria-valuenow", self.position);

@@ -44,7 +44,7 @@ APP_LINKS = (f'<link rel="manifest" href="{MANIFEST}">\n'
              '  <link rel="apple-touch-icon" href="apple-touch-icon.png">')
 
 
-# What dialog.js calls of the program, and what it gives it.
+# What program.js calls of the program, and what it gives it.
 EXPORTS = ["memory", "_initialize", "init", "command", "scroll", "close", "saved_stack",
            "asyncify_start_unwind", "asyncify_stop_unwind", "asyncify_start_rewind",
            "asyncify_stop_rewind"]

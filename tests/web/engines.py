@@ -53,6 +53,18 @@ def start_browser(engine=None, width=800, height=600, network_log=False, dark=Fa
     raise ValueError(f"unknown engine {engine!r}: one of {', '.join(ENGINES)}")
 
 
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    """A static file server's handler that logs nothing."""
+
+    def log_message(self, *args):
+        pass
+
+
+class QuietServer(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        pass  # a browser that hangs up before the answer is no fault of the page
+
+
 def _as_root():
     return hasattr(os, "geteuid") and os.geteuid() == 0
 
@@ -60,7 +72,7 @@ def _as_root():
 class _Browser:
     """What every engine offers; `driver` is the engine's own client."""
     name = ""
-    touch = False     # trusted touch input and device emulation (CDP)
+    cdp = None        # cdp(method, params): Chromium's DevTools protocol, where there is one
     console_readable = True
     preloads = True   # runs a script of the test's before the page's own
     min_width = 0     # the narrowest viewport the window itself can have
@@ -105,7 +117,6 @@ class _Selenium(_Browser):
 
 class Chromium(_Selenium):
     name = "chromium"
-    touch = True
 
     def __init__(self, width, height, network_log, dark):
         super().__init__()
@@ -182,8 +193,7 @@ class WebKit(_Selenium):
         self.version = self.driver.capabilities.get("browserVersion", "")
         self.frame = None  # (width, height) of the iframe the page is in
         self.server = None
-        self.window = (width, height)
-        self.driver.set_window_size(width, height + self._chrome_height())
+        self.set_viewport(width, height)
 
     def _chrome_height(self):
         self.driver.switch_to.default_content()
@@ -225,7 +235,7 @@ class WebKit(_Selenium):
             self.server.shutdown()
             self.server.server_close()
 
-        class Handler(http.server.SimpleHTTPRequestHandler):
+        class Handler(QuietHandler):
             def do_GET(self):
                 if self.path != "/.viewport.html":
                     return super().do_GET()
@@ -236,17 +246,12 @@ class WebKit(_Selenium):
                 self.end_headers()
                 self.wfile.write(body)
 
-            def log_message(self, *args):
-                pass
-
-        self.server = http.server.ThreadingHTTPServer(
-            ("127.0.0.1", 0), functools.partial(Handler, directory=folder))
+        self.server = QuietServer(("127.0.0.1", 0), functools.partial(Handler, directory=folder))
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
         return f"http://127.0.0.1:{self.server.server_address[1]}"
 
     def console(self):
         return self.problems()
-
 
     def quit(self):
         if self.server:

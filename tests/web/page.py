@@ -5,7 +5,6 @@ touches (CDP Input.dispatchTouchEvent); then reads what the page shows.
 Every check says what it expected and what it saw."""
 import contextlib
 import functools
-import http.server
 import json
 import math
 import os
@@ -163,22 +162,13 @@ def axe_violations(browser, axe_path):
         ".join(', ')));", AXE_TAGS)
 
 
-class _QuietHandler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-
-class _QuietServer(http.server.ThreadingHTTPServer):
-    def handle_error(self, request, client_address):
-        pass  # a browser that hangs up before the answer is no fault of the page
-
-
 @contextlib.contextmanager
 def serve(directory, port=0):
     """A static server of the folder on 127.0.0.1, on that port or a free
     one, for as long as the block runs; yields its address,
     "http://127.0.0.1:PORT"."""
-    server = _QuietServer(("127.0.0.1", port), functools.partial(_QuietHandler, directory=directory))
+    server = engines.QuietServer(("127.0.0.1", port),
+                                 functools.partial(engines.QuietHandler, directory=directory))
     thread = threading.Thread(target=server.serve_forever, daemon=True)
     thread.start()
     try:

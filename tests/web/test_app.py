@@ -102,7 +102,7 @@ class AppTest(JourneyTest):
         """The manifest the page links: as Chromium parsed it, with its
         installability errors none; elsewhere as the test reads it."""
         link = self.browser.script("return document.querySelector('link[rel=manifest]').href")
-        if not self.browser.touch:
+        if not self.browser.cdp:
             with urllib.request.urlopen(link) as reply:
                 return json.loads(reply.read())
         self.check(f"{url}: installability errors", [], self.browser.cdp(
@@ -113,7 +113,7 @@ class AppTest(JourneyTest):
         return json.loads(answer["data"])
 
     def offline(self, off):
-        if self.browser.touch:
+        if self.browser.cdp:
             self.browser.cdp("Network.enable")
             self.browser.cdp("Network.emulateNetworkConditions", {
                 "offline": off, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
@@ -222,14 +222,14 @@ class AppTest(JourneyTest):
 
     def test_the_single_file_asks_for_nothing(self):
         url = "file://" + os.path.abspath(SINGLE)
-        if self.browser.touch:
+        if self.browser.cdp:
             pg.requests(self.browser)  # what the new tab asked for
         self.open(url)
         self.short_journey("from disk")
         # What the page fetched, by its own record and, in Chromium, the network's.
         asked = self.browser.script(
             "return performance.getEntriesByType('resource').map((e) => e.name)")
-        if self.browser.touch:
+        if self.browser.cdp:
             asked += pg.requests(self.browser)
         asked = [u for u in asked if u != url and not u.startswith("data:")]
         self.check("requests other than the page's own", [], asked)

@@ -75,15 +75,15 @@ class EverySize(unittest.TestCase):
     def setUpClass(cls):
         cls.browser = pg.start_browser()
         cls.scheme = "light"
-        cls.sizes = SIZES if cls.browser.touch else PLAIN_SIZES
-        cls.axe_sizes = SIZES if cls.browser.touch else PLAIN_AXE_SIZES
+        cls.sizes = SIZES if cls.browser.cdp else PLAIN_SIZES
+        cls.axe_sizes = SIZES if cls.browser.cdp else PLAIN_AXE_SIZES
 
     @classmethod
     def tearDownClass(cls):
         pg.stop_browser(cls.browser)
 
     def open(self, width, height, touch, scheme="light", forced_colors=False):
-        if self.browser.touch:
+        if self.browser.cdp:
             pg.emulate(self.browser, width, height, touch, scheme, forced_colors)
         else:
             if scheme != self.scheme:
@@ -151,7 +151,7 @@ class EverySize(unittest.TestCase):
         # light text, and the boxes darker than the face.
         colours = {}
         for scheme in ("light", "dark"):
-            self.open(*pg.PHONE, self.browser.touch, scheme=scheme)
+            self.open(*pg.PHONE, bool(self.browser.cdp), scheme=scheme)
             colours[scheme] = self.browser.script(
                 "const c = (s, p) => getComputedStyle(document.querySelector(s))[p];"
                 "return [c('.window', 'backgroundColor'), c('.entry', 'backgroundColor'),"
@@ -273,7 +273,7 @@ class MouseCaret(JourneyTest):
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        if cls.browser.touch:
+        if cls.browser.cdp:
             pg.emulate(cls.browser, *pg.PHONE, touch=False)
         else:
             cls.browser.set_viewport(*pg.PHONE)
