@@ -204,6 +204,12 @@ class WebKit(_Selenium):
         if width >= self.min_width:
             self.frame = None
             self.driver.set_window_size(width, height + self._chrome_height())
+            # With no window manager the window takes its size a little
+            # later: a page laid out before then would be clicked wrongly.
+            end = time.monotonic() + 5
+            while (self.driver.execute_script("return [innerWidth, innerHeight]") != [width, height]
+                   and time.monotonic() < end):
+                time.sleep(0.02)
         else:
             self.frame = (width, height)
             self.driver.set_window_size(self.min_width + 20, height + 20 + self._chrome_height())
