@@ -3,7 +3,7 @@
 // any program with this window must: the 32 start texts, written as
 // constants, and "feet" checked. Built with WL_ONE_TEXT (one_text_dialog)
 // it writes one box and nothing else: the bare cost of the window.
-#include "resource.h"
+#include "dialog_layout.h"
 
 #include <windows.h>
 
@@ -13,20 +13,9 @@ namespace {
 
 #ifndef WL_ONE_TEXT
 // 100 Hz and its harmonics in feet: each row's frequency and its full, half
-// and quarter wave length. (The controller's table of the rows' controls
-// would bring its code with it, and the floor's start would pay for it.)
-constexpr int kRows = 8;
-constexpr int kStartIds[kRows][4] = {
-    {IDC_FREQ_1, IDC_FULL_1, IDC_HALF_1, IDC_QUARTER_1},
-    {IDC_FREQ_2, IDC_FULL_2, IDC_HALF_2, IDC_QUARTER_2},
-    {IDC_FREQ_3, IDC_FULL_3, IDC_HALF_3, IDC_QUARTER_3},
-    {IDC_FREQ_4, IDC_FULL_4, IDC_HALF_4, IDC_QUARTER_4},
-    {IDC_FREQ_5, IDC_FULL_5, IDC_HALF_5, IDC_QUARTER_5},
-    {IDC_FREQ_6, IDC_FULL_6, IDC_HALF_6, IDC_QUARTER_6},
-    {IDC_FREQ_7, IDC_FULL_7, IDC_HALF_7, IDC_QUARTER_7},
-    {IDC_FREQ_8, IDC_FULL_8, IDC_HALF_8, IDC_QUARTER_8},
-};
-constexpr const char* kStartTexts[kRows][4] = {
+// and quarter wave length, in the boxes of dialog_layout.h (data only: the
+// floor brings none of the controller's code).
+constexpr const char* kStartTexts[wl::kRowCount][1 + wl::kLengthColumns] = {
     {"100", "11.300 ft", "5.650 ft", "2.825 ft"}, {"200", "5.650 ft", "2.825 ft", "1.413 ft"},
     {"300", "3.767 ft", "1.883 ft", "0.942 ft"},  {"400", "2.825 ft", "1.413 ft", "0.706 ft"},
     {"500", "2.260 ft", "1.130 ft", "0.565 ft"},  {"600", "1.883 ft", "0.942 ft", "0.471 ft"},
@@ -41,9 +30,11 @@ INT_PTR CALLBACK baselineProcedure(HWND dialog, UINT message, WPARAM, LPARAM) {
 #ifdef WL_ONE_TEXT
     SetDlgItemTextA(dialog, IDC_FREQ_1, "100");
 #else
-    for (int row = 0; row < kRows; ++row) {
-        for (int cell = 0; cell < 4; ++cell) {
-            SetDlgItemTextA(dialog, kStartIds[row][cell], kStartTexts[row][cell]);
+    for (int row = 0; row < wl::kRowCount; ++row) {
+        const wl::RowControls& controls = wl::kRowControls[row];
+        SetDlgItemTextA(dialog, controls.frequency, kStartTexts[row][0]);
+        for (int c = 0; c < wl::kLengthColumns; ++c) {
+            SetDlgItemTextA(dialog, controls.length[c], kStartTexts[row][1 + c]);
         }
     }
     CheckDlgButton(dialog, IDC_FEET, BST_CHECKED);

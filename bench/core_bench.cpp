@@ -3,6 +3,7 @@
 // snprintf of the same value, one full refresh against 24 bare snprintf
 // calls. bench/run prints the ratios.
 #include "dialog_controller.h"
+#include "dialog_layout.h"
 #include "frequency_entry.h"
 #include "harmonic_table.h"
 #include "length_text.h"
@@ -91,10 +92,7 @@ void coreRefresh(benchmark::State& state) {
         table.setRow(0, n);
         table.resync();
         for (int k = 0; k < wl::kRowCount; ++k) {
-            for (int divisor : {1, 2, 4}) {
-                benchmark::DoNotOptimize(
-                    wl::formatLength(table.row(k), divisor, wl::DisplayUnit::feet));
-            }
+            benchmark::DoNotOptimize(wl::formatRowLengths(table.row(k), wl::DisplayUnit::feet));
         }
     }
 }
@@ -131,28 +129,29 @@ BENCHMARK(controllerRefresh);
 // A window that keeps the texts it is given and nothing else.
 namespace wl::surface {
 namespace {
-char g_texts[64][40];
-bool g_checked[64];
+constexpr int kControls = kLastControlId - kFirstControlId + 1;
+char g_texts[kControls][40];
+bool g_checked[kControls];
 int g_slider;
 } // namespace
 void setText(WindowHandle, int id, const char* text) {
-    std::strncpy(g_texts[id - 1000], text, sizeof g_texts[0] - 1);
+    std::strncpy(g_texts[id - kFirstControlId], text, sizeof g_texts[0] - 1);
 }
 void readText(WindowHandle, int id, char (&text)[kEntryBufferSize]) {
-    std::snprintf(text, sizeof text, "%s", g_texts[id - 1000]);
+    std::snprintf(text, sizeof text, "%s", g_texts[id - kFirstControlId]);
 }
 bool isChecked(WindowHandle, int id) {
-    return g_checked[id - 1000];
+    return g_checked[id - kFirstControlId];
 }
 void setChecked(WindowHandle, int id, bool checked) {
-    g_checked[id - 1000] = checked;
+    g_checked[id - kFirstControlId] = checked;
 }
 void setSliderRange(WindowHandle, int, int, int) {}
 void setSliderPosition(WindowHandle, int, int position) {
     g_slider = position;
 }
 int controlId(WindowHandle) {
-    return 1000;
+    return IDC_SLIDER;
 }
 int sliderMinimum(WindowHandle) {
     return 1;

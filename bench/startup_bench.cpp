@@ -6,6 +6,8 @@
 // check state), which a floor must.
 //
 //   startup_bench RUNS PROGRAM_A PROGRAM_B...
+#include "dialog_layout.h"
+
 #include <windows.h>
 
 #include <psapi.h> // after windows.h, which it needs
@@ -17,9 +19,6 @@
 #include <vector>
 
 namespace {
-
-const char kCaption[] = "Frequency Wave Length Utility";
-const int kFirstControl = 1000, kLastControl = 1037;
 
 struct Sample {
     double milliseconds;
@@ -38,7 +37,8 @@ BOOL CALLBACK findDialog(HWND window, LPARAM lParam) {
     GetWindowThreadProcessId(window, &owner);
     char caption[64] = "";
     GetWindowTextA(window, caption, sizeof caption);
-    if (owner == find->processId && IsWindowVisible(window) && std::string(caption) == kCaption) {
+    if (owner == find->processId && IsWindowVisible(window) &&
+        std::string(caption) == WL_DIALOG_CAPTION) {
         find->found = window;
         return FALSE;
     }
@@ -47,7 +47,7 @@ BOOL CALLBACK findDialog(HWND window, LPARAM lParam) {
 
 std::vector<std::string> stateOf(HWND dialog) {
     std::vector<std::string> state;
-    for (int id = kFirstControl; id <= kLastControl; ++id) {
+    for (int id = wl::kFirstControlId; id <= wl::kLastControlId; ++id) {
         char text[64] = "";
         GetDlgItemTextA(dialog, id, text, sizeof text);
         const LRESULT check = SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0);
@@ -83,7 +83,8 @@ bool startOnce(const char* exe, Sample& sample) {
         Find find{process.dwProcessId, nullptr};
         EnumWindows(findDialog, reinterpret_cast<LPARAM>(&find));
         char text[32] = "";
-        if (find.found != nullptr && GetDlgItemTextA(find.found, 1004, text, sizeof text) > 0) {
+        if (find.found != nullptr &&
+            GetDlgItemTextA(find.found, IDC_FREQ_1, text, sizeof text) > 0) {
             shown = find.found;
         } else {
             Sleep(0);

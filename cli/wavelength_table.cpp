@@ -22,7 +22,6 @@ using wl::DisplayUnit;
 constexpr char kProgram[] = "wavelength-table";
 constexpr long kMinSampleRate = 8000;
 constexpr long kMaxSampleRate = 384000;
-constexpr int kEntryLength = 19; // what the dialog reads from a box
 
 constexpr char kUsage[] =
     "Usage: wavelength-table [FREQUENCY] [--row M] [--unit UNIT] [--format FORMAT]\n"
@@ -61,19 +60,26 @@ struct Named {
     const char* name;
     int value;
 };
-constexpr Named kUnits[] = {
-    {"feet", 0}, {"inches", 1}, {"meters", 2}, {"centimeters", 3}, {"delay", 4}};
 constexpr Named kFormats[] = {{"text", 0}, {"csv", 1}, {"markdown", 2}, {"json", 3}};
 constexpr const char* kCellNames[] = {"full wave length", "1/2 wave length", "1/4 wave length"};
 constexpr const char* kJsonCells[] = {"full", "half", "quarter"};
 constexpr const char* kSampleNames[] = {"full samples", "1/2 samples", "1/4 samples"};
-constexpr int kDivisors[] = {1, 2, 4};
 
 int usageError(const char* format, const char* what, const char* value = "") {
     std::fprintf(stderr, "%s: ", kProgram);
     std::fprintf(stderr, format, what, value);
     std::fprintf(stderr, " (see %s --help)\n", kProgram);
     return 2;
+}
+
+bool parseUnit(const char* text, DisplayUnit& unit) {
+    for (int i = 0; i < wl::kUnitCount; ++i) {
+        if (std::strcmp(text, wl::kUnitNames[i]) == 0) {
+            unit = static_cast<DisplayUnit>(i);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool parseNamed(const char* text, const Named* names, int count, int& value) {
@@ -167,11 +173,10 @@ int parseOptions(int argc, char** argv, Options& options) {
             }
             options.row = static_cast<int>(whole);
         } else if (std::strcmp(name, "--unit") == 0) {
-            if (!parseNamed(value, kUnits, 5, named)) {
+            if (!parseUnit(value, options.unit)) {
                 return usageError("%s takes feet, inches, meters, centimeters or delay, not '%s'",
                                   name, value);
             }
-            options.unit = static_cast<DisplayUnit>(named);
         } else if (std::strcmp(name, "--format") == 0) {
             if (!parseNamed(value, kFormats, 4, named)) {
                 return usageError("%s takes text, csv, markdown or json, not '%s'", name, value);
@@ -223,7 +228,7 @@ void printLine(const Layout& layout, const char* label, const char* frequency,
 }
 
 void printJson(const Row (&rows)[wl::kRowCount], const Options& options) {
-    std::printf("{\"unit\": \"%s\", ", kUnits[static_cast<int>(options.unit)].name);
+    std::printf("{\"unit\": \"%s\", ", wl::kUnitNames[static_cast<int>(options.unit)]);
     if (options.sampleRate != 0) {
         std::printf("\"sample_rate\": %ld, ", options.sampleRate);
     }
@@ -280,7 +285,7 @@ int main(int argc, char** argv) {
     if (status >= 0) {
         return status;
     }
-    char entry[kEntryLength + 1];
+    char entry[wl::kEntryMaxLength + 1];
     std::snprintf(entry, sizeof entry, "%s", options.frequency);
     const wl::EntryResult result = wl::acceptText(entry, options.row);
     if (result.message[0] != '\0') {
@@ -294,16 +299,14 @@ int main(int argc, char** argv) {
     Row rows[wl::kRowCount];
     for (int k = 0; k < wl::kRowCount; ++k) {
         Row& r = rows[k];
-        if (k == 0) {
-            std::snprintf(r.label, sizeof r.label, "N");
-        } else {
-            std::snprintf(r.label, sizeof r.label, "N * %d", k + 1);
-        }
+        std::snprintf(r.label, sizeof r.label, "%s", wl::kRowLabels[k]);
         r.frequency = table.row(k);
-        for (int c = 0; c < 3; ++c) {
-            r.cells[c] = wl::formatLength(r.frequency, kDivisors[c], options.unit);
-            r.samples[c] =
-                options.sampleRate ? samplesOf(r.frequency, kDivisors[c], options.sampleRate) : 0;
+        const wl::RowLengths lengths = wl::formatRowLengths(r.frequency, options.unit);
+        for (int c = 0; c < wl::kLengthColumns; ++c) {
+            r.cells[c] = lengths.column[c];
+            r.samples[c] = options.sampleRate
+                               ? samplesOf(r.frequency, wl::kLengthDivisors[c], options.sampleRate)
+                               : 0;
         }
     }
     printTable(rows, options);

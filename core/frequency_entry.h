@@ -9,6 +9,9 @@ namespace wl {
 constexpr std::int32_t kMinFundamental = 1;
 constexpr std::int32_t kMaxFundamental = 3000;
 
+// The dialog reads at most this many characters of a typed entry.
+constexpr int kEntryMaxLength = 19;
+
 // Reads a decimal number from the start of the text: optional white space,
 // an optional sign, digits with an optional ".", and an optional exponent
 // marked by e, E, d or D. Returns the nearest double of the longest such

@@ -7,6 +7,9 @@
 namespace wl {
 
 constexpr int kRowCount = 8;
+// Row k has the multiplier k + 1.
+inline constexpr const char* kRowLabels[kRowCount] = {"N",     "N * 2", "N * 3", "N * 4",
+                                                      "N * 5", "N * 6", "N * 7", "N * 8"};
 
 struct HarmonicTable {
     std::int32_t current[kRowCount]; // as last set or derived, hertz

@@ -57,4 +57,12 @@ LengthText formatLength(std::int32_t frequency, int divisor, DisplayUnit unit) {
     return result;
 }
 
+RowLengths formatRowLengths(std::int32_t frequency, DisplayUnit unit) {
+    RowLengths row;
+    for (int c = 0; c < kLengthColumns; ++c) {
+        row.column[c] = formatLength(frequency, kLengthDivisors[c], unit);
+    }
+    return row;
+}
+
 } // namespace wl

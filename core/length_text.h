@@ -7,6 +7,15 @@
 namespace wl {
 
 enum class DisplayUnit { feet, inches, meters, centimeters, delay };
+constexpr int kUnitCount = 5;
+
+// The units by name, as the command line and the page's address spell them.
+inline constexpr const char* kUnitNames[kUnitCount] = {"feet", "inches", "meters", "centimeters",
+                                                       "delay"};
+
+// A row's length columns: the full, half and quarter wavelength.
+constexpr int kLengthColumns = 3;
+inline constexpr int kLengthDivisors[kLengthColumns] = {1, 2, 4};
 
 constexpr float kSpeedFactor = 1130000.0f; // 1130 ft/s, in thousandths of a foot
 constexpr float kThousandth = 0.001f;
@@ -18,6 +27,12 @@ struct LengthText {
 
 // frequency >= 1 hertz; divisor 1 (full), 2 (half) or 4 (quarter wavelength).
 LengthText formatLength(std::int32_t frequency, int divisor, DisplayUnit unit);
+
+// A row's three length texts, in the order of kLengthDivisors.
+struct RowLengths {
+    LengthText column[kLengthColumns];
+};
+RowLengths formatRowLengths(std::int32_t frequency, DisplayUnit unit);
 
 // The time sound takes over that distance, in milliseconds: the number that
 // the delay text shows before rounding to three decimals.

@@ -6,6 +6,8 @@
 #define IDD_MAIN 101
 #define IDI_MAIN 102
 
+#define WL_DIALOG_CAPTION "Frequency Wave Length Utility"
+
 #define IDC_STATIC (-1)
 #define IDC_SLIDER 1000
 

@@ -1,7 +1,6 @@
 #include "dialog_controller.h"
 
 #include "fake_surface.h"
-#include "resource.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +10,6 @@
 namespace wl {
 namespace {
 
-constexpr int kUnitIds[] = {IDC_FEET, IDC_INCHES, IDC_METERS, IDC_CENTIMETERS, IDC_DELAY};
 constexpr unsigned kIdOk = 1, kIdCancel = 2, kEnChange = 0x0300, kEnUpdate = 0x0400;
 
 using Rows = std::array<int, kRowCount>;
@@ -45,9 +43,9 @@ class DialogControllerTest : public testing::Test {
 
     std::string pressedToggles() {
         std::string pressed;
-        for (int id : kUnitIds) {
-            if (dialog.control(id).checked) {
-                pressed += std::to_string(id) + " ";
+        for (const UnitToggle& toggle : kUnitToggles) {
+            if (dialog.control(toggle.id).checked) {
+                pressed += std::to_string(toggle.id) + " ";
             }
         }
         return pressed;
@@ -134,11 +132,12 @@ TEST_F(DialogControllerTest, EachToggleSelectsItsUnitAlone) {
         for (int clicks = 0; clicks < 2; ++clicks) { // the pressed toggle again stays pressed
             user.click(c.id);
             SCOPED_TRACE(testing::Message() << "toggle " << c.id << ", click " << clicks + 1);
-            for (int id : kUnitIds) {
-                EXPECT_EQ(dialog.control(id).checked, id == c.id) << "toggle " << id;
+            for (const UnitToggle& toggle : kUnitToggles) {
+                EXPECT_EQ(dialog.control(toggle.id).checked, toggle.id == c.id)
+                    << "toggle " << toggle.id;
             }
             for (const RowControls& row : kRowControls) {
-                for (int id : {row.full, row.half, row.quarter}) {
+                for (int id : row.length) {
                     const std::string& t = text(id);
                     EXPECT_EQ(t.substr(t.size() - std::string(c.suffix).size()), c.suffix)
                         << "box " << id;

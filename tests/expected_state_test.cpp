@@ -39,15 +39,16 @@ TEST(ExpectedStateTest, EveryCommonPositionIsReachedOnEverySlider) {
 
 TEST(ExpectedStateTest, LeavingABoxWithAMessageOffersBothOrders) {
     model::State state = model::start();
-    state.focus = model::kFreqIds[1];
+    state.focus = wl::kRowControls[1].frequency;
     state.box[1] = "1"; // below N * 2's range
-    const std::vector<model::Outcome> outcomes = model::moveFocus(state, model::kFreqIds[2]);
+    const std::vector<model::Outcome> outcomes =
+        model::moveFocus(state, wl::kRowControls[2].frequency);
     ASSERT_EQ(2u, outcomes.size());
     for (const model::Outcome& outcome : outcomes) {
         EXPECT_EQ("Frequency must be between 2 hz and 6000 hz for the N * 2 harmonic",
                   outcome.message);
         EXPECT_EQ(1, outcome.state.table.row(0));
-        EXPECT_EQ(model::kFreqIds[2], outcome.state.focus);
+        EXPECT_EQ(wl::kRowControls[2].frequency, outcome.state.focus);
     }
 }
 

@@ -1,7 +1,5 @@
 #include "fake_surface.h"
 
-#include "resource.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +8,7 @@
 namespace wl {
 
 FakeDialog::FakeDialog() {
-    for (int id = IDC_SLIDER; id <= IDC_DELAY; ++id) {
+    for (int id = kFirstControlId; id <= kLastControlId; ++id) {
         controls[id].id = id;
     }
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "dialog_controller.h"
+#include "dialog_layout.h"
 
 #include <functional>
 #include <map>

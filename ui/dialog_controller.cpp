@@ -1,5 +1,6 @@
 #include "dialog_controller.h"
 
+#include "dialog_layout.h"
 #include "frequency_entry.h"
 #include "length_text.h"
 #include "number_text.h"
@@ -7,47 +8,7 @@
 
 namespace wl {
 
-const RowControls kRowControls[kRowCount] = {
-    {IDC_FREQ_1, IDC_FULL_1, IDC_HALF_1, IDC_QUARTER_1},
-    {IDC_FREQ_2, IDC_FULL_2, IDC_HALF_2, IDC_QUARTER_2},
-    {IDC_FREQ_3, IDC_FULL_3, IDC_HALF_3, IDC_QUARTER_3},
-    {IDC_FREQ_4, IDC_FULL_4, IDC_HALF_4, IDC_QUARTER_4},
-    {IDC_FREQ_5, IDC_FULL_5, IDC_HALF_5, IDC_QUARTER_5},
-    {IDC_FREQ_6, IDC_FULL_6, IDC_HALF_6, IDC_QUARTER_6},
-    {IDC_FREQ_7, IDC_FULL_7, IDC_HALF_7, IDC_QUARTER_7},
-    {IDC_FREQ_8, IDC_FULL_8, IDC_HALF_8, IDC_QUARTER_8},
-};
-
 namespace {
-
-struct UnitToggle {
-    int id;
-    DisplayUnit unit;
-};
-// In the order the toggles are released and their states read.
-constexpr UnitToggle kUnitToggles[] = {
-    {IDC_FEET, DisplayUnit::feet},     {IDC_INCHES, DisplayUnit::inches},
-    {IDC_METERS, DisplayUnit::meters}, {IDC_CENTIMETERS, DisplayUnit::centimeters},
-    {IDC_DELAY, DisplayUnit::delay},
-};
-
-bool isUnitToggle(unsigned id) {
-    for (const UnitToggle& toggle : kUnitToggles) {
-        if (static_cast<unsigned>(toggle.id) == id) {
-            return true;
-        }
-    }
-    return false;
-}
-
-int rowOfFrequencyBox(unsigned id) {
-    for (int k = 0; k < kRowCount; ++k) {
-        if (static_cast<unsigned>(kRowControls[k].frequency) == id) {
-            return k;
-        }
-    }
-    return -1;
-}
 
 // A pressed "delay (msec)" wins; otherwise the first pressed length unit.
 DisplayUnit selectedUnit(WindowHandle dialog) {
@@ -86,9 +47,10 @@ void DialogController::refresh() {
         TextSink sink = textSink(text, sizeof text);
         appendInt(sink, table.row(k)); // "%d"
         surface::setText(dialog, controls.frequency, text);
-        surface::setText(dialog, controls.full, formatLength(table.row(k), 1, unit).text);
-        surface::setText(dialog, controls.half, formatLength(table.row(k), 2, unit).text);
-        surface::setText(dialog, controls.quarter, formatLength(table.row(k), 4, unit).text);
+        const RowLengths lengths = formatRowLengths(table.row(k), unit);
+        for (int c = 0; c < kLengthColumns; ++c) {
+            surface::setText(dialog, controls.length[c], lengths.column[c].text);
+        }
     }
 }
 
@@ -96,11 +58,11 @@ void DialogController::onCommand(unsigned id, unsigned code) {
     // Enter and Esc arrive as IDOK and IDCANCEL with code 0 and fall through
     // here untouched, so neither closes the dialog.
     if (code == kBnClicked) {
-        if (isUnitToggle(id)) {
+        if (toggleIndex(static_cast<int>(id)) >= 0) {
             selectUnit(static_cast<int>(id));
         }
     } else if (code == kEnKillFocus) {
-        const int row = rowOfFrequencyBox(id);
+        const int row = rowOfFrequencyBox(static_cast<int>(id));
         if (row >= 0) {
             acceptTypedEntry(row);
         }
@@ -124,7 +86,7 @@ void DialogController::acceptTypedEntry(int row) {
     if (result.message[0] != '\0') {
         // Modal: other handlers, such as the next box's loss of focus, can run
         // before it returns.
-        surface::showMessage(dialog, result.message, "Invalid Frequency");
+        surface::showMessage(dialog, result.message, kRangeCaption);
     }
     table.setRow(row, result.value);
     refresh();

@@ -8,25 +8,6 @@
 
 namespace wl {
 
-// Notification and scroll codes, with the values Windows gives them.
-constexpr unsigned kBnClicked = 0;
-constexpr unsigned kEnKillFocus = 0x0200;
-constexpr int kTbLineUp = 0;
-constexpr int kTbLineDown = 1;
-constexpr int kTbPageUp = 2;
-constexpr int kTbPageDown = 3;
-constexpr int kTbThumbPosition = 4;
-constexpr int kTbThumbTrack = 5;
-constexpr int kTbTop = 6;
-constexpr int kTbBottom = 7;
-constexpr int kTbEndTrack = 8;
-
-struct RowControls {
-    int frequency, full, half, quarter;
-};
-// The controls of rows N, N * 2 ... N * 8.
-extern const RowControls kRowControls[kRowCount];
-
 // One instance per process holds everything the program keeps: the table,
 // the dialog (from onInit) and the module the icon comes from.
 struct DialogController {

@@ -1,176 +1,51 @@
 "use strict";
-// Turns the page's events into the controller's handlers (command, scroll),
-// as the dialog manager and the common controls do on the desktop, and
-// gives web_surface.cpp the operations it calls (program.js passes them on).
+// The dialog on the page, in parts that each go one way: the controls, read
+// from the template's markup; the events that go in, turned into the
+// controller's command and scroll calls as the dialog manager and the
+// common controls do on the desktop; and the operations that come out,
+// which web_surface.cpp calls through program.js. dialogPage puts them
+// together; the page's last script connects it to the program.
 
-const kBnClicked = 0;
-const kEnKillFocus = 0x0200;
-const TB = { lineUp: 0, lineDown: 1, pageUp: 2, pageDown: 3, thumbPosition: 4,
-             thumbTrack: 5, top: 6, bottom: 7, endTrack: 8 };
-// The keyboard's round: the slider, the eight frequency boxes, the toggles.
-const kTabStops = [1000, 1004, 1005, 1009, 1013, 1021, 1025, 1029, 1033,
-                   1017, 1018, 1019, 1020, 1037];
-// The template's first group, in which the arrow keys move from a toggle:
-// the tab stops and then row N's three read-only boxes.
-const kFirstGroup = kTabStops.concat([1001, 1002, 1003]);
-const kFrequencyBoxes = kTabStops.slice(1, 9);
-const kPageRepeatMs = 500; // while the mouse stays down on the channel
 // Tab, also as WebKitGTK reports it with Shift held: GTK's ISO_Left_Tab has
 // no key name there ("Unidentified"), only the code of the Tab key.
-const isTab = (event) => event.key === "Tab" || (event.key === "Unidentified" && event.code === "Tab");
+const isTab = (event) =>
+  event.key === "Tab" || (event.key === "Unidentified" && event.code === "Tab");
 
-const dialogPage = (() => {
+// The controls by identifier, found afresh each time as the desktop's are,
+// and the template's orders, read from the markup (which is in template order).
+function dialogControls(document) {
   const dialog = document.getElementById("dialog");
-  const message = document.getElementById("message");
-  const controlOf = (id) => dialog.querySelector(`[data-control="${id}"]`);
   const idOf = (element) => Number(element.dataset.control);
-  const call = (name, ...args) => program.call(name, ...args); // program.js
-
-  // A trackbar: its range, position and page, the thumb drawn from the
-  // position, and the pointer read back into a position, by the same
-  // arithmetic as the desktop's.
-  function Trackbar(element) {
-    const thumb = element.querySelector('[data-part="thumb"]');
-    const channel = element.querySelector('[data-part="channel"]');
-    const self = { minimum: 0, maximum: 100, position: 0, page: 20 };
-    const range = () => Math.max(self.maximum - self.minimum, 1);
-    // The style places the thumb from --fraction in whole pixels, so that
-    // drawing it needs no layout; the mouse handling reads the layout.
-    // --fraction is a rule of the page's style sheet rather than the thumb's
-    // own style: in Firefox the first use of an element's style object costs
-    // half a millisecond, more than all the other writes at start together.
-    const thumbLeft = () => thumb.offsetLeft;
-    const sheet = document.querySelector("style").sheet;
-    const thumbRule = `[data-control="${idOf(element)}"] > .thumb`;
-    const place = sheet.insertRule(`${thumbRule} {}`, sheet.cssRules.length);
-    const draw = () => {
-      sheet.deleteRule(place);
-      sheet.insertRule(`${thumbRule} { --fraction: ${(self.position - self.minimum) / range()} }`,
-                       place);
-      element.setAttribute("aria-valuemin", self.minimum);
-      element.setAttribute("aria-valuemax", self.maximum);
-      element.setAttribute("aria-valuenow", self.position);
-    };
-    const clamp = (value) => Math.min(Math.max(value, self.minimum), self.maximum);
-    self.setRange = (minimum, maximum) => {
-      self.minimum = minimum;
-      self.maximum = maximum;
-      self.page = Math.max(Math.trunc((maximum - minimum) / 5), 1);
-      self.position = clamp(self.position);
-      draw();
-    };
-    self.setPosition = (position) => {
-      self.position = clamp(position);
-      draw();
-    };
-    self.positionAt = (x) => {
-      const offset = Math.trunc(thumb.offsetWidth / 2);
-      const width = channel.offsetWidth - 2 * offset - 1;
-      const place = (self.maximum - self.minimum) * (x - channel.offsetLeft - offset) / width;
-      return Math.floor(clamp(place + self.minimum) + 0.5);
-    };
-    const scroll = (code, position = 0) => call("scroll", idOf(element), code, position);
-    const step = (delta, code) => {
-      self.position = clamp(self.position + delta);
-      draw();
-      scroll(code);
-    };
-
-    const keys = {
-      ArrowLeft: () => self.position !== self.minimum && step(-1, TB.lineUp),
-      ArrowUp: () => self.position !== self.minimum && step(-1, TB.lineUp),
-      ArrowRight: () => self.position !== self.maximum && step(1, TB.lineDown),
-      ArrowDown: () => self.position !== self.maximum && step(1, TB.lineDown),
-      PageUp: () => self.position !== self.minimum && step(-self.page, TB.pageUp),
-      PageDown: () => self.position !== self.maximum && step(self.page, TB.pageDown),
-      Home: () => self.position !== self.minimum && step(-Infinity, TB.top),
-      End: () => self.position !== self.maximum && step(Infinity, TB.bottom),
-    };
-    element.addEventListener("keydown", (event) => {
-      if (keys[event.key] && !event.altKey && !event.ctrlKey) {
-        event.preventDefault();
-        keys[event.key]();
-      }
-    });
-    element.addEventListener("keyup", (event) => {
-      if (keys[event.key]) {
-        scroll(TB.endTrack);
-      }
-    });
-
-    // The mouse: a press on the thumb drags it, a press beside it pages
-    // toward the pointer, again every so often while the button stays down.
-    let dragging = false, paging = null, pointerX = 0;
-    // The pixel of the control the pointer is in, as a window's client x.
-    const xOf = (event) => Math.floor(event.clientX - element.getBoundingClientRect().left);
-    const pageToward = () => {
-      const left = thumbLeft(), right = left + thumb.offsetWidth;
-      if (pointerX < left && paging.direction < 0 && self.position !== self.minimum) {
-        step(-self.page, TB.pageUp);
-      } else if (pointerX > right && paging.direction > 0 && self.position !== self.maximum) {
-        step(self.page, TB.pageDown);
-      }
-    };
-    element.addEventListener("pointerdown", (event) => {
-      if (event.button !== 0) {
-        return;
-      }
-      event.preventDefault();
-      element.focus(); // first, as the trackbar does: the box left may move N
-      if (!message.hidden) {
-        return;
-      }
-      element.setPointerCapture(event.pointerId);
-      pointerX = xOf(event);
-      const left = thumbLeft();
-      if (pointerX >= left && pointerX < left + thumb.offsetWidth) {
-        dragging = true;
-      } else {
-        paging = { direction: pointerX < left ? -1 : 1 };
-        pageToward();
-        paging.timer = setInterval(pageToward, kPageRepeatMs);
-      }
-    });
-    element.addEventListener("pointermove", (event) => {
-      pointerX = xOf(event);
-      if (dragging) {
-        const position = self.positionAt(pointerX);
-        if (position !== self.position) {
-          self.position = position;
-          draw();
-          scroll(TB.thumbTrack, position);
-        }
-      }
-    });
-    const release = () => {
-      if (dragging) {
-        dragging = false;
-        scroll(TB.thumbPosition, self.position);
-        scroll(TB.endTrack);
-      } else if (paging) {
-        clearInterval(paging.timer);
-        paging = null;
-        scroll(TB.endTrack);
-      }
-    };
-    element.addEventListener("pointerup", release);
-    element.addEventListener("lostpointercapture", release); // also after pointercancel
-    return self;
-  }
-
-  const sliders = new Map();
-  for (const element of dialog.querySelectorAll('[role="slider"]')) {
-    sliders.set(idOf(element), Trackbar(element));
-  }
-
-  // Moves the focus as the dialog manager does; entering a box selects it.
-  const focusControl = (id) => {
-    const target = controlOf(id);
-    target.focus();
-    if (target instanceof HTMLInputElement) {
-      target.select();
-    }
+  const all = [...dialog.querySelectorAll("[data-control]")];
+  return {
+    dialog,
+    message: document.getElementById("message"),
+    ok: document.getElementById("message-ok"),
+    idOf,
+    control: (id) => dialog.querySelector(`[data-control="${id}"]`),
+    // The keyboard's round: the slider, the frequency boxes, the toggles.
+    tabStops: all.filter((element) => element.tabIndex === 0).map(idOf),
+    // The template's first group, in which the arrow keys move from a
+    // toggle: the controls before its first static text, which starts the
+    // next group (the tab stops and row N's read-only boxes).
+    firstGroup: all.slice(0, all.findIndex((element) => idOf(element) === -1)).map(idOf),
+    frequencyBoxes: [...dialog.querySelectorAll("input.entry")].map(idOf),
   };
+}
+
+// Moves the focus as the dialog manager does; entering a box selects it.
+function focusControl(controls, id) {
+  const target = controls.control(id);
+  target.focus();
+  if (target instanceof HTMLInputElement) {
+    target.select();
+  }
+}
+
+// The events that go in. note: where the focus went when a box was left,
+// for the range message (dialogOperations).
+function dialogEvents(controls, note, call) {
+  const { dialog, message, idOf, tabStops, firstGroup } = controls;
   const neighbour = (list, id, backwards) => {
     const at = list.indexOf(id);
     return list[(at + (backwards ? list.length - 1 : 1)) % list.length];
@@ -180,14 +55,18 @@ const dialogPage = (() => {
     if (isTab(event) && !event.altKey && !event.ctrlKey) {
       event.preventDefault();
       // The read-only boxes come after the last tab stop in the template.
-      const last = kTabStops[kTabStops.length - 1];
-      focusControl(kTabStops.includes(id) ? neighbour(kTabStops, id, event.shiftKey)
-                                          : event.shiftKey ? last : kTabStops[0]);
+      const last = tabStops[tabStops.length - 1];
+      const next = tabStops.includes(id)
+        ? neighbour(tabStops, id, event.shiftKey)
+        : event.shiftKey
+          ? last
+          : tabStops[0];
+      focusControl(controls, next);
     } else if (event.target.matches(".toggle")) {
       const backwards = event.key === "ArrowLeft" || event.key === "ArrowUp";
       if (backwards || event.key === "ArrowRight" || event.key === "ArrowDown") {
         event.preventDefault();
-        focusControl(neighbour(kFirstGroup, id, backwards));
+        focusControl(controls, neighbour(firstGroup, id, backwards));
       } else if (event.key === "Enter") {
         event.preventDefault(); // Enter is the dialog's OK, which does nothing
       }
@@ -202,21 +81,21 @@ const dialogPage = (() => {
   });
   // A tap there, though, ends the typing: the box is left, which submits
   // it, and the keypad goes away (and stays away after a range message).
-  let tappedAway = false;
   document.addEventListener("click", (event) => {
-    if (event.pointerType === "touch" && message.hidden && !onControl(event) &&
-        document.activeElement.matches("#dialog input")) {
-      tappedAway = true;
+    if (
+      event.pointerType === "touch" &&
+      message.hidden &&
+      !onControl(event) &&
+      document.activeElement.matches("#dialog input")
+    ) {
+      note.tappedAway = true;
       document.activeElement.blur();
-      tappedAway = false;
+      note.tappedAway = false;
     }
   });
 
-  // The box that was receiving the focus when a box was left: while a range
-  // message is up it delivers its own loss of focus, as on the desktop.
-  let receiving = null, leaving = null;
-  for (const id of kFrequencyBoxes) {
-    const box = controlOf(id);
+  for (const id of controls.frequencyBoxes) {
+    const box = controls.control(id);
     // A finger cannot put the caret where it means to: a tap that brings
     // the focus into a box selects its text, so that typing replaces it.
     // The mouse places the caret, as on the desktop.
@@ -234,9 +113,9 @@ const dialogPage = (() => {
       if (!message.hidden) {
         return;
       }
-      leaving = event.target;
-      receiving = dialog.contains(event.relatedTarget) ? event.relatedTarget : null;
-      call("command", id, kEnKillFocus);
+      note.leaving = event.target;
+      note.receiving = dialog.contains(event.relatedTarget) ? event.relatedTarget : null;
+      call("command", id, kCodes.enKillFocus);
     });
   }
   for (const toggle of dialog.querySelectorAll(".toggle")) {
@@ -249,12 +128,21 @@ const dialogPage = (() => {
     });
     toggle.addEventListener("click", () => {
       // An auto-check button flips itself before it reports the click.
-      toggle.setAttribute("aria-pressed", String(toggle.getAttribute("aria-pressed") !== "true"));
-      call("command", idOf(toggle), kBnClicked);
+      const pressed = toggle.getAttribute("aria-pressed") !== "true";
+      toggle.setAttribute("aria-pressed", String(pressed));
+      call("command", idOf(toggle), kCodes.bnClicked);
     });
   }
+}
 
-  const ok = document.getElementById("message-ok");
+// The operations that come out: what web_surface.cpp asks of the page.
+// call: the program's, for the box that delivers its loss of focus while
+// the range message is up.
+function dialogOperations(controls, trackbars, note, call) {
+  const { dialog, message, ok, idOf, control } = controls;
+  // The range message, modal: while it is up the dialog is inert, and the
+  // box that was receiving the focus when a box was left delivers its own
+  // loss of focus, as on the desktop.
   let answer = null;
   ok.addEventListener("mousedown", (event) => event.preventDefault()); // see below
   ok.addEventListener("click", () => answer && answer());
@@ -266,47 +154,76 @@ const dialogPage = (() => {
       answer && answer();
     }
   });
+  const showMessage = (text, caption) => {
+    document.getElementById("message-text").textContent = text;
+    document.getElementById("message-caption").textContent = caption;
+    const returnTo = note.tappedAway ? null : note.receiving || note.leaving;
+    const submitting =
+      note.receiving && controls.frequencyBoxes.includes(idOf(note.receiving))
+        ? note.receiving
+        : null;
+    note.receiving = null;
+    message.hidden = false;
+    dialog.inert = true;
+    ok.focus();
+    if (submitting) {
+      call("command", idOf(submitting), kCodes.enKillFocus);
+    }
+    return new Promise((resolve) => {
+      answer = () => {
+        answer = null;
+        message.hidden = true;
+        dialog.inert = false;
+        // Focusing a box from OK's click leaves the selection in the
+        // message's text unless OK's mousedown did not take it (above).
+        if (returnTo) {
+          focusControl(controls, idOf(returnTo));
+        }
+        resolve();
+      };
+    });
+  };
 
   return {
-    control: controlOf,
-    slider: (id) => sliders.get(id),
     setText: (id, text) => {
-      const target = controlOf(id);
+      const target = control(id);
       if (target.value !== text) {
         target.value = text;
       }
     },
-    readText: (id) => controlOf(id).value, // cut to the buffer by the caller
-    isChecked: (id) => controlOf(id).getAttribute("aria-pressed") === "true",
-    setChecked: (id, checked) => controlOf(id).setAttribute("aria-pressed", String(checked)),
-    showMessage: (text, caption) => {
-      document.getElementById("message-text").textContent = text;
-      document.getElementById("message-caption").textContent = caption;
-      const returnTo = tappedAway ? null : receiving || leaving;
-      const submitting = receiving && kFrequencyBoxes.includes(idOf(receiving)) ? receiving : null;
-      receiving = null;
-      message.hidden = false;
-      dialog.inert = true;
-      ok.focus();
-      if (submitting) {
-        call("command", idOf(submitting), kEnKillFocus);
-      }
-      return new Promise((resolve) => {
-        answer = () => {
-          answer = null;
-          message.hidden = true;
-          dialog.inert = false;
-          // Focusing a box from OK's click leaves the selection in the
-          // message's text unless OK's mousedown did not take it (above).
-          if (returnTo) {
-            focusControl(idOf(returnTo));
-          }
-          resolve();
-        };
-      });
-    },
+    readText: (id) => control(id).value, // cut to the buffer by the caller
+    isChecked: (id) => control(id).getAttribute("aria-pressed") === "true",
+    setChecked: (id, checked) => control(id).setAttribute("aria-pressed", String(checked)),
+    slider: (id) => trackbars.get(id),
+    isControl: (id) => control(id) !== null,
+    showMessage,
     close: () => {
       dialog.closest(".window").hidden = true;
     },
   };
-})();
+}
+
+// The dialog, wired: its events go to the program once connect() has been
+// given the program's call.
+function dialogPage(document) {
+  const controls = dialogControls(document);
+  const note = { leaving: null, receiving: null, tappedAway: false };
+  let call = () => {};
+  const forward = (...args) => call(...args);
+  const sheet = document.querySelector("style").sheet;
+  const trackbars = new Map();
+  for (const element of controls.dialog.querySelectorAll('[role="slider"]')) {
+    const id = controls.idOf(element);
+    const notify = (code, position) => forward("scroll", id, code, position);
+    trackbars.set(id, Trackbar(element, sheet, notify, () => !controls.message.hidden));
+  }
+  dialogEvents(controls, note, forward);
+  return {
+    operations: dialogOperations(controls, trackbars, note, forward),
+    connect: (programCall) => {
+      call = programCall;
+    },
+  };
+}
+
+const pageDialog = dialogPage(document);

@@ -1,41 +1,45 @@
 "use strict";
 // The program: the WebAssembly module in the page (base64), instantiated
-// with the page's operations as the imports it names ("page"), and nothing
-// else. While the range message waits, the program's stack is put aside
-// (Asyncify) and the page goes on; at OK the same entry point is called
-// again, which takes the stack up where it was.
-const program = (() => {
-  const base64 = document.getElementById("program").textContent;
+// with the dialog's operations as the imports it names ("page"), and
+// nothing else. While the range message waits, the program's stack is put
+// aside (Asyncify) and the page goes on; at OK the same entry point is
+// called again, which takes the stack up where it was.
+function startProgram(base64, dialog) {
   const bytes = Uint8Array.fromBase64 ? Uint8Array.fromBase64(base64) : decoded(base64);
-  let memory = null, savedStack = 0, answered = null, resuming = false;
-  const decoder = new TextDecoder(), encoder = new TextEncoder();
+  let memory = null;
+  let savedStack = 0;
+  let answered = null;
+  let resuming = false;
+  const decoder = new TextDecoder();
+  const encoder = new TextEncoder();
   const string = (at) => decoder.decode(memory.subarray(at, memory.indexOf(0, at)));
   const page = {
-    set_text: (id, text) => dialogPage.setText(id, string(text)),
+    set_text: (id, text) => dialog.setText(id, string(text)),
     // At most size - 1 bytes, whole characters only, and a zero after them.
     read_text: (id, text, size) => {
-      memory[text + encoder.encodeInto(dialogPage.readText(id),
-                                       memory.subarray(text, text + size - 1)).written] = 0;
+      const room = memory.subarray(text, text + size - 1);
+      memory[text + encoder.encodeInto(dialog.readText(id), room).written] = 0;
     },
-    is_checked: (id) => (dialogPage.isChecked(id) ? 1 : 0),
-    set_checked: (id, checked) => dialogPage.setChecked(id, checked !== 0),
-    set_slider_range: (id, minimum, maximum) => dialogPage.slider(id).setRange(minimum, maximum),
-    set_slider_position: (id, position) => dialogPage.slider(id).setPosition(position),
+    is_checked: (id) => (dialog.isChecked(id) ? 1 : 0),
+    set_checked: (id, checked) => dialog.setChecked(id, checked !== 0),
+    set_slider_range: (id, minimum, maximum) => dialog.slider(id).setRange(minimum, maximum),
+    set_slider_position: (id, position) => dialog.slider(id).setPosition(position),
     slider_value: (id, which) => {
-      const slider = dialogPage.slider(id);
+      const slider = dialog.slider(id);
       return [slider.minimum, slider.maximum, slider.position][which];
     },
-    is_control: (id) => (dialogPage.control(id) ? 1 : 0),
+    is_control: (id) => (dialog.isControl(id) ? 1 : 0),
     show_message: (text, caption) => {
-      if (resuming) { // back where the stack was put aside: OK was pressed
+      if (resuming) {
+        // back where the stack was put aside: OK was pressed
         resuming = false;
         exports.asyncify_stop_rewind();
         return;
       }
-      answered = dialogPage.showMessage(string(text), string(caption));
+      answered = dialog.showMessage(string(text), string(caption));
       exports.asyncify_start_unwind(savedStack);
     },
-    close: () => dialogPage.close(),
+    close: () => dialog.close(),
   };
   const exports = new WebAssembly.Instance(new WebAssembly.Module(bytes), { page }).exports;
   memory = new Uint8Array(exports.memory.buffer);
@@ -65,8 +69,10 @@ const program = (() => {
     }
     return bytes;
   }
-})();
+}
 
+const program = startProgram(document.getElementById("program").textContent, pageDialog.operations);
+pageDialog.connect(program.call);
 program.call("init");
 document.documentElement.dataset.ready = "true";
 document.documentElement.dataset.readyAt = performance.now(); // for the benchmark

@@ -1,7 +1,6 @@
 // The controller's window operations on real Win32 controls. Every control
 // is reached afresh through GetDlgItem; the slider handler's queries go to
 // the control that WM_HSCROLL carried.
-#include "dialog_controller.h"
 #include "dialog_surface.h"
 
 #include <windows.h>

@@ -1,5 +1,7 @@
 #include "app_driver.h"
 
+#include "dialog_layout.h"
+
 #include <commctrl.h>
 
 #include <cstdio>
@@ -37,8 +39,6 @@ bool checkInt(const std::string& what, long expected, long seen) {
 }
 
 namespace {
-
-const char kCaption[] = "Frequency Wave Length Utility";
 
 struct FindArgs {
     DWORD processId;
@@ -85,12 +85,12 @@ bool App::start(const std::string& exe, const std::string& arguments) {
     WaitForInputIdle(process_.hProcess, 10000);
     const bool found = waitUntil(
         [this] {
-            dialog_ = findWindow(kCaption);
-            return dialog_ != nullptr && text(1004) != "";
+            dialog_ = findWindow(WL_DIALOG_CAPTION);
+            return dialog_ != nullptr && text(IDC_FREQ_1) != "";
         },
         20000);
     if (!found) {
-        fail("dialog of " + exe, "a visible window captioned " + quote(kCaption), "none");
+        fail("dialog of " + exe, "a visible window captioned " + quote(WL_DIALOG_CAPTION), "none");
         return false;
     }
     settle();
@@ -117,7 +117,7 @@ bool App::checked(int id) const {
 
 int App::sliderPosition() const {
     DWORD_PTR position = 0;
-    SendMessageTimeoutA(item(1000), TBM_GETPOS, 0, 0, SMTO_ABORTIFHUNG, 2000, &position);
+    SendMessageTimeoutA(item(IDC_SLIDER), TBM_GETPOS, 0, 0, SMTO_ABORTIFHUNG, 2000, &position);
     return static_cast<int>(position);
 }
 
@@ -170,14 +170,15 @@ MessageBoxSeen App::messageBox(const char* caption) const {
 
 std::string App::snapshot() const {
     std::string all;
-    for (int id = 1001; id <= 1037; ++id) {
-        if (id >= 1017 && id <= 1020) {
-            all += checked(id) ? "+" : "-";
-        } else {
+    for (const wl::RowControls& row : wl::kRowControls) {
+        all += text(row.frequency) + "|";
+        for (int id : row.length) {
             all += text(id) + "|";
         }
     }
-    all += checked(1037) ? "+" : "-";
+    for (const wl::UnitToggle& toggle : wl::kUnitToggles) {
+        all += checked(toggle.id) ? "+" : "-";
+    }
     all += std::to_string(sliderPosition()) + "|" + std::to_string(focusedId());
     return all;
 }

@@ -1,9 +1,5 @@
 #include "expected_state.h"
 
-#include "frequency_entry.h"
-#include "length_text.h"
-#include "resource.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -12,32 +8,15 @@
 
 namespace model {
 
-const int kFreqIds[wl::kRowCount] = {IDC_FREQ_1, IDC_FREQ_2, IDC_FREQ_3, IDC_FREQ_4,
-                                     IDC_FREQ_5, IDC_FREQ_6, IDC_FREQ_7, IDC_FREQ_8};
-const int kLengthIds[wl::kRowCount][3] = {
-    {IDC_FULL_1, IDC_HALF_1, IDC_QUARTER_1}, {IDC_FULL_2, IDC_HALF_2, IDC_QUARTER_2},
-    {IDC_FULL_3, IDC_HALF_3, IDC_QUARTER_3}, {IDC_FULL_4, IDC_HALF_4, IDC_QUARTER_4},
-    {IDC_FULL_5, IDC_HALF_5, IDC_QUARTER_5}, {IDC_FULL_6, IDC_HALF_6, IDC_QUARTER_6},
-    {IDC_FULL_7, IDC_HALF_7, IDC_QUARTER_7}, {IDC_FULL_8, IDC_HALF_8, IDC_QUARTER_8},
-};
-const int kToggleIds[kToggleCount] = {IDC_FEET, IDC_INCHES, IDC_METERS, IDC_CENTIMETERS, IDC_DELAY};
-const wl::DisplayUnit kToggleUnits[kToggleCount] = {
-    wl::DisplayUnit::feet, wl::DisplayUnit::inches, wl::DisplayUnit::meters,
-    wl::DisplayUnit::centimeters, wl::DisplayUnit::delay};
-const int kDivisors[3] = {1, 2, 4};
-
 namespace {
 
-// The controls that can hold the focus, in template order, up to the first
-// control that starts a new group (the column headings): the slider, the
-// frequency boxes, the toggles and row N's three read-only boxes. The
-// read-only boxes of the other rows come later and are no tab stops either.
-const int kFirstGroup[] = {IDC_SLIDER, IDC_FREQ_1,   IDC_FREQ_2,      IDC_FREQ_3, IDC_FREQ_4,
-                           IDC_FREQ_5, IDC_FREQ_6,   IDC_FREQ_7,      IDC_FREQ_8, IDC_FEET,
-                           IDC_INCHES, IDC_METERS,   IDC_CENTIMETERS, IDC_DELAY,  IDC_FULL_1,
-                           IDC_HALF_1, IDC_QUARTER_1};
-constexpr int kFirstGroupSize = sizeof kFirstGroup / sizeof *kFirstGroup;
-constexpr int kTabStops = 14; // the first fourteen of kFirstGroup
+using wl::kFirstGroup;
+using wl::kFirstGroupSize;
+using wl::kLengthColumns;
+using wl::kRowControls;
+using wl::kTabStopCount;
+using wl::kUnitCount;
+using wl::kUnitToggles;
 
 int groupIndex(int id) {
     for (int i = 0; i < kFirstGroupSize; ++i) {
@@ -55,9 +34,9 @@ void refresh(State& state) {
     }
 }
 
-// The controller reads at most 19 characters of a box.
+// The controller reads at most kEntryMaxLength characters of a box.
 wl::EntryResult submitted(const State& state, int row) {
-    return wl::acceptText(state.box[row].substr(0, 19).c_str(), row + 1);
+    return wl::acceptText(state.box[row].substr(0, wl::kEntryMaxLength).c_str(), row + 1);
 }
 
 void store(State& state, int row, int value) {
@@ -72,13 +51,13 @@ bool operator==(const Shown& a, const Shown& b) {
         if (a.freq[k] != b.freq[k]) {
             return false;
         }
-        for (int d = 0; d < 3; ++d) {
+        for (int d = 0; d < kLengthColumns; ++d) {
             if (a.length[k][d] != b.length[k][d]) {
                 return false;
             }
         }
     }
-    for (int i = 0; i < kToggleCount; ++i) {
+    for (int i = 0; i < kUnitCount; ++i) {
         if (a.pressed[i] != b.pressed[i]) {
             return false;
         }
@@ -97,14 +76,15 @@ std::string sideBySide(const Shown& expected, const Shown& seen) {
     std::snprintf(line, sizeof line, "    %-14s %-22s %s\n", "control", "expected", "shown");
     out += line;
     for (int k = 0; k < wl::kRowCount; ++k) {
-        add(std::to_string(kFreqIds[k]), expected.freq[k], seen.freq[k]);
-        for (int d = 0; d < 3; ++d) {
-            add(std::to_string(kLengthIds[k][d]), expected.length[k][d], seen.length[k][d]);
+        add(std::to_string(kRowControls[k].frequency), expected.freq[k], seen.freq[k]);
+        for (int d = 0; d < kLengthColumns; ++d) {
+            add(std::to_string(kRowControls[k].length[d]), expected.length[k][d],
+                seen.length[k][d]);
         }
     }
     add("slider", std::to_string(expected.slider), std::to_string(seen.slider));
-    for (int i = 0; i < kToggleCount; ++i) {
-        add(std::to_string(kToggleIds[i]) + " pressed", expected.pressed[i] ? "yes" : "no",
+    for (int i = 0; i < kUnitCount; ++i) {
+        add(std::to_string(kUnitToggles[i].id) + " pressed", expected.pressed[i] ? "yes" : "no",
             seen.pressed[i] ? "yes" : "no");
     }
     add("focus", std::to_string(expected.focus), std::to_string(seen.focus));
@@ -117,9 +97,9 @@ std::string oneLine(const Shown& shown) {
         out += shown.freq[k] + (k + 1 < wl::kRowCount ? "," : "");
     }
     out += " | " + shown.length[0][0] + " | slider " + std::to_string(shown.slider) + " | pressed";
-    for (int i = 0; i < kToggleCount; ++i) {
+    for (int i = 0; i < kUnitCount; ++i) {
         if (shown.pressed[i]) {
-            out += " " + std::to_string(kToggleIds[i]);
+            out += " " + std::to_string(kUnitToggles[i].id);
         }
     }
     return out + " | focus " + std::to_string(shown.focus);
@@ -129,14 +109,14 @@ std::string recordLine(const Shown& shown) {
     std::string out;
     for (int k = 0; k < wl::kRowCount; ++k) {
         out += shown.freq[k] + "|";
-        for (int d = 0; d < 3; ++d) {
+        for (int d = 0; d < kLengthColumns; ++d) {
             out += shown.length[k][d] + "|";
         }
     }
     out += std::to_string(shown.slider);
-    for (int i = 0; i < kToggleCount; ++i) {
+    for (int i = 0; i < kUnitCount; ++i) {
         if (shown.pressed[i]) {
-            out += "|" + std::to_string(kToggleIds[i]);
+            out += "|" + std::to_string(kUnitToggles[i].id);
         }
     }
     return out;
@@ -146,8 +126,9 @@ Shown State::shown() const {
     Shown s;
     for (int k = 0; k < wl::kRowCount; ++k) {
         s.freq[k] = box[k];
-        for (int d = 0; d < 3; ++d) {
-            s.length[k][d] = wl::formatLength(table.row(k), kDivisors[d], kToggleUnits[unit]).text;
+        const wl::RowLengths lengths = wl::formatRowLengths(table.row(k), kUnitToggles[unit].unit);
+        for (int d = 0; d < kLengthColumns; ++d) {
+            s.length[k][d] = lengths.column[d].text;
         }
     }
     s.slider = table.row(0);
@@ -167,26 +148,16 @@ State start() {
 
 namespace {
 
-// The row of a frequency box, or -1.
-int rowOfBox(int id) {
-    for (int k = 0; k < wl::kRowCount; ++k) {
-        if (kFreqIds[k] == id) {
-            return k;
-        }
-    }
-    return -1;
-}
-
 // Where Tab (or Shift+Tab) moves the focus.
 int tabNeighbour(int id, bool backwards) {
     int i = groupIndex(id);
     if (i < 0) {
         return id; // a read-only box of a later row: the soaks never focus one
     }
-    if (i >= kTabStops) { // row N's read-only boxes sit after the last tab stop
-        return backwards ? kFirstGroup[kTabStops - 1] : kFirstGroup[0];
+    if (i >= kTabStopCount) { // row N's read-only boxes sit after the last tab stop
+        return backwards ? kFirstGroup[kTabStopCount - 1] : kFirstGroup[0];
     }
-    i = backwards ? (i + kTabStops - 1) % kTabStops : (i + 1) % kTabStops;
+    i = backwards ? (i + kTabStopCount - 1) % kTabStopCount : (i + 1) % kTabStopCount;
     return kFirstGroup[i];
 }
 
@@ -203,7 +174,7 @@ int arrowNeighbour(int id, bool backwards) {
 } // namespace
 
 std::vector<Outcome> moveFocus(const State& from, int to) {
-    const int row = rowOfBox(from.focus);
+    const int row = wl::rowOfFrequencyBox(from.focus);
     Outcome plain{from, ""};
     plain.state.focus = to;
     if (row < 0 || to == from.focus) {
@@ -213,7 +184,7 @@ std::vector<Outcome> moveFocus(const State& from, int to) {
     plain.message = result.message;
     store(plain.state, row, result.value);
     std::vector<Outcome> outcomes{plain};
-    const int next = rowOfBox(to);
+    const int next = wl::rowOfFrequencyBox(to);
     if (!plain.message.empty() && next >= 0) {
         Outcome nested{from, plain.message};
         store(nested.state, next, submitted(from, next).value);
@@ -228,7 +199,7 @@ namespace {
 
 // What leaving the focused box would show, without moving anything.
 std::string pendingMessage(const State& state) {
-    const int row = rowOfBox(state.focus);
+    const int row = wl::rowOfFrequencyBox(state.focus);
     return row < 0 ? std::string() : std::string(submitted(state, row).message);
 }
 
@@ -236,7 +207,7 @@ void setFundamental(State& state, int fundamental) {
     store(state, 0, fundamental);
 }
 
-// toggle: an index into kToggleIds.
+// toggle: an index into kUnitToggles.
 void selectUnit(State& state, int toggle) {
     state.unit = toggle;
     refresh(state);
@@ -244,7 +215,7 @@ void selectUnit(State& state, int toggle) {
 
 // After the box is emptied.
 void typeIntoFocused(State& state, const std::string& text) {
-    const int row = rowOfBox(state.focus);
+    const int row = wl::rowOfFrequencyBox(state.focus);
     if (row >= 0) {
         state.box[row] = text;
     }
@@ -254,12 +225,7 @@ const char* const kKeyNames[] = {"tab", "left",    "right",     "up",    "down",
                                  "end", "page-up", "page-down", "enter", "escape", "space"};
 
 bool isToggle(int id) {
-    return std::find(std::begin(kToggleIds), std::end(kToggleIds), id) != std::end(kToggleIds);
-}
-
-int toggleIndex(int id) {
-    return static_cast<int>(std::find(std::begin(kToggleIds), std::end(kToggleIds), id) -
-                            std::begin(kToggleIds));
+    return wl::toggleIndex(id) >= 0;
 }
 
 std::string randomEntry(std::mt19937& random) {
@@ -408,16 +374,17 @@ std::vector<Action> nextEvent(const State& state, EventSource& source) {
     case 0:
     case 1: {
         // Typing is an event of its own, so Space is not pressed in a frequency box.
-        const int choices = sizeof kKeyNames / sizeof *kKeyNames - (rowOfBox(state.focus) >= 0);
+        const int choices =
+            sizeof kKeyNames / sizeof *kKeyNames - (wl::rowOfFrequencyBox(state.focus) >= 0);
         const Key key = static_cast<Key>(random() % choices);
         const bool shift = key == Key::tab && random() % 3 == 0 && source.shiftTab;
         return {keyAction(key, shift)};
     }
     case 2: {
         const bool toggle = random() % 2 != 0 && pendingMessage(state).empty();
-        const int index = static_cast<int>(random() % (toggle ? 5 : 8));
+        const int index = static_cast<int>(random() % (toggle ? kUnitCount : wl::kRowCount));
         action.kind = Action::Kind::click;
-        action.control = toggle ? kToggleIds[index] : kFreqIds[index];
+        action.control = toggle ? kUnitToggles[index].id : kRowControls[index].frequency;
         return {action};
     }
     case 3:
@@ -430,12 +397,12 @@ std::vector<Action> nextEvent(const State& state, EventSource& source) {
         }
         return {action};
     default: {
-        const int k = static_cast<int>(random() % 8);
+        const int k = static_cast<int>(random() % wl::kRowCount);
         Action click;
         click.kind = Action::Kind::click;
-        click.control = kFreqIds[k];
+        click.control = kRowControls[k].frequency;
         action.kind = Action::Kind::type;
-        action.control = kFreqIds[k];
+        action.control = kRowControls[k].frequency;
         action.text = randomEntry(random);
         std::vector<Action> actions{click, action};
         if (random() % 4 != 0) {
@@ -464,7 +431,7 @@ std::vector<Outcome> outcomesOf(const State& state, const Action& action) {
         State next = state;
         const int n = state.table.row(0);
         if (isToggle(focus) && key == Key::space) {
-            selectUnit(next, toggleIndex(focus));
+            selectUnit(next, wl::toggleIndex(focus));
         } else if (focus == IDC_SLIDER && (key == Key::left || key == Key::up)) {
             setFundamental(next, std::max(n - 1, wl::kMinFundamental));
         } else if (focus == IDC_SLIDER && (key == Key::right || key == Key::down)) {
@@ -480,7 +447,7 @@ std::vector<Outcome> outcomesOf(const State& state, const Action& action) {
         outcomes = moveFocus(state, action.control);
         if (isToggle(action.control)) {
             for (Outcome& outcome : outcomes) {
-                selectUnit(outcome.state, toggleIndex(action.control));
+                selectUnit(outcome.state, wl::toggleIndex(action.control));
             }
         }
         return outcomes;

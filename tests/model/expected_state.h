@@ -4,6 +4,7 @@
 // end-to-end soaks apply each event here and then compare the window.
 #pragma once
 
+#include "dialog_layout.h"
 #include "frequency_entry.h"
 #include "harmonic_table.h"
 #include "length_text.h"
@@ -14,20 +15,13 @@
 
 namespace model {
 
-constexpr int kToggleCount = 5;
-extern const int kFreqIds[wl::kRowCount];
-extern const int kLengthIds[wl::kRowCount][3];
-extern const int kToggleIds[kToggleCount];
-extern const wl::DisplayUnit kToggleUnits[kToggleCount]; // what each toggle shows
-extern const int kDivisors[3];                           // full, half, quarter wave
-
 // What a window shows of the state that matters.
 struct Shown {
     std::string freq[wl::kRowCount];
-    std::string length[wl::kRowCount][3];
+    std::string length[wl::kRowCount][wl::kLengthColumns];
     int slider = 0;
-    bool pressed[kToggleCount] = {};
-    int focus = 0; // control identifier, 0 for none
+    bool pressed[wl::kUnitCount] = {}; // in the order of wl::kUnitToggles
+    int focus = 0;                     // control identifier, 0 for none
 };
 bool operator==(const Shown& a, const Shown& b);
 // Every field, expected beside seen, the differing ones marked.
@@ -40,7 +34,7 @@ std::string recordLine(const Shown& shown);
 struct State {
     wl::HarmonicTable table{};
     std::string box[wl::kRowCount]; // as the frequency boxes read
-    int unit = 0;                   // index into kToggleIds
+    int unit = 0;                   // index into wl::kUnitToggles
     int focus = 0;
 
     Shown shown() const;

@@ -44,11 +44,11 @@ std::string json(const model::Shown& shown) {
     std::string freq, length, pressed;
     for (int k = 0; k < wl::kRowCount; ++k) {
         freq += (k ? "," : "") + json(shown.freq[k]);
-        for (int d = 0; d < 3; ++d) {
+        for (int d = 0; d < wl::kLengthColumns; ++d) {
             length += (k || d ? "," : "") + json(shown.length[k][d]);
         }
     }
-    for (int i = 0; i < model::kToggleCount; ++i) {
+    for (int i = 0; i < wl::kUnitCount; ++i) {
         pressed += std::string(i ? "," : "") + (shown.pressed[i] ? "true" : "false");
     }
     return "{\"freq\":[" + freq + "],\"length\":[" + length +

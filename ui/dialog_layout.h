@@ -1,0 +1,83 @@
+// The dialog's controls as the code knows them: which boxes make each row,
+// which toggle shows which unit, and the order the keyboard visits them.
+// The template (wavelength.rc) places the same identifiers; resource.h
+// names them for both.
+#pragma once
+
+#include "harmonic_table.h"
+#include "length_text.h"
+#include "resource.h"
+
+namespace wl {
+
+// A row's frequency box and its length boxes, in the order of kLengthDivisors.
+struct RowControls {
+    int frequency;
+    int length[kLengthColumns];
+};
+// Rows N, N * 2 ... N * 8.
+inline constexpr RowControls kRowControls[kRowCount] = {
+    {IDC_FREQ_1, {IDC_FULL_1, IDC_HALF_1, IDC_QUARTER_1}},
+    {IDC_FREQ_2, {IDC_FULL_2, IDC_HALF_2, IDC_QUARTER_2}},
+    {IDC_FREQ_3, {IDC_FULL_3, IDC_HALF_3, IDC_QUARTER_3}},
+    {IDC_FREQ_4, {IDC_FULL_4, IDC_HALF_4, IDC_QUARTER_4}},
+    {IDC_FREQ_5, {IDC_FULL_5, IDC_HALF_5, IDC_QUARTER_5}},
+    {IDC_FREQ_6, {IDC_FULL_6, IDC_HALF_6, IDC_QUARTER_6}},
+    {IDC_FREQ_7, {IDC_FULL_7, IDC_HALF_7, IDC_QUARTER_7}},
+    {IDC_FREQ_8, {IDC_FULL_8, IDC_HALF_8, IDC_QUARTER_8}},
+};
+
+struct UnitToggle {
+    int id;
+    DisplayUnit unit;
+};
+// In template order, which is also the order they are released and read.
+inline constexpr UnitToggle kUnitToggles[kUnitCount] = {
+    {IDC_FEET, DisplayUnit::feet},     {IDC_INCHES, DisplayUnit::inches},
+    {IDC_METERS, DisplayUnit::meters}, {IDC_CENTIMETERS, DisplayUnit::centimeters},
+    {IDC_DELAY, DisplayUnit::delay},
+};
+
+// The template's first group, in template order: the tab stops (the slider,
+// the frequency boxes, the toggles), then row N's read-only boxes. A column
+// heading starts the next group. The arrow keys move through the whole group
+// from a toggle; Tab visits only the tab stops.
+inline constexpr int kFirstGroup[] = {
+    IDC_SLIDER,      IDC_FREQ_1, IDC_FREQ_2, IDC_FREQ_3, IDC_FREQ_4,    IDC_FREQ_5,
+    IDC_FREQ_6,      IDC_FREQ_7, IDC_FREQ_8, IDC_FEET,   IDC_INCHES,    IDC_METERS,
+    IDC_CENTIMETERS, IDC_DELAY,  IDC_FULL_1, IDC_HALF_1, IDC_QUARTER_1,
+};
+constexpr int kFirstGroupSize = sizeof kFirstGroup / sizeof *kFirstGroup;
+constexpr int kTabStopCount = 1 + kRowCount + kUnitCount; // the first ones of kFirstGroup
+
+// The caption of the range message box.
+constexpr char kRangeCaption[] = "Invalid Frequency";
+
+// Every control identifier lies in this range.
+constexpr int kFirstControlId = IDC_SLIDER;
+constexpr int kLastControlId = IDC_DELAY;
+
+// The row whose frequency box this is, or -1.
+constexpr int rowOfFrequencyBox(int id) {
+    for (int k = 0; k < kRowCount; ++k) {
+        if (kRowControls[k].frequency == id) {
+            return k;
+        }
+    }
+    return -1;
+}
+
+// The index into kUnitToggles of this toggle, or -1.
+constexpr int toggleIndex(int id) {
+    for (int i = 0; i < kUnitCount; ++i) {
+        if (kUnitToggles[i].id == id) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+static_assert(kFirstGroup[kTabStopCount - 1] == IDC_DELAY && kFirstGroup[kRowCount] == IDC_FREQ_8,
+              "the tab stops come first in the group");
+
+} // namespace wl
