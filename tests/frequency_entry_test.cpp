@@ -1,5 +1,7 @@
 #include "frequency_entry.h"
 
+#include "decimal_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -73,6 +75,24 @@ TEST(ParseEntry, ReadsTheLongestNumberAtTheStart) {
         const double value = parseEntry(c.text);
         EXPECT_EQ(bitsOf(value), bitsOf(c.expected))
             << "text \"" << c.text << "\": expected " << c.expected << ", got " << value;
+    }
+}
+
+// Where the number read ends (what a caller that wants the whole text to be
+// a number checks): a marker, a sign or a point that does not continue the
+// number is left unread, and so is everything when there is no number.
+TEST(ReadDecimal, EndsJustPastTheNumber) {
+    const struct {
+        const char* text;
+        int read;
+    } cases[] = {
+        {"440", 3},  {"  +1.5e2x", 8}, {"2d3", 3},   {"1e", 1},    {"1e+", 1},  {"1dx", 1},
+        {"5.", 2},   {".5", 2},        {"1.5.3", 3}, {"1+2", 1},   {"0x1A", 1}, {"-0", 2},
+        {"1e-5", 4}, {"- 5", 0},       {".", 0},     {"+-5", 0},   {"nan", 0},  {"", 0},
+        {"   ", 0},  {"1e999", 5},     {"440Hz", 3}, {"440,5", 3},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(readDecimal(c.text).end - c.text, c.read) << "text \"" << c.text << "\"";
     }
 }
 

@@ -1,0 +1,16 @@
+// Reads a decimal number at the start of a text, as the dialog reads a
+// typed entry: optional white space, an optional sign, digits with an
+// optional ".", and an optional exponent marked by e, E, d or D. There are
+// no hexadecimal, infinity or NaN forms, and the locale plays no part.
+#pragma once
+
+namespace wl {
+
+struct DecimalReading {
+    double value;    // the nearest double (±infinity past the largest), 0 when none
+    const char* end; // just past the number; the text itself when there is none
+};
+
+DecimalReading readDecimal(const char* text);
+
+} // namespace wl
