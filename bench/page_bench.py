@@ -126,7 +126,7 @@ def measure(engine, page_path, runs):
         return (browser.version, statistics.median(times["page"]), statistics.median(times["static"]),
                 program, phases)
     finally:
-        pg.stop_browser(browser)
+        browser.quit()
         for copy in copies:
             os.unlink(copy)
 

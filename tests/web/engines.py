@@ -2,16 +2,20 @@
 its window operations: Chromium (ChromeDriver, and CDP where only it can
 do a thing), WebKitGTK (WebKitWebDriver with MiniBrowser, in the test's X
 display) and Firefox (its own WebDriver BiDi agent, spoken to over a
-WebSocket). Each offers the same few operations: open an address, run a
-script in the page (a function body; a returned promise is awaited), send
-trusted W3C input actions, read what the page wrote to the console, size
-the viewport.
+WebSocket). Each offers the same operations: open an address, run a script
+in the page (a function body; a returned promise is awaited), send trusted
+W3C input actions, read what the page wrote to the console and what its
+policy blocked, size the viewport, and take a picture of the viewport or
+of one element (a Pillow image). Chromium also offers what only its
+DevTools can do here (`devtools` is true): device emulation, trusted
+touches, the network's requests and an offline network, and the app's
+installability and parsed manifest.
 
     start_browser("firefox", width=800, height=600)"""
 import asyncio
+import base64
 import concurrent.futures
-import functools
-import http.server
+import io
 import itertools
 import json
 import os
@@ -23,6 +27,10 @@ import threading
 import time
 import urllib.parse
 import warnings
+
+from PIL import Image
+
+import server
 
 ENGINES = ("chromium", "firefox", "webkit")
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
@@ -39,11 +47,27 @@ window.addEventListener("unhandledrejection", (e) => window.wlErrors.push(`error
 """
 
 
+def engine():
+    """The engine the tests run in: WL_ENGINE, else Chromium."""
+    return os.environ.get("WL_ENGINE", "chromium")
+
+
+def has_devtools(name=None):
+    """Whether the engine offers what only Chromium's DevTools do here."""
+    return (name or engine()) == "chromium"
+
+
+NO_DEVTOOLS = (
+    f"{engine()}: needs Chromium's DevTools (touch, device emulation, the network),"
+    " which this engine's driver does not offer"
+)
+
+
 def start_browser(engine=None, width=800, height=600, network_log=False, dark=False):
     """A browser of that engine (WL_ENGINE, else Chromium) with a viewport of
     width x height; dark: the system's dark scheme, where the engine takes
     it at start (Chromium and Firefox; Chromium also by emulation later)."""
-    engine = engine or os.environ.get("WL_ENGINE", "chromium")
+    engine = engine or globals()["engine"]()
     if engine == "chromium":
         return Chromium(width, height, network_log, dark)
     if engine == "firefox":
@@ -53,16 +77,13 @@ def start_browser(engine=None, width=800, height=600, network_log=False, dark=Fa
     raise ValueError(f"unknown engine {engine!r}: one of {', '.join(ENGINES)}")
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    """A static file server's handler that logs nothing."""
-
-    def log_message(self, *args):
-        pass
+class Unsupported(RuntimeError):
+    """What this engine's driver cannot do here."""
 
 
-class QuietServer(http.server.ThreadingHTTPServer):
-    def handle_error(self, request, client_address):
-        pass  # a browser that hangs up before the answer is no fault of the page
+def picture(png):
+    """A PNG's pixels as an RGB Pillow image."""
+    return Image.open(io.BytesIO(png)).convert("RGB")
 
 
 def _as_root():
@@ -70,12 +91,13 @@ def _as_root():
 
 
 class _Browser:
-    """What every engine offers; `driver` is the engine's own client."""
+    """What every engine offers."""
+
     name = ""
-    cdp = None        # cdp(method, params): Chromium's DevTools protocol, where there is one
+    devtools = False  # Chromium's DevTools: emulate, touch, requests, offline, the app's manifest
     console_readable = True
-    preloads = True   # runs a script of the test's before the page's own
-    min_width = 0     # the narrowest viewport the window itself can have
+    preloads = True  # runs a script of the test's before the page's own
+    min_width = 0  # the narrowest viewport the window itself can have
 
     def __init__(self):
         self.profile = tempfile.mkdtemp(prefix=f"wavelength-{self.name}.")
@@ -90,6 +112,39 @@ class _Browser:
     def violations(self):
         """What the page's content security policy has blocked since it opened."""
         return self.script("return window.wlViolations || []")
+
+    def _box(self, selector):
+        return self.script(
+            "const r = document.querySelector(arguments[0]).getBoundingClientRect();"
+            "return [r.left, r.top, r.width, r.height];",
+            selector,
+        )
+
+    # What only Chromium's DevTools do here.
+    def _unsupported(self, what):
+        raise Unsupported(f"{self.name}: {what} needs Chromium's DevTools (CDP)")
+
+    def emulate(self, width, height, touch, scheme="light", forced_colors=False):
+        """The tab as a device of that size: with touch, a phone or tablet
+        (mobile viewport, a coarse pointer and touch events); the colour
+        scheme and high contrast as the system would set them."""
+        self._unsupported("device emulation")
+
+    def touch(self, kind, points, timestamp=None):
+        """A trusted touch event: touchStart, touchMove or touchEnd at the points."""
+        self._unsupported("trusted touch")
+
+    def requests(self):
+        """The addresses the tab asked for since the last call."""
+        self._unsupported("the network's requests")
+
+    def set_offline(self, offline):
+        self._unsupported("an offline network")
+
+    def app_manifest(self):
+        """The linked manifest as the browser parsed it: (its address, its
+        installability errors, its errors, its data)."""
+        self._unsupported("the app's installability")
 
 
 class _Selenium(_Browser):
@@ -108,6 +163,12 @@ class _Selenium(_Browser):
     def title(self):
         return self.driver.title
 
+    def screenshot(self, selector=None):
+        """The viewport, or one element, as it is drawn now."""
+        if selector is None:
+            return picture(self.driver.get_screenshot_as_png())
+        return picture(self.driver.find_element("css selector", selector).screenshot_as_png)
+
     def quit(self):
         try:
             self.driver.quit()
@@ -117,6 +178,7 @@ class _Selenium(_Browser):
 
 class Chromium(_Selenium):
     name = "chromium"
+    devtools = True
 
     def __init__(self, width, height, network_log, dark):
         super().__init__()
@@ -137,21 +199,87 @@ class Chromium(_Selenium):
         service = Service(shutil.which("chromedriver") or "/usr/bin/chromedriver")
         self.driver = webdriver.Chrome(service=service, options=options)
         self.version = self.driver.capabilities.get("browserVersion", "")
-        self.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": NOTE_PROBLEMS})
+        self._cdp("Page.addScriptToEvaluateOnNewDocument", {"source": NOTE_PROBLEMS})
         if dark:
-            self.cdp("Emulation.setEmulatedMedia", {"features": [
-                {"name": "prefers-color-scheme", "value": "dark"}]})
+            self._cdp(
+                "Emulation.setEmulatedMedia",
+                {"features": [{"name": "prefers-color-scheme", "value": "dark"}]},
+            )
 
-    def cdp(self, method, params=None):
+    def _cdp(self, method, params=None):
         return self.driver.execute_cdp_cmd(method, params or {})
 
     def console(self):
-        return [f"{e['level']}: {e['message']}" for e in self.driver.get_log("browser")
-                if e["level"] in ("WARNING", "SEVERE")]
+        return [
+            f"{e['level']}: {e['message']}"
+            for e in self.driver.get_log("browser")
+            if e["level"] in ("WARNING", "SEVERE")
+        ]
 
     def set_viewport(self, width, height):
-        self.cdp("Emulation.setDeviceMetricsOverride", {
-            "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+        self._cdp(
+            "Emulation.setDeviceMetricsOverride",
+            {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False},
+        )
+
+    def screenshot(self, selector=None):
+        if selector is None:  # the viewport as emulated, not the window
+            return picture(base64.b64decode(self._cdp("Page.captureScreenshot")["data"]))
+        return super().screenshot(selector)
+
+    def emulate(self, width, height, touch, scheme="light", forced_colors=False):
+        self._cdp(
+            "Emulation.setDeviceMetricsOverride",
+            {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": touch},
+        )
+        self._cdp(
+            "Emulation.setTouchEmulationEnabled",
+            {"enabled": touch, "maxTouchPoints": 5 if touch else 1},
+        )
+        self._cdp(
+            "Emulation.setEmulatedMedia",
+            {
+                "features": [
+                    {"name": "prefers-color-scheme", "value": scheme},
+                    {"name": "forced-colors", "value": "active" if forced_colors else "none"},
+                ]
+            },
+        )
+
+    def touch(self, kind, points, timestamp=None):
+        event = {"type": kind, "touchPoints": [{"x": x, "y": y} for x, y in points]}
+        if timestamp is not None:
+            event["timestamp"] = timestamp
+        self._cdp("Input.dispatchTouchEvent", event)
+
+    def requests(self):
+        """(With network_log: its performance log.)"""
+        events = (
+            json.loads(entry["message"])["message"]
+            for entry in self.driver.get_log("performance")
+        )
+        return [
+            e["params"]["request"]["url"]
+            for e in events
+            if e["method"] == "Network.requestWillBeSent"
+        ]
+
+    def set_offline(self, offline):
+        self._cdp("Network.enable")
+        self._cdp(
+            "Network.emulateNetworkConditions",
+            {
+                "offline": offline,
+                "latency": 0,
+                "downloadThroughput": -1,
+                "uploadThroughput": -1,
+            },
+        )
+
+    def app_manifest(self):
+        errors = self._cdp("Page.getInstallabilityErrors")["installabilityErrors"]
+        answer = self._cdp("Page.getAppManifest")
+        return answer["url"], errors, answer["errors"], json.loads(answer["data"])
 
 
 def chromium_path():
@@ -235,34 +363,19 @@ class WebKit(_Selenium):
         self.driver.execute_script(NOTE_PROBLEMS)
 
     def _serve(self, folder, wrapper):
-        """A static server of the folder on 127.0.0.1 that also answers
-        /.viewport.html with the wrapper; its address."""
+        """The folder served on 127.0.0.1, with /.viewport.html the wrapper;
+        its address."""
         if self.server:
-            self.server.shutdown()
-            self.server.server_close()
-
-        class Handler(QuietHandler):
-            def do_GET(self):
-                if self.path != "/.viewport.html":
-                    return super().do_GET()
-                body = wrapper.encode("utf-8")
-                self.send_response(200)
-                self.send_header("Content-Type", "text/html; charset=utf-8")
-                self.send_header("Content-Length", str(len(body)))
-                self.end_headers()
-                self.wfile.write(body)
-
-        self.server = QuietServer(("127.0.0.1", 0), functools.partial(Handler, directory=folder))
-        threading.Thread(target=self.server.serve_forever, daemon=True).start()
-        return f"http://127.0.0.1:{self.server.server_address[1]}"
+            self.server.stop()
+        self.server = server.Server(folder, extra={"/.viewport.html": wrapper})
+        return self.server.address
 
     def console(self):
         return self.problems()
 
     def quit(self):
         if self.server:
-            self.server.shutdown()
-            self.server.server_close()
+            self.server.stop()
         super().quit()
 
 
@@ -426,7 +539,6 @@ class Firefox(_Browser):
                        {"functionDeclaration": f"() => {{ {NOTE_PROBLEMS} }}"})
         self.bidi.send("session.subscribe", {"events": ["log.entryAdded"]})
         self.set_viewport(width, height)
-        self.driver = self.bidi
 
     def get(self, url):
         self.bidi.send("browsingContext.navigate",
@@ -456,6 +568,13 @@ class Firefox(_Browser):
     def console(self):
         return [f"{e['level']}: {e.get('text')}" for e in self.bidi.take_events("log.entryAdded")
                 if e.get("level") in ("warn", "error")]
+
+    def screenshot(self, selector=None):
+        params = {"context": self.context}
+        if selector is not None:
+            x, y, width, height = self._box(selector)
+            params["clip"] = {"type": "box", "x": x, "y": y, "width": width, "height": height}
+        return picture(base64.b64decode(self.bidi.send("browsingContext.captureScreenshot", params)["data"]))
 
     def set_viewport(self, width, height):
         self.bidi.send("browsingContext.setViewport",

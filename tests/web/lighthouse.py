@@ -17,7 +17,7 @@ import sys
 import tempfile
 
 import engines
-import page as pg
+import server
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CATEGORIES = ["performance", "accessibility", "best-practices", "seo"]
@@ -58,7 +58,7 @@ def main():
         if not os.path.isdir(site):
             shutil.copy(site, os.path.join(scratch, "index.html"))
             site = scratch
-        with pg.serve(site) as address:
+        with server.serve(site) as address:
             reports = {preset: run(address + "/", preset) for preset in PRESETS}
     failed = False
     for preset, report in reports.items():

@@ -1,19 +1,12 @@
-"""Drives build/web/wavelength.html in a browser engine (engines.py:
-Chromium, Firefox or WebKit) as a person would: trusted keyboard and mouse
-input into the page's controls, or, on Chromium's emulated phone, trusted
-touches (CDP Input.dispatchTouchEvent); then reads what the page shows.
-Every check says what it expected and what it saw."""
-import contextlib
-import functools
-import json
+"""build/web/wavelength.html in one tab of a browser engine (engines.py), in
+the words of a person who uses it: enter a frequency, click, drag, paste,
+answer the message; and what it shows. Input is trusted: keyboard and mouse
+actions, or, on Chromium's emulated phone, touches."""
+
 import math
 import os
 import re
-import struct
-import subprocess
-import threading
 import time
-import zlib
 
 import engines
 
@@ -34,10 +27,15 @@ def template_controls():
     script: (identifier, or the text of a static, x, y, width, height) in
     dialog units."""
     with open(os.path.join(ROOT, "res", "wavelength.rc"), encoding="ascii") as script:
-        controls = re.findall(r'^\s*CONTROL "([^"]*)", (\w+), "\w+", [^,]+, (\d+), (\d+), (\d+), (\d+)',
-                              script.read(), re.MULTILINE)
-    return [(text if name == "IDC_STATIC" else str(IDS[name]), *map(int, rect))
-            for text, name, *rect in controls]
+        controls = re.findall(
+            r'^\s*CONTROL "([^"]*)", (\w+), "\w+", [^,]+, (\d+), (\d+), (\d+), (\d+)',
+            script.read(),
+            re.MULTILINE,
+        )
+    return [
+        (text if name == "IDC_STATIC" else str(IDS[name]), *map(int, rect))
+        for text, name, *rect in controls
+    ]
 
 
 IDS = _identifiers()
@@ -48,172 +46,12 @@ SLIDER = IDS["IDC_SLIDER"]
 RANGE_CAPTION = "Invalid Frequency"
 PHONE = (360, 740)  # the phone the touch tests and the phone's screenshot use
 
-# WebDriver's key values (its table of keys without a character).
-KEYS = {
-    "tab": "\ue004", "left": "\ue012", "right": "\ue014", "up": "\ue013", "down": "\ue015",
-    "home": "\ue011", "end": "\ue010", "page-up": "\ue00e", "page-down": "\ue00f",
-    "enter": "\ue007", "escape": "\ue00c", "space": " ", "backspace": "\ue003",
-    "shift": "\ue008", "control": "\ue009",
-}
-
-_SHOWN = """
-const c = (id) => document.querySelector(`[data-control="${id}"]`);
-const focused = document.activeElement;
-return {
-  freq: arguments[0].map((id) => c(id).value),
-  length: arguments[1].map((id) => c(id).value),
-  slider: Number(c(arguments[3]).getAttribute("aria-valuenow")),
-  pressed: arguments[2].map((id) => c(id).getAttribute("aria-pressed") === "true"),
-  focus: focused && focused.closest("#dialog") ? Number(focused.dataset.control || 0) : 0,
-  message: document.getElementById("message").hidden ? null : {
-    caption: document.getElementById("message-caption").textContent,
-    text: document.getElementById("message-text").textContent,
-  },
-};
-"""
-
-
-class Model:
-    """The shared model (expected_state_tool soak), spoken to line by line."""
-
-    def __init__(self, tool, seed, slider_width):
-        self.process = subprocess.Popen([tool, "soak", str(seed), str(slider_width)], encoding="utf-8",
-                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
-
-    def ask(self, command):
-        self.process.stdin.write(command + "\n")
-        self.process.stdin.flush()
-        lines = []
-        for line in self.process.stdout:
-            line = line.rstrip("\n")
-            if line == ".":
-                break
-            if line.startswith("error:"):
-                raise RuntimeError(f"{command}: {line}")
-            lines.append(line)
-        return lines
-
-    def close(self):
-        self.process.stdin.close()
-        self.process.wait()
-        self.process.stdout.close()
-
-
-# The engine the tests run in, and what only Chromium's driver can do here:
-# trusted touches, device emulation (mobile, forced colours), CDP.
-ENGINE = os.environ.get("WL_ENGINE", "chromium")
-CHROMIUM_ONLY = (f"{ENGINE}: needs Chromium's CDP (touch, device emulation), which this"
-                 " engine's driver does not offer")
+ENGINE = engines.engine()
 
 
 def start_browser(engine=None, width=800, height=600, network_log=False, dark=False):
     """A browser of the engine (WL_ENGINE, else Chromium): engines.py."""
     return engines.start_browser(engine, width, height, network_log, dark)
-
-
-def stop_browser(browser):
-    browser.quit()
-
-
-def requests(browser):
-    """The addresses the tab asked for since the last call (Chromium with
-    network_log: its performance log)."""
-    events = (json.loads(entry["message"])["message"] for entry in browser.driver.get_log("performance"))
-    return [e["params"]["request"]["url"] for e in events if e["method"] == "Network.requestWillBeSent"]
-
-
-def violations(browser):
-    """What the page's content security policy has blocked since it opened."""
-    return browser.violations()
-
-
-def emulate(browser, width, height, touch, scheme="light", forced_colors=False):
-    """Makes Chromium's tab a device of that size: with touch, a phone or
-    tablet (mobile viewport, a coarse pointer and touch events); the colour
-    scheme and high contrast as the system would set them."""
-    browser.cdp("Emulation.setDeviceMetricsOverride", {
-        "width": width, "height": height, "deviceScaleFactor": 1, "mobile": touch})
-    browser.cdp("Emulation.setTouchEmulationEnabled", {
-        "enabled": touch, "maxTouchPoints": 5 if touch else 1})
-    browser.cdp("Emulation.setEmulatedMedia", {"features": [
-        {"name": "prefers-color-scheme", "value": scheme},
-        {"name": "forced-colors", "value": "active" if forced_colors else "none"}]})
-
-
-def console(browser):
-    """What the page wrote to the console since the last call, warnings and
-    errors only (in WebKit, whose driver gives no console, the errors the
-    page noted)."""
-    return browser.console()
-
-
-# What axe-core checks: WCAG 2.0, 2.1 and 2.2 at levels A and AA (the 2.2
-# tag brings target-size), and its best practices.
-AXE_TAGS = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa", "best-practice"]
-
-
-def axe_violations(browser, axe_path):
-    """axe-core's violations on the page as it is now, one line each."""
-    with open(axe_path, encoding="utf-8") as f:
-        browser.script(f.read())
-    return browser.script(
-        "return axe.run(document, {runOnly: {type: 'tag', values: arguments[0]}}).then((r) =>"
-        " r.violations.map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' '))"
-        ".join(', ')));", AXE_TAGS)
-
-
-@contextlib.contextmanager
-def serve(directory, port=0):
-    """A static server of the folder on 127.0.0.1, on that port or a free
-    one, for as long as the block runs; yields its address,
-    "http://127.0.0.1:PORT"."""
-    server = engines.QuietServer(("127.0.0.1", port),
-                                 functools.partial(engines.QuietHandler, directory=directory))
-    thread = threading.Thread(target=server.serve_forever, daemon=True)
-    thread.start()
-    try:
-        yield f"http://127.0.0.1:{server.server_address[1]}"
-    finally:
-        server.shutdown()
-        server.server_close()
-        thread.join()
-
-
-def png_pixels(data):
-    """The pixels of an 8-bit RGB or RGBA PNG, as rows of (r, g, b)."""
-    width, height, depth, kind = struct.unpack(">IIBB", data[16:26])
-    if depth != 8 or kind not in (2, 6):
-        raise ValueError(f"not an 8-bit RGB(A) PNG: depth {depth}, colour type {kind}")
-    chunks, at = [], 8
-    while at < len(data):
-        length, name = struct.unpack(">I4s", data[at:at + 8])
-        if name == b"IDAT":
-            chunks.append(data[at + 8:at + 8 + length])
-        at += 12 + length
-    raw = zlib.decompress(b"".join(chunks))
-    size = 3 if kind == 2 else 4
-    stride = width * size
-    rows, previous = [], bytearray(stride)
-    for y in range(height):
-        kind_of_filter = raw[y * (stride + 1)]
-        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            left = line[i - size] if i >= size else 0
-            up = previous[i]
-            corner = previous[i - size] if i >= size else 0
-            if kind_of_filter == 1:
-                line[i] = (line[i] + left) & 255
-            elif kind_of_filter == 2:
-                line[i] = (line[i] + up) & 255
-            elif kind_of_filter == 3:
-                line[i] = (line[i] + (left + up) // 2) & 255
-            elif kind_of_filter == 4:
-                p = left + up - corner
-                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
-                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
-        rows.append([tuple(line[x * size:x * size + 3]) for x in range(width)])
-        previous = line
-    return rows
 
 
 def wait_until(condition, timeout=5.0):
@@ -223,6 +61,26 @@ def wait_until(condition, timeout=5.0):
         if value or time.monotonic() > end:
             return value
         time.sleep(0.005)
+
+
+# WebDriver's key values (its table of keys without a character).
+KEYS = {
+    "tab": "\ue004",
+    "left": "\ue012",
+    "right": "\ue014",
+    "up": "\ue013",
+    "down": "\ue015",
+    "home": "\ue011",
+    "end": "\ue010",
+    "page-up": "\ue00e",
+    "page-down": "\ue00f",
+    "enter": "\ue007",
+    "escape": "\ue00c",
+    "space": " ",
+    "backspace": "\ue003",
+    "shift": "\ue008",
+    "control": "\ue009",
+}
 
 
 def keys(*values):
@@ -244,12 +102,20 @@ def mouse(*steps):
     actions = []
     for step in steps:
         if step[0] == "move":
-            actions.append({"type": "pointerMove", "x": int(step[1]), "y": int(step[2]),
-                            "duration": 0, "origin": "viewport"})
+            actions.append(
+                {
+                    "type": "pointerMove",
+                    "x": int(step[1]),
+                    "y": int(step[2]),
+                    "duration": 0,
+                    "origin": "viewport",
+                }
+            )
         else:
             actions.append({"type": "pointer" + step[0].title(), "button": 0})
-    return [{"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"},
-             "actions": actions}]
+    return [
+        {"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"}, "actions": actions}
+    ]
 
 
 def control(id_):
@@ -260,39 +126,225 @@ def control(id_):
 THUMB = f'{control(SLIDER)} [data-part="thumb"]'
 OK = "#message-ok"
 
+# What axe-core checks: WCAG 2.0, 2.1 and 2.2 at levels A and AA (the 2.2
+# tag brings target-size), and its best practices.
+AXE_TAGS = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa", "best-practice"]
+
+_SHOWN = """
+const c = (id) => document.querySelector(`[data-control="${id}"]`);
+const focused = document.activeElement;
+return {
+  freq: arguments[0].map((id) => c(id).value),
+  length: arguments[1].map((id) => c(id).value),
+  slider: Number(c(arguments[3]).getAttribute("aria-valuenow")),
+  pressed: arguments[2].map((id) => c(id).getAttribute("aria-pressed") === "true"),
+  focus: focused && focused.closest("#dialog") ? Number(focused.dataset.control || 0) : 0,
+  message: document.getElementById("message").hidden ? null : {
+    caption: document.getElementById("message-caption").textContent,
+    text: document.getElementById("message-text").textContent,
+  },
+};
+"""
+
+# Every control of the dialog in document order: its identifier (a static's
+# text), its place in the dialog (px) and its template rectangle (the --x,
+# --y, --w and --h the style places it by).
+_LAYOUT = """
+const d = document.getElementById('dialog').getBoundingClientRect();
+return [...document.querySelectorAll('#dialog [data-control]')].map((e) => {
+  const r = e.getBoundingClientRect(), s = getComputedStyle(e);
+  return [e.dataset.control === '-1' ? e.textContent : e.dataset.control,
+          r.left - d.left, r.top - d.top, r.width, r.height,
+          ...['--x', '--y', '--w', '--h'].map((p) => Number(s.getPropertyValue(p)))];
+});
+"""
+
+# What the page shows of its fit at a viewport width: controls beyond it
+# (the device's, less a scroll bar: a page too wide for the screen widens
+# the layout viewport instead), text cut off in a box or a static, text
+# under 12 px, and targets under the pointer's minimum (44 px for a finger,
+# else 24 px).
+_FIT = """
+const vw = Math.min(arguments[0], document.documentElement.clientWidth);
+const target = matchMedia('(pointer: coarse)').matches ? 44 : 24;
+const name = (e) => e.dataset.control && e.dataset.control !== '-1' ? e.dataset.control
+    : e.id || e.dataset.part || e.textContent.trim();
+const thumb = document.querySelector('[data-part=thumb]');
+const shown = (e) => e.checkVisibility();
+const out = {width: vw, scrollWidth: document.documentElement.scrollWidth, target: target,
+             outside: [], clipped: [], small: [], tiny: []};
+const all = (selector) => [...document.querySelectorAll(selector)];
+for (const e of [...all('[data-control]'), thumb, ...all('.message')].filter(shown)) {
+  const r = e.getBoundingClientRect();
+  if (r.left < 0 || r.right > vw) out.outside.push(`${name(e)} at ${r.left}..${r.right}`);
+}
+for (const e of all('input, button, .heading, .label, .caption, #message-text').filter(shown)) {
+  if (e.scrollWidth > e.clientWidth) {
+    out.clipped.push(`${name(e)} "${e.value || e.textContent}": ${e.scrollWidth} px in ${e.clientWidth}`);
+  }
+}
+for (const e of [...all('input, button, [role=slider], [role=alertdialog] button'), thumb].filter(shown)) {
+  const r = e.getBoundingClientRect();
+  if (r.width < target || r.height < target) out.small.push(`${name(e)} ${r.width} x ${r.height}`);
+}
+for (const e of all('body *').filter(shown)) {
+  const own = e instanceof HTMLInputElement ? e.value
+      : [...e.childNodes].filter((n) => n.nodeType === 3).map((n) => n.textContent).join('').trim();
+  const size = parseFloat(getComputedStyle(e).fontSize);
+  if (own && size < 12) out.tiny.push(`${name(e)} ${size} px`);
+}
+return out;
+"""
+
 
 class Page:
     """The page in one browser tab, opened afresh by open(). With touch, its
     clicks and drags are made with a finger, and a control off the screen is
-    first scrolled to, as a person swipes. Elements are named by selectors."""
+    first scrolled to, as a person swipes."""
 
     def __init__(self, browser, path, touch=False):
         self.browser = browser
         self.url = path if "://" in path else "file://" + os.path.abspath(path)
         self.touch = touch
 
-    def open(self):
-        self.browser.get(self.url)
-        if not wait_until(lambda: self.browser.script(
-                "return document.documentElement.dataset.ready === 'true' &&"
-                " document.activeElement.matches('[autofocus]')"), 10):
+    def open(self, url=None):
+        """Opens the page (at that address, else its own) as a new document
+        and waits for its start: the program ready, the focus on the slider."""
+        self.browser.get(url or self.url)
+        started = wait_until(self.started, 10)
+        if not started:
             raise AssertionError("the page did not start (with the focus on the slider) within 10 s")
+
+    def started(self):
+        return self.script(
+            "return document.documentElement.dataset.ready === 'true' &&"
+            " document.activeElement.matches('[autofocus]')"
+        )
 
     def script(self, body, *args):
         return self.browser.script(body, *args)
 
-    def control(self, id_):
-        return control(id_)
+    # --- what it shows -----------------------------------------------------
 
     def shown(self):
+        """The 32 texts, the slider's position, the pressed toggles, the
+        focused control (0 for none) and the range message, if it is up."""
         return self.script(_SHOWN, FREQ, LENGTH, TOGGLES, SLIDER)
 
-    def rect(self, selector):
-        return self.script(
-            "const r = document.querySelector(arguments[0]).getBoundingClientRect();"
-            "return {x: r.left, y: r.top, width: r.width, height: r.height};", selector)
+    def text(self, id_):
+        shown = self.shown()
+        return shown["freq"][FREQ.index(id_)] if id_ in FREQ else shown["length"][LENGTH.index(id_)]
 
-    # --- input --------------------------------------------------------------
+    def title(self):
+        return self.browser.title
+
+    def rect(self, selector):
+        x, y, width, height = self.script(
+            "const r = document.querySelector(arguments[0]).getBoundingClientRect();"
+            "return [r.left, r.top, r.width, r.height];",
+            selector,
+        )
+        return {"x": x, "y": y, "width": width, "height": height}
+
+    def layout(self):
+        """Every control in document order: (identifier or a static's text,
+        left, top, width, height in px from the dialog's corner, then its
+        template rectangle x, y, width, height in dialog units); and the
+        page's scale."""
+        scale = self.script(
+            "return getComputedStyle(document.documentElement).getPropertyValue('--scale')"
+        )
+        return self.script(_LAYOUT), float(scale)
+
+    def thumbs(self):
+        return self.script("return document.querySelectorAll(arguments[0]).length", THUMB)
+
+    def accessible_names(self):
+        """The names the boxes are given, in document order."""
+        return self.script(
+            "return [...document.querySelectorAll('#dialog input')].map((e) =>"
+            " e.getAttribute('aria-labelledby').split(' ').map((id) =>"
+            " document.getElementById(id).textContent).join(' '));"
+        )
+
+    def message_box(self):
+        """The range message as assistive technology sees it: modal or not,
+        its name, its description and the focused element's id."""
+        return self.script(
+            "const b = document.querySelector('[role=alertdialog]');"
+            " return [b.getAttribute('aria-modal'),"
+            " document.getElementById(b.getAttribute('aria-labelledby')).textContent,"
+            " document.getElementById(b.getAttribute('aria-describedby')).textContent,"
+            " document.activeElement.id];"
+        )
+
+    def message_rect(self):
+        return self.rect("[role=alertdialog]")
+
+    def selection(self):
+        """The focused box's selection: [start, end]."""
+        return self.script(
+            "const e = document.activeElement; return [e.selectionStart, e.selectionEnd];"
+        )
+
+    def selected_text(self):
+        return self.script("return getSelection().toString()")
+
+    def keypads(self):
+        """The keypad each frequency box asks a phone for."""
+        return self.script("return [...document.querySelectorAll('.entry')].map((e) => e.inputMode);")
+
+    def touch_actions(self):
+        """What a touch may do on the page and on the slider."""
+        return self.script(
+            "return [':root', '.slider'].map((s) =>"
+            " getComputedStyle(document.querySelector(s)).touchAction);"
+        )
+
+    def fit(self, width):
+        """What does not fit a viewport that wide (see _FIT)."""
+        return self.script(_FIT, width)
+
+    def colours(self):
+        """The dialog's face, a box's background and a box's text, as CSS colours."""
+        return self.script(
+            "const c = (s, p) => getComputedStyle(document.querySelector(s))[p];"
+            "return [c('.window', 'backgroundColor'), c('.entry', 'backgroundColor'),"
+            " c('.entry', 'color')];"
+        )
+
+    def picture(self, selector=None):
+        """A picture of the element (Pillow), or of the viewport."""
+        return self.browser.screenshot(selector)
+
+    def thumb_extent(self):
+        """Where the thumb is drawn in the slider: [left, width] in px."""
+        return self.script(
+            "const t = document.querySelector(arguments[0]); return [t.offsetLeft, t.offsetWidth];",
+            THUMB,
+        )
+
+    def geometry(self):
+        """The slider's width, channel ends and thumb width, in pixels."""
+        return self.script(
+            "const s = document.querySelector(arguments[0]),"
+            " ch = s.querySelector('[data-part=channel]'), th = s.querySelector('[data-part=thumb]');"
+            "return [s.offsetWidth, ch.offsetLeft, ch.offsetLeft + ch.offsetWidth, th.offsetWidth];",
+            control(SLIDER),
+        )
+
+    def axe_violations(self, axe_path):
+        """axe-core's violations on the page as it is now, one line each."""
+        with open(axe_path, encoding="utf-8") as f:
+            self.script(f.read())
+        return self.script(
+            "return axe.run(document, {runOnly: {type: 'tag', values: arguments[0]}}).then((r) =>"
+            " r.violations.map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' '))"
+            ".join(', ')));",
+            AXE_TAGS,
+        )
+
+    # --- input -------------------------------------------------------------
 
     def key(self, name, shift=False):
         self.browser.perform(keys((KEYS["shift"], KEYS[name]) if shift else KEYS[name]))
@@ -306,16 +358,31 @@ class Page:
         and Backspace empty it; a tap selects its text, which typing replaces."""
         self.click(id_)
         if not self.touch:
-            self.clear_focused(len(self.shown()["freq"][FREQ.index(id_)]))
+            self.clear_focused(len(self.text(id_)))
         self.type_text(text)
 
     def clear_focused(self, length):
         self.browser.perform(keys(KEYS["end"], *[KEYS["backspace"]] * length))
 
+    def copy(self, text):
+        """Puts the text on the clipboard as a person does: selected in a text
+        area of the test's, outside the dialog, and Ctrl+C."""
+        self.script(
+            "const t = document.createElement('textarea'); t.value = arguments[0];"
+            " document.body.append(t); t.select(); window.wlClipboard = t;",
+            text,
+        )
+        self.browser.perform(keys((KEYS["control"], "c")))
+        self.script("window.wlClipboard.remove()")
+
+    def paste(self):
+        """Ctrl+V into the focused box."""
+        self.browser.perform(keys((KEYS["control"], "v")))
+
     def click_at(self, x, y):
         if self.touch:
-            self._touches("touchStart", [(x, y)])
-            self._touches("touchEnd", [])
+            self.browser.touch("touchStart", [(x, y)])
+            self.browser.touch("touchEnd", [])
             return
         self.browser.perform(mouse(("move", x, y), ("down",), ("up",)))
 
@@ -325,6 +392,29 @@ class Page:
 
     def click(self, id_):
         self.click_element(control(id_))
+
+    def click_label(self, row):
+        """A click on a row's label: on the dialog's face, beside the controls."""
+        self.click_element(f"#row-{row}")
+
+    def click_heading(self):
+        self.click_element("#head-frequency")
+
+    def click_slider_beside_thumb(self, inset):
+        """A click on the slider's channel, inset px from its right end."""
+        r = self.rect(control(SLIDER))
+        self.click_at(r["x"] + r["width"] - inset, r["y"] + r["height"] / 2)
+
+    def answer_message(self):
+        self.click_element(OK)
+
+    def give_clicked_buttons_no_focus(self):
+        """Safari's rule, in any engine: a press on a button leaves the focus
+        where it was (its default prevented)."""
+        self.script(
+            "addEventListener('mousedown', (e) => e.target.closest('button') &&"
+            " e.preventDefault(), true)"
+        )
 
     def thumb_centre(self):
         r = self.reveal(THUMB)
@@ -352,23 +442,25 @@ class Page:
         if self.touch:
             self._finger([from_point] + path)
             return
-        self.browser.perform(mouse(("move", *from_point), ("down",),
-                                   *[("move", *point) for point in path], ("up",)))
-
-    def _touches(self, kind, points, timestamp=None):
-        event = {"type": kind, "touchPoints": [{"x": x, "y": y} for x, y in points]}
-        if timestamp is not None:
-            event["timestamp"] = timestamp
-        self.browser.cdp("Input.dispatchTouchEvent", event)
+        self.browser.perform(
+            mouse(("move", *from_point), ("down",), *[("move", *point) for point in path], ("up",))
+        )
 
     def swipe(self, distance):
         """Scrolls the page by about distance px, as a finger that swipes up
         along the left edge, beside the controls, and stops before it lifts
         (no fling); with a mouse, by the wheel."""
         if not self.touch:
-            self.browser.perform([{"type": "wheel", "id": "wheel", "actions": [
-                {"type": "scroll", "x": 0, "y": 0, "deltaX": 0, "deltaY": int(distance),
-                 "duration": 0, "origin": "viewport"}]}])
+            scroll = {
+                "type": "scroll",
+                "x": 0,
+                "y": 0,
+                "deltaX": 0,
+                "deltaY": int(distance),
+                "duration": 0,
+                "origin": "viewport",
+            }
+            self.browser.perform([{"type": "wheel", "id": "wheel", "actions": [scroll]}])
             return
         x, y = 2, self.script("return innerHeight") * 3 // 4
         self._finger([(x, y - distance * i / 10) for i in range(11)])
@@ -379,17 +471,18 @@ class Page:
         left, a drag does not fling, and a fling's end does not swallow the
         next tap."""
         now = time.time()
-        self._touches("touchStart", [path[0]], now)
+        self.browser.touch("touchStart", [path[0]], now)
         for i, point in enumerate(path[1:], 1):
-            self._touches("touchMove", [point], now + 0.016 * i)
-        self._touches("touchMove", [path[-1]], now + 0.016 * len(path) + 0.2)
-        self._touches("touchEnd", [], now + 0.016 * len(path) + 0.25)
+            self.browser.touch("touchMove", [point], now + 0.016 * i)
+        self.browser.touch("touchMove", [path[-1]], now + 0.016 * len(path) + 0.2)
+        self.browser.touch("touchEnd", [], now + 0.016 * len(path) + 0.25)
 
     def reveal(self, selector):
         """The element's rectangle once it is inside the viewport, swiped
         there if it was not."""
         height, scrolls = self.script(
-            "return [innerHeight, document.documentElement.scrollHeight > innerHeight]")
+            "return [innerHeight, document.documentElement.scrollHeight > innerHeight]"
+        )
         # Keys that the controls leave to the page (Page Up on a toggle)
         # scroll it smoothly: a tap must wait for the page to stop.
         r = self._settled(selector) if scrolls else self.rect(selector)
@@ -412,52 +505,36 @@ class Page:
             last = r
         return last
 
-    def geometry(self):
-        """The slider's width, channel ends and thumb width, in pixels."""
+    # --- the page as an installed app ----------------------------------------
+
+    def version(self):
+        return self.script("return document.documentElement.dataset.version")
+
+    def worker_controls(self):
+        """Whether a service worker controls the page (within a bound)."""
+        return wait_until(lambda: self.script("return !!navigator.serviceWorker.controller"), 10)
+
+    def workers_registered(self):
         return self.script(
-            "const s = document.querySelector(arguments[0]), ch = s.querySelector('[data-part=channel]'),"
-            " th = s.querySelector('[data-part=thumb]');"
-            "return [s.offsetWidth, ch.offsetLeft, ch.offsetLeft + ch.offsetWidth, th.offsetWidth];",
-            control(SLIDER))
+            "return navigator.serviceWorker ? navigator.serviceWorker.getRegistrations()"
+            ".then((r) => r.length, () => 0) : 0;"
+        )
 
-    def answer_message(self):
-        self.click_element(OK)
+    def stores(self):
+        return self.script("return caches.keys()")
 
+    def linked(self, rel):
+        """The address of the <link rel=...>, or None."""
+        return self.script(
+            "const l = document.querySelector(`link[rel=${arguments[0]}]`); return l && l.href",
+            rel,
+        )
 
-def outcome(model, page, action):
-    """Tells the model that the action was done and waits (within a bound)
-    for the page to show what the model expects: (the range message the
-    model expects on the way, the expected state, the state seen)."""
-    outcomes = [json.loads(o) for o in model.ask("outcomes " + action)]
-    model.ask("take 0")
-    expected = outcomes[0]["shown"]
-    seen = wait_until(lambda: (lambda s: s if same(expected, s) else None)(page.shown()))
-    return outcomes[0]["message"], expected, seen or page.shown()
+    def fetched(self):
+        """The addresses the page fetched, by its own record."""
+        return self.script("return performance.getEntriesByType('resource').map((e) => e.name)")
 
-
-def diff(expected, seen):
-    """The fields of two shown states side by side, the differing ones marked."""
-    lines = [f"    {'control':<14} {'expected':<22} shown"]
-
-    def add(what, e, s):
-        lines.append(f"  {'*' if e != s else ' '} {what:<14} {str(e)!r:<22} {str(s)!r}")
-
-    for k, id_ in enumerate(FREQ):
-        add(str(id_), expected["freq"][k], seen["freq"][k])
-        for d in range(3):
-            add(str(LENGTH[3 * k + d]), expected["length"][3 * k + d], seen["length"][3 * k + d])
-    add("slider", expected["slider"], seen["slider"])
-    for i, id_ in enumerate(TOGGLES):
-        add(f"{id_} pressed", expected["pressed"][i], seen["pressed"][i])
-    add("focus", expected["focus"], seen["focus"])
-    return "\n".join(lines)
-
-
-def one_line(shown):
-    pressed = " ".join(str(t) for t, p in zip(TOGGLES, shown["pressed"]) if p)
-    return (f"{','.join(shown['freq'])} | {shown['length'][0]} | slider {shown['slider']}"
-            f" | pressed {pressed} | focus {shown['focus']}")
-
-
-def same(expected, seen):
-    return all(expected[k] == seen[k] for k in ("freq", "length", "slider", "pressed", "focus"))
+    def style_of_dialog(self, property_):
+        return self.script(
+            "return getComputedStyle(document.getElementById('dialog'))[arguments[0]]", property_
+        )

@@ -4,7 +4,6 @@ of the dialog in a desktop window, or with --phone of a 360 x 740 phone's
 screen, set by touch.
 
     screenshot.py PAGE OUT.png [--phone]"""
-import base64
 import sys
 
 import page as pg
@@ -15,7 +14,7 @@ def main():
     browser = pg.start_browser("chromium")
     try:
         if phone:
-            pg.emulate(browser, *pg.PHONE, touch=True)
+            browser.emulate(*pg.PHONE, touch=True)
         page = pg.Page(browser, sys.argv[1], touch=phone)
         page.open()
         page.enter(pg.FREQ[0], "440")
@@ -27,14 +26,11 @@ def main():
                   f" {page.shown()['length'][0]!r}")
             return 1
         if phone:
-            page.reveal(page.control(pg.SLIDER))  # back to the top, as the phone opens it
-            with open(sys.argv[2], "wb") as out:
-                out.write(base64.b64decode(browser.cdp("Page.captureScreenshot")["data"]))
-        else:
-            browser.driver.find_element("css selector", "main > .window").screenshot(sys.argv[2])
+            page.reveal(pg.control(pg.SLIDER))  # back to the top, as the phone opens it
+        page.picture(None if phone else "main > .window").save(sys.argv[2], optimize=True)
         return 0
     finally:
-        pg.stop_browser(browser)
+        browser.quit()
 
 
 if __name__ == "__main__":

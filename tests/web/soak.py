@@ -13,23 +13,12 @@ soak (tests/model, through expected_state_tool).
       what the page shows after each with what the exe showed (EXE_RECORD, one
       line per action, from e2e replay)"""
 import collections
-import json
 import math
 import sys
 import time
 
+import model as md
 import page as pg
-
-
-def record_line(shown):
-    """What the exe's replay records after each action (model::recordLine)."""
-    fields = []
-    for k in range(8):
-        fields.append(shown["freq"][k])
-        fields.extend(shown["length"][3 * k:3 * k + 3])
-    fields.append(str(shown["slider"]))
-    fields.extend(str(t) for t, p in zip(pg.TOGGLES, shown["pressed"]) if p)
-    return "|".join(fields)
 
 
 class Soak:
@@ -82,13 +71,11 @@ class Soak:
             what = f"type {text!r} into {id_}"
 
             def action():
-                page.clear_focused(len(page.shown()["freq"][pg.FREQ.index(int(id_))])
-                                   if int(id_) in pg.FREQ else 0)
+                page.clear_focused(len(page.text(int(id_))) if int(id_) in pg.FREQ else 0)
                 page.type_text(text)
         else:
             raise RuntimeError(f"unknown action {line!r}")
-        outcomes = [json.loads(o) for o in self.model.ask("outcomes " + line)]
-        return self.step(what, outcomes, action)
+        return self.step(what, self.model.outcomes(line), action)
 
     def step(self, what, outcomes, action):
         action()
@@ -111,19 +98,19 @@ class Soak:
             nonlocal taken, seen
             seen = page.shown()
             for i, outcome in enumerate(outcomes):
-                if pg.same(outcome["shown"], seen) and seen["message"] is None:
+                if md.same(outcome["shown"], seen) and seen["message"] is None:
                     taken = i
                     return True
             return False
 
         pg.wait_until(matches, 3.0)
         expected = outcomes[0]["shown"]
-        self.log.append((what, pg.one_line(expected), pg.one_line(seen)))
+        self.log.append((what, md.one_line(expected), md.one_line(seen)))
         if taken is None:
-            others = "".join(f"  or else: {pg.one_line(o['shown'])}\n" for o in outcomes[1:])
+            others = "".join(f"  or else: {md.one_line(o['shown'])}\n" for o in outcomes[1:])
             problem = "a range message " + repr(seen["message"]) if seen["message"] else "it differ"
             return self.fail(what, "the page to show the expected state", problem,
-                             pg.diff(expected, seen) + "\n" + others)
+                             md.diff(expected, seen) + "\n" + others)
         self.model.ask(f"take {taken}")
         if message and taken == 1:
             self.other_order += 1
@@ -150,7 +137,7 @@ def main():
     browser = pg.start_browser()
     try:
         if device:
-            pg.emulate(browser, *device, touch=True)
+            browser.emulate(*device, touch=True)
         page = pg.Page(browser, page_path, touch=bool(device))
         page.open()
         width = page.geometry()[0]
@@ -159,7 +146,7 @@ def main():
             return 0
         if mode == "soak":
             seed, events = int(args[3]), int(args[4])
-            model = pg.Model(tool, seed, width)
+            model = md.Model(tool, seed, width)
             started = time.monotonic()
             soak = Soak(page, model, seed)
             ok = soak.run(events)
@@ -176,7 +163,7 @@ def main():
                 actions = [line.rstrip("\n") for line in f]
             with open(record_path, encoding="utf-8") as f:
                 exe = [line.rstrip("\n") for line in f]
-            model = pg.Model(tool, 0, width)
+            model = md.Model(tool, 0, width)
             soak = Soak(page, model, 0)
             ok = len(exe) == len(actions)
             if not ok:
@@ -187,9 +174,9 @@ def main():
                     break
                 soak.event = i + 1
                 ok = soak.perform(line)
-                if ok and record_line(soak.last_seen) != exe[i]:
+                if ok and md.record_line(soak.last_seen) != exe[i]:
                     print(f"FAIL replay action {i + 1} ({line}): the exe showed\n  {exe[i]}\n"
-                          f"the page shows\n  {record_line(soak.last_seen)}")
+                          f"the page shows\n  {md.record_line(soak.last_seen)}")
                     ok = False
             if ok:
                 print(f"replay: {len(actions)} actions compared; after each the page in"
@@ -198,7 +185,7 @@ def main():
         model.close()
         return 0 if ok else 1
     finally:
-        pg.stop_browser(browser)
+        browser.quit()
 
 
 if __name__ == "__main__":

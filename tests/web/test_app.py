@@ -17,7 +17,6 @@ import json
 import os
 import re
 import shutil
-import struct
 import subprocess
 import sys
 import tempfile
@@ -26,27 +25,19 @@ import unittest
 import urllib.parse
 import urllib.request
 
+import engines
+import model as md
 import page as pg
-from test_page import JourneyTest
+import server
+from checks import PageChecks
 
 SITE = SINGLE = SHELL = PROGRAM = None
 
 
-def png_size(data):
-    assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
-    return struct.unpack(">II", data[16:24])
-
-
-class AppTest(JourneyTest):
+class AppTest(unittest.TestCase, PageChecks):
     """Each test in a browser of its own, so that no worker outlives it."""
 
-    @classmethod
-    def setUpClass(cls):
-        pass
-
-    @classmethod
-    def tearDownClass(cls):
-        pass
+    tool = None
 
     def setUp(self):
         self.browser = pg.start_browser(network_log=True)
@@ -57,10 +48,9 @@ class AppTest(JourneyTest):
         try:
             if self.model:
                 self.model.close()
-            self.check("the console", [], pg.console(self.browser))
-            self.check("what the content security policy blocked", [], pg.violations(self.browser))
+            self.check_clean(self.browser)
         finally:
-            pg.stop_browser(self.browser)
+            self.browser.quit()
             shutil.rmtree(self.scratch, ignore_errors=True)
 
     def host(self, site, path=""):
@@ -74,19 +64,9 @@ class AppTest(JourneyTest):
         self.page.open()
         return self.page
 
-    def controlled(self):
-        return pg.wait_until(lambda: self.browser.script(
-            "return !!navigator.serviceWorker.controller"), 10)
-
-    def stores(self):
-        return self.browser.script("return caches.keys()")
-
-    def version(self):
-        return self.browser.script("return document.documentElement.dataset.version")
-
     def short_journey(self, what):
         """The slider, a typed entry and a toggle, each checked against the model."""
-        self.model = pg.Model(self.tool, 0, self.page.geometry()[0])
+        self.model = md.Model(self.tool, 0, self.page.geometry()[0])
         box, meters = pg.FREQ[2], pg.IDS["IDC_METERS"]
         for action, do in [("key right", lambda: self.page.key("right")),
                            (f"click {box}", lambda: self.page.click(box)),
@@ -101,31 +81,28 @@ class AppTest(JourneyTest):
     def manifest(self, url):
         """The manifest the page links: as Chromium parsed it, with its
         installability errors none; elsewhere as the test reads it."""
-        link = self.browser.script("return document.querySelector('link[rel=manifest]').href")
-        if not self.browser.cdp:
+        link = self.page.linked("manifest")
+        if not self.browser.devtools:
             with urllib.request.urlopen(link) as reply:
                 return json.loads(reply.read())
-        self.check(f"{url}: installability errors", [], self.browser.cdp(
-            "Page.getInstallabilityErrors")["installabilityErrors"])
-        answer = self.browser.cdp("Page.getAppManifest")
-        self.check(f"{url}: manifest errors", [], answer["errors"])
-        self.check(f"{url}: the manifest's address", link, answer["url"])
-        return json.loads(answer["data"])
+        address, installability, errors, data = self.browser.app_manifest()
+        self.check(f"{url}: installability errors", [], installability)
+        self.check(f"{url}: manifest errors", [], errors)
+        self.check(f"{url}: the manifest's address", link, address)
+        return data
 
     def offline(self, off):
-        if self.browser.cdp:
-            self.browser.cdp("Network.enable")
-            self.browser.cdp("Network.emulateNetworkConditions", {
-                "offline": off, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+        if self.browser.devtools:
+            self.browser.set_offline(off)
 
     def test_installs_and_runs_offline_at_the_root_and_under_a_sub_path(self):
         for path in ("", "/tools/wavelength/"):
             with self.subTest(path or "root"):
                 served = self.host(SITE, path)
-                with pg.serve(served) as address:
+                with server.serve(served) as address:
                     url = address + (path or "/")
                     self.open(url)
-                    self.assertTrue(self.controlled(), f"{url}: the service worker controls the page")
+                    self.assertTrue(self.page.worker_controls(), f"{url}: the service worker controls the page")
                     manifest = self.manifest(url)
                     self.check(f"{url}: the manifest", [
                         "Frequency Wave Length Utility", "standalone", "./", "./"],
@@ -134,13 +111,12 @@ class AppTest(JourneyTest):
                     self.check(f"{url}: the manifest's icons", [
                         ("icon-192.png", "192x192", "any"), ("icon-512.png", "512x512", "any"),
                         ("icon-maskable-512.png", "512x512", "maskable")], icons)
-                    touch = self.browser.script(
-                        "return document.querySelector('link[rel=apple-touch-icon]').href")
+                    touch = self.page.linked("apple-touch-icon")
                     for src, sizes in [(src, sizes) for src, sizes, _ in icons] + [(touch, "180x180")]:
                         with urllib.request.urlopen(urllib.parse.urljoin(url, src)) as reply:
-                            width, height = png_size(reply.read())
+                            width, height = engines.picture(reply.read()).size
                         self.check(f"{url}: the size of {src}", sizes, f"{width}x{height}")
-                    self.check(f"{url}: the stores", 1, len(self.stores()))
+                    self.check(f"{url}: the stores", 1, len(self.page.stores()))
                 # The server is gone (and in Chromium the network off): the
                 # app starts from its store.
                 self.offline(True)
@@ -155,11 +131,11 @@ class AppTest(JourneyTest):
 
     def test_a_new_version_replaces_the_old(self):
         served = self.host(SITE)
-        with pg.serve(served) as address:
+        with server.serve(served) as address:
             self.open(address + "/")
-            self.assertTrue(self.controlled(), "the first version's worker controls the page")
-            first_version = self.version()
-            first_stores = self.stores()
+            self.assertTrue(self.page.worker_controls(), "the first version's worker controls the page")
+            first_version = self.page.version()
+            first_stores = self.page.stores()
         port = int(address.rsplit(":", 1)[1])
         version = first_version + "-next"
         second = os.path.join(self.scratch, "second")
@@ -167,22 +143,22 @@ class AppTest(JourneyTest):
                         version, os.path.join(self.scratch, "single.html"), second], check=True)
         shutil.rmtree(served)
         shutil.copytree(second, served)
-        with pg.serve(served, port) as address:
+        with server.serve(served, port) as address:
             # A start finds the new worker, which installs a little after
             # the page has loaded and takes over once its store is full; the
             # start after that runs the new version.
             seen = None
             for _ in range(10):
                 self.open(address + "/")
-                seen = self.version()
+                seen = self.page.version()
                 if seen == version:
                     break
                 time.sleep(2)
             self.check("the version after a few starts", version, seen)
-            stores = pg.wait_until(lambda: (lambda s: s if len(s) == 1 else None)(self.stores()))
+            stores = pg.wait_until(lambda: (lambda s: s if len(s) == 1 else None)(self.page.stores()))
             self.assertTrue(stores and stores[0].startswith(f"wavelength-{version}-")
                             and stores != first_stores,
-                            f"expected only the new version's store, saw {self.stores()}"
+                            f"expected only the new version's store, saw {self.page.stores()}"
                             f" (the first was {first_stores})")
 
     def test_the_policy_blocks_an_injected_script(self):
@@ -194,53 +170,48 @@ class AppTest(JourneyTest):
         with open(index, "w", encoding="utf-8") as f:
             f.write(text.replace("</body>", "<script>document.documentElement.dataset.injected ="
                                             " 'ran';</script>\n</body>"))
-        with pg.serve(folder) as address:
+        with server.serve(folder) as address:
             self.open(address + "/")
-            self.check("the injected script", None, self.browser.script(
+            self.check("the injected script", None, self.page.script(
                 "return document.documentElement.dataset.injected || null"))
             if self.browser.preloads:
                 self.check("what the policy blocked", ["script-src-elem blocked inline"],
-                           pg.violations(self.browser))
+                           self.browser.violations())
             else:
                 print(f"{self.browser.name}: its driver runs no script before the page's own:"
                       " what the policy blocked while the page loaded is not seen here")
-            self.browser.script("window.wlViolations = []")
+            self.page.script("window.wlViolations = []")
             # Nothing else was blocked: the program and its style ran. (The
             # worker does not install: the page is not the one it lists.)
             self.check("the start state", [str(100 * m) for m in range(1, 9)],
                        self.page.shown()["freq"])
-            self.check("the style", "relative", self.browser.script(
-                "return getComputedStyle(document.getElementById('dialog')).position"))
+            self.check("the style", "relative", self.page.style_of_dialog("position"))
             logged = []
             if self.browser.console_readable:
-                pg.wait_until(lambda: logged.extend(pg.console(self.browser)) or logged)
+                pg.wait_until(lambda: logged.extend(self.browser.console()) or logged)
                 self.assertTrue(logged and all(re.search("Content[- ]Security[- ]Policy", line)
                                                for line in logged),
                                 f"expected the console to name the policy, saw {logged}")
             else:
-                self.check("uncaught errors", [], pg.console(self.browser))
+                self.check("uncaught errors", [], self.browser.console())
 
     def test_the_single_file_asks_for_nothing(self):
         url = "file://" + os.path.abspath(SINGLE)
-        if self.browser.cdp:
-            pg.requests(self.browser)  # what the new tab asked for
+        if self.browser.devtools:
+            self.browser.requests()  # what the new tab asked for
         self.open(url)
         self.short_journey("from disk")
         # What the page fetched, by its own record and, in Chromium, the network's.
-        asked = self.browser.script(
-            "return performance.getEntriesByType('resource').map((e) => e.name)")
-        if self.browser.cdp:
-            asked += pg.requests(self.browser)
+        asked = self.page.fetched()
+        if self.browser.devtools:
+            asked += self.browser.requests()
         asked = [u for u in asked if u != url and not u.startswith("data:")]
         self.check("requests other than the page's own", [], asked)
         # A page from disk cannot even ask (its origin is opaque): none.
-        self.check("service workers registered", 0, self.browser.script(
-            "return navigator.serviceWorker ? navigator.serviceWorker.getRegistrations()"
-            ".then((r) => r.length, () => 0) : 0;"))
-        self.check("a manifest link", None, self.browser.script(
-            "return document.querySelector('link[rel=manifest]')"))
+        self.check("service workers registered", 0, self.page.workers_registered())
+        self.check("a manifest link", None, self.page.linked("manifest"))
 
 
 if __name__ == "__main__":
-    SITE, SINGLE, JourneyTest.tool, SHELL, PROGRAM = sys.argv[1:6]
+    SITE, SINGLE, AppTest.tool, SHELL, PROGRAM = sys.argv[1:6]
     unittest.main(argv=sys.argv[:1] + sys.argv[6:], verbosity=2)

@@ -10,8 +10,10 @@ import os
 import sys
 import unittest
 
+import engines
 import page as pg
-from test_page import STEP_PAGE, JourneyTest
+from checks import JourneyTest
+from test_page import STEP_PAGE
 
 # width, height, touch: phones and tablets, upright and turned.
 SIZES = [
@@ -28,41 +30,6 @@ PLAIN_AXE_SIZES = [(800, 600, False), (360, 740, False)]
 LONGEST = [("IDC_INCHES", "13560.001 in"), ("IDC_CENTIMETERS", "35030.002 cm"),
            ("IDC_DELAY", "1000.000 msec")]
 
-# What the page shows of its fit, measured in the page: controls beyond the
-# screen's width (the device's, less a scroll bar: a page too wide for the
-# screen widens the layout viewport instead), text cut off in a box or a
-# static, text under 12 px, and targets under the pointer's minimum (44 px
-# for a finger, else 24 px).
-_FIT = """
-const vw = Math.min(arguments[0], document.documentElement.clientWidth);
-const target = matchMedia('(pointer: coarse)').matches ? 44 : 24;
-const name = (e) => e.dataset.control && e.dataset.control !== '-1' ? e.dataset.control
-    : e.id || e.dataset.part || e.textContent.trim();
-const thumb = document.querySelector('[data-part=thumb]');
-const shown = (e) => e.checkVisibility();
-const out = {width: vw, scrollWidth: document.documentElement.scrollWidth, target: target,
-             outside: [], clipped: [], small: [], tiny: []};
-for (const e of [...document.querySelectorAll('[data-control]'), thumb, ...document.querySelectorAll('.message')].filter(shown)) {
-  const r = e.getBoundingClientRect();
-  if (r.left < 0 || r.right > vw) out.outside.push(`${name(e)} at ${r.left}..${r.right}`);
-}
-for (const e of [...document.querySelectorAll('input, button, .heading, .label, .caption, #message-text')].filter(shown)) {
-  if (e.scrollWidth > e.clientWidth) out.clipped.push(`${name(e)} "${e.value || e.textContent}": ${e.scrollWidth} px in ${e.clientWidth}`);
-}
-for (const e of [...document.querySelectorAll('input, button, [role=slider], [role=alertdialog] button'), thumb].filter(shown)) {
-  const r = e.getBoundingClientRect();
-  if (r.width < target || r.height < target) out.small.push(`${name(e)} ${r.width} x ${r.height}`);
-}
-for (const e of [...document.querySelectorAll('body *')].filter(shown)) {
-  const own = e instanceof HTMLInputElement ? e.value
-      : [...e.childNodes].filter((n) => n.nodeType === 3).map((n) => n.textContent).join('').trim();
-  const size = parseFloat(getComputedStyle(e).fontSize);
-  if (own && size < 12) out.tiny.push(`${name(e)} ${size} px`);
-}
-return out;
-"""
-
-
 def size_name(width, height, touch):
     return f"{width} x {height}{' touch' if touch else ''}"
 
@@ -75,19 +42,19 @@ class EverySize(unittest.TestCase):
     def setUpClass(cls):
         cls.browser = pg.start_browser()
         cls.scheme = "light"
-        cls.sizes = SIZES if cls.browser.cdp else PLAIN_SIZES
-        cls.axe_sizes = SIZES if cls.browser.cdp else PLAIN_AXE_SIZES
+        cls.sizes = SIZES if cls.browser.devtools else PLAIN_SIZES
+        cls.axe_sizes = SIZES if cls.browser.devtools else PLAIN_AXE_SIZES
 
     @classmethod
     def tearDownClass(cls):
-        pg.stop_browser(cls.browser)
+        cls.browser.quit()
 
     def open(self, width, height, touch, scheme="light", forced_colors=False):
-        if self.browser.cdp:
-            pg.emulate(self.browser, width, height, touch, scheme, forced_colors)
+        if self.browser.devtools:
+            self.browser.emulate(width, height, touch, scheme, forced_colors)
         else:
             if scheme != self.scheme:
-                pg.stop_browser(self.browser)
+                self.browser.quit()
                 type(self).browser = pg.start_browser(dark=scheme == "dark")
                 type(self).scheme = scheme
             self.browser.set_viewport(width, height)
@@ -95,8 +62,8 @@ class EverySize(unittest.TestCase):
         page.open()
         return page
 
-    def check_fit(self, where, width):
-        fit = self.browser.script(_FIT, width)
+    def check_fit(self, where, width, page):
+        fit = page.fit(width)
         self.assertLessEqual(fit["scrollWidth"], fit["width"],
                              f"{where}: the page scrolls sideways: {fit['scrollWidth']} px wide"
                              f" in a {fit['width']} px viewport")
@@ -111,22 +78,22 @@ class EverySize(unittest.TestCase):
             where = size_name(width, height, touch)
             with self.subTest(where):
                 page = self.open(width, height, touch)
-                self.check_fit(f"{where}, start", width)
+                self.check_fit(f"{where}, start", width, page)
                 page.enter(pg.FREQ[0], "1")
                 for toggle, text in LONGEST:
                     page.click(pg.IDS[toggle])
                     seen = pg.wait_until(lambda: page.shown()["length"][0] == text and page.shown())
                     self.assertTrue(seen, f"{where}: expected N full {text!r}, saw"
                                           f" {page.shown()['length'][0]!r}")
-                    self.check_fit(f"{where}, {text}", width)
+                    self.check_fit(f"{where}, {text}", width, page)
                 # The range message fits too, and OK answers a tap.
                 page.enter(pg.FREQ[1], "7000")
                 page.click(pg.FREQ[0])
                 message = pg.wait_until(lambda: page.shown()["message"])
                 self.assertEqual("Frequency must be between 2 hz and 6000 hz for the N * 2 harmonic",
                                  (message or {}).get("text"), f"{where}: the range message")
-                self.check_fit(f"{where}, the range message", width)
-                box = page.rect("[role=alertdialog]")
+                self.check_fit(f"{where}, the range message", width, page)
+                box = page.message_rect()
                 self.assertTrue(box["y"] >= 0 and box["y"] + box["height"] <= height,
                                 f"{where}: expected the message inside the viewport's height,"
                                 f" saw {box}")
@@ -134,7 +101,7 @@ class EverySize(unittest.TestCase):
                 clamped = [str(3000 * m) for m in range(1, 9)]
                 self.assertTrue(pg.wait_until(lambda: page.shown()["freq"] == clamped),
                                 f"{where}: after OK expected {clamped}, saw {page.shown()['freq']}")
-                self.assertEqual([], pg.console(self.browser), f"{where}: the console")
+                self.assertEqual([], self.browser.console(), f"{where}: the console")
 
     @unittest.skipUnless(os.environ.get("WL_AXE"), "axe-core not given")
     def test_axe_at_every_size_light_and_dark(self):
@@ -142,8 +109,8 @@ class EverySize(unittest.TestCase):
             for scheme in ("light", "dark"):
                 where = f"{size_name(width, height, touch)}, {scheme}"
                 with self.subTest(where):
-                    self.open(width, height, touch, scheme=scheme)
-                    self.assertEqual([], pg.axe_violations(self.browser, os.environ["WL_AXE"]),
+                    page = self.open(width, height, touch, scheme=scheme)
+                    self.assertEqual([], page.axe_violations(os.environ["WL_AXE"]),
                                      f"{where}: axe-core violations")
 
     def test_dark_scheme_is_dark(self):
@@ -151,38 +118,31 @@ class EverySize(unittest.TestCase):
         # light text, and the boxes darker than the face.
         colours = {}
         for scheme in ("light", "dark"):
-            self.open(*pg.PHONE, bool(self.browser.cdp), scheme=scheme)
-            colours[scheme] = self.browser.script(
-                "const c = (s, p) => getComputedStyle(document.querySelector(s))[p];"
-                "return [c('.window', 'backgroundColor'), c('.entry', 'backgroundColor'),"
-                " c('.entry', 'color')];")
+            page = self.open(*pg.PHONE, self.browser.devtools, scheme=scheme)
+            colours[scheme] = page.colours()
         self.assertNotEqual(colours["light"], colours["dark"], "the schemes look the same")
         luminance = lambda css: sum(int(v) for v in css[css.index("(") + 1:-1].split(",")[:3])
         face, box, text = (luminance(c) for c in colours["dark"])
         self.assertTrue(face < 200 and text > 600 and box < face,
                         f"dark: expected a dark face, a darker box and light text, saw {colours['dark']}")
 
-    @unittest.skipUnless(pg.ENGINE == "chromium", pg.CHROMIUM_ONLY)
+    @unittest.skipUnless(engines.has_devtools(), engines.NO_DEVTOOLS)
     def test_high_contrast_keeps_thumb_and_pressed_toggle(self):
         for width, height, touch in [(800, 600, False), (*pg.PHONE, True)]:
             where = f"{size_name(width, height, touch)}, forced colours"
             with self.subTest(where):
                 page = self.open(width, height, touch, forced_colors=True)
-                slider = page.control(pg.SLIDER)
+                slider = pg.control(pg.SLIDER)
                 page.reveal(slider)
-                shot = lambda selector: pg.png_pixels(self.browser.driver.find_element(
-                    "css selector", selector).screenshot_as_png)
-                pixels = shot(slider)
-                left, thumb_width = page.script(
-                    "const t = document.querySelector(arguments[0]);"
-                    "return [t.offsetLeft, t.offsetWidth];", pg.THUMB)
-                middle = len(pixels) // 2
-                thumb = pixels[middle][left + thumb_width // 2]
-                beside = pixels[middle][left + thumb_width + 40]
+                picture = page.picture(slider)
+                left, thumb_width = page.thumb_extent()
+                middle = picture.height // 2
+                thumb = picture.getpixel((left + thumb_width // 2, middle))
+                beside = picture.getpixel((left + thumb_width + 40, middle))
                 self.assertGreater(distance(thumb, beside), 200,
                                    f"{where}: the thumb {thumb} against the channel beside it {beside}")
                 # A toggle's face, a few pixels in from its left edge.
-                face = lambda id_: shot(page.control(id_))[10][6]
+                face = lambda id_: page.picture(pg.control(id_)).getpixel((6, 10))
                 pressed, released = face(pg.IDS["IDC_FEET"]), face(pg.IDS["IDC_INCHES"])
                 self.assertGreater(distance(pressed, released), 200,
                                    f"{where}: the pressed toggle {pressed} against a released one"
@@ -193,7 +153,7 @@ def distance(a, b):
     return sum(abs(x - y) for x, y in zip(a, b))
 
 
-@unittest.skipUnless(pg.ENGINE == "chromium", pg.CHROMIUM_ONLY)
+@unittest.skipUnless(engines.has_devtools(), engines.NO_DEVTOOLS)
 class TouchJourneys(JourneyTest):
     """A phone in the hand, 360 x 740: every control used with a finger."""
     device = pg.PHONE
@@ -204,12 +164,10 @@ class TouchJourneys(JourneyTest):
             position = int(self.model.ask(f"drag-position {geometry} {x}")[0])
             self.page.drag(self.page.thumb_centre(), int(self.page.slider_left() + x))
             self.expect(f"drag {x} {position}", f"the thumb dragged to {x} px")
-        self.check("text selected by the drags", "",
-                   self.page.script("return getSelection().toString()"))
+        self.check("text selected by the drags", "", self.page.selected_text())
 
     def test_tap_on_the_channel_pages(self):
-        r = self.page.rect(self.page.control(pg.SLIDER))
-        self.page.click_at(r["x"] + r["width"] - 30, r["y"] + r["height"] / 2)
+        self.page.click_slider_beside_thumb(30)
         self.assertTrue(pg.wait_until(lambda: self.page.shown()["slider"] == 100 + STEP_PAGE),
                         f"a tap right of the thumb: expected {100 + STEP_PAGE}, saw"
                         f" {self.page.shown()['slider']}")
@@ -225,14 +183,12 @@ class TouchJourneys(JourneyTest):
         box = pg.FREQ[2]
         self.page.click(box)
         self.expect(f"click {box}", f"a tap on {box}")
-        selection = self.page.script(
-            "const e = document.activeElement; return [e.selectionStart, e.selectionEnd];")
-        self.check("the tapped box's selection", [0, 3], selection)
+        self.check("the tapped box's selection", [0, 3], self.page.selection())
         self.page.type_text("450")
         self.expect(f"type {box} 450", "450 typed over it")
         # A tap beside the controls leaves the box (as a press on nothing
         # that can take the focus), which submits it.
-        self.page.click_element("#row-5")
+        self.page.click_label(5)
         seen = self.expect("click 0", "a tap on the dialog's face")
         self.check("450 in N * 3", [str(150 * m) for m in range(1, 9)], seen["freq"])
 
@@ -248,22 +204,17 @@ class TouchJourneys(JourneyTest):
             if then:
                 self.page.click(then)
             else:
-                self.page.click_element("#head-frequency")
+                self.page.click_heading()
             message = ["Frequency must be between 1 hz and 3000 hz for the fundamental frequency",
                        "Frequency must be between 2 hz and 6000 hz for the N * 2 harmonic"][row]
             self.answer(message, f"0 in row {row}")
             self.expect(f"click {then}", f"0 in row {row}, after OK", message)
 
     def test_boxes_ask_for_the_decimal_keypad(self):
-        modes = self.page.script(
-            "return [...document.querySelectorAll('.entry')].map((e) => e.inputMode);")
-        self.check("the frequency boxes' keypads", ["decimal"] * 8, modes)
+        self.check("the frequency boxes' keypads", ["decimal"] * 8, self.page.keypads())
         # Every control is inside the page's, which takes no double tap.
-        actions = self.page.script(
-            "return [':root', '.slider'].map((s) =>"
-            " getComputedStyle(document.querySelector(s)).touchAction);")
         self.check("touch actions (no double-tap zoom; the slider drags)",
-                   ["manipulation", "none"], actions)
+                   ["manipulation", "none"], self.page.touch_actions())
 
 
 class MouseCaret(JourneyTest):
@@ -273,18 +224,16 @@ class MouseCaret(JourneyTest):
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        if cls.browser.cdp:
-            pg.emulate(cls.browser, *pg.PHONE, touch=False)
+        if cls.browser.devtools:
+            cls.browser.emulate(*pg.PHONE, touch=False)
         else:
             cls.browser.set_viewport(*pg.PHONE)
 
     def test_click_places_the_caret(self):
-        box = self.page.control(pg.FREQ[2])
-        r = self.page.reveal(box)
+        r = self.page.reveal(pg.control(pg.FREQ[2]))
         self.page.click_at(r["x"] + r["width"] - 4, r["y"] + r["height"] / 2)
         self.expect(f"click {pg.FREQ[2]}", f"a click on {pg.FREQ[2]}")
-        self.check("the clicked box's selection", [3, 3], self.page.script(
-            "const e = document.activeElement; return [e.selectionStart, e.selectionEnd];"))
+        self.check("the clicked box's selection", [3, 3], self.page.selection())
 
 
 if __name__ == "__main__":

@@ -5,74 +5,15 @@ and uses it through trusted keyboard and mouse input, as the exe's
 end-to-end suite does, then checks what the page shows.
 
   test_page.py PAGE TOOL    (with WL_AXE=axe.min.js, axe-core checks the page too)"""
-import json
 import os
 import sys
 import unittest
 
 import page as pg
 import soak
+from checks import JourneyTest
 
 STEP_PAGE = 599  # the trackbar's page: a fifth of 1 ... 3000
-
-
-class JourneyTest(unittest.TestCase):
-    """A browser for the class, on a device of `device` (width, height: a
-    touch screen) or a desktop window; each test opens the page afresh and
-    keeps the shared model beside it. The page must leave the console clean."""
-    page_path = tool = None
-    device = None
-    browser = None
-
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = pg.start_browser()
-        if cls.device:
-            pg.emulate(cls.browser, *cls.device, touch=True)
-
-    @classmethod
-    def tearDownClass(cls):
-        pg.stop_browser(cls.browser)
-
-    def setUp(self):
-        self.page = pg.Page(self.browser, self.page_path, touch=bool(self.device))
-        self.page.open()
-        self.model = pg.Model(self.tool, 0, self.page.geometry()[0])
-
-    def tearDown(self):
-        self.model.close()
-        self.check("the console", [], pg.console(self.browser))
-        self.check("what the content security policy blocked", [], pg.violations(self.browser))
-
-    def expect(self, action, what, message=""):
-        """Performs nothing: says what the model expects after the action and
-        checks that the page shows it (within a bound)."""
-        expected_message, expected, seen = pg.outcome(self.model, self.page, action)
-        self.assertEqual(message, expected_message, f"{what}: the model's range message")
-        self.assertTrue(pg.same(expected, seen),
-                        f"{what}: expected the model's state, saw\n{pg.diff(expected, seen)}")
-        return seen
-
-    def text(self, id_):
-        return self.page.shown()["freq" if id_ in pg.FREQ else "length"][
-            (pg.FREQ if id_ in pg.FREQ else pg.LENGTH).index(id_)]
-
-    def check(self, what, expected, seen):
-        self.assertEqual(expected, seen, f"{what}: expected {expected!r}, saw {seen!r}")
-
-    def type_into(self, id_, text):
-        self.page.click(id_)
-        self.expect(f"click {id_}", f"click on {id_}")
-        self.page.clear_focused(len(self.text(id_)))
-        self.page.type_text(text)
-        self.expect(f"type {id_} {text}", f"typed {text!r} into {id_}")
-
-    def answer(self, message, what):
-        box = pg.wait_until(lambda: self.page.shown()["message"])
-        self.check(f"{what}: the range message", {"caption": pg.RANGE_CAPTION, "text": message},
-                   box)
-        self.page.answer_message()
-
 
 
 class PageTest(JourneyTest):
@@ -87,7 +28,7 @@ class PageTest(JourneyTest):
         self.check("start: slider", 100, seen["slider"])
         self.check("start: pressed", [True, False, False, False, False], seen["pressed"])
         self.check("start: focus on the slider", pg.SLIDER, seen["focus"])
-        self.check("title", "Frequency Wave Length Utility", self.browser.title)
+        self.check("title", "Frequency Wave Length Utility", self.page.title())
 
     def test_slider_drag_and_bounds(self):
         width = self.page.geometry()[0]
@@ -116,8 +57,7 @@ class PageTest(JourneyTest):
             self.check(f"{what}: slider", n, self.expect("key " + key, what)["slider"])
 
     def test_channel_click_pages_toward_it(self):
-        r = self.page.rect(self.page.control(pg.SLIDER))
-        self.page.click_at(r["x"] + r["width"] - 20, r["y"] + r["height"] / 2)
+        self.page.click_slider_beside_thumb(20)
         self.check("a click right of the thumb: one page", 100 + STEP_PAGE,
                    pg.wait_until(lambda: self.page.shown()["slider"] != 100 and
                                  self.page.shown()["slider"]))
@@ -172,33 +112,24 @@ class PageTest(JourneyTest):
         for (what, text), paste in [(case, False) for case in typed] + [(case, True) for case in pasted]:
             with self.subTest(what):
                 if paste:
-                    self.copy(text)
+                    self.page.copy(text)
                 self.assertTrue(runner.perform(f"click {box}"), f"{what}: a click on {box}")
                 if paste:
-                    self.page.clear_focused(len(self.text(box)))
-                    self.page.browser.perform(pg.keys((pg.KEYS["control"], "v")))
-                    held = pg.wait_until(lambda: self.text(box) or None)
+                    self.page.clear_focused(len(self.page.text(box)))
+                    self.page.paste()
+                    held = pg.wait_until(lambda: self.page.text(box) or None)
                     self.assertIn(held, (text, text.replace("\0", "")), f"{what}: the pasted box")
                     line = f"type {box} {held}"
-                    self.assertTrue(runner.step(line, [json.loads(o) for o in self.model.ask(
-                        "outcomes " + line)], lambda: None), f"{what}: pasted into {box}")
+                    self.assertTrue(runner.step(line, self.model.outcomes(line), lambda: None),
+                                    f"{what}: pasted into {box}")
                 else:
                     self.assertTrue(runner.perform(f"type {box} {text}"), f"{what}: typed into {box}")
                 self.assertTrue(runner.perform("key tab"), f"{what}: Tab")
 
-    def copy(self, text):
-        """Puts the text on the clipboard as a person does: selected in a text
-        area of the test's, outside the dialog, and Ctrl+C."""
-        self.page.script("const t = document.createElement('textarea');"
-                         " t.value = arguments[0]; document.body.append(t); t.select();"
-                         " window.wlClipboard = t;", text)
-        self.page.browser.perform(pg.keys((pg.KEYS["control"], "c")))
-        self.page.script("window.wlClipboard.remove()")
-
     def test_long_entry_reads_19_characters(self):
         typed = "0000000000000000004512345"  # the first 19 read 4
         self.type_into(pg.FREQ[0], typed)
-        self.check("25 characters in the box", typed, self.text(pg.FREQ[0]))
+        self.check("25 characters in the box", typed, self.page.text(pg.FREQ[0]))
         self.page.key("tab")
         self.check("25 characters", [str(4 * m) for m in range(1, 9)],
                    self.expect("key tab", "25 characters")["freq"])
@@ -248,8 +179,7 @@ class PageTest(JourneyTest):
         # prevented stands in for that rule in every engine. The dialog's
         # toggle takes the focus all the same, so the box is left and
         # submitted.
-        self.page.script("addEventListener('mousedown', (e) => e.target.closest('button') &&"
-                         " e.preventDefault(), true)")
+        self.page.give_clicked_buttons_no_focus()
         self.type_into(pg.FREQ[2], "450")
         meters = pg.IDS["IDC_METERS"]
         self.page.click(meters)
@@ -265,12 +195,7 @@ class PageTest(JourneyTest):
         self.page.key("tab")
         self.assertTrue(pg.wait_until(lambda: self.page.shown()["message"]),
                         "the range message is shown")
-        attrs = self.page.script(
-            "const b = document.querySelector('[role=alertdialog]');"
-            " return [b.getAttribute('aria-modal'),"
-            " document.getElementById(b.getAttribute('aria-labelledby')).textContent,"
-            " document.getElementById(b.getAttribute('aria-describedby')).textContent,"
-            " document.activeElement.id];")
+        attrs = self.page.message_box()
         self.check("the box: modal, named by its caption, described by its text, OK focused",
                    ["true", pg.RANGE_CAPTION,
                     "Frequency must be between 2 hz and 6000 hz for the N * 2 harmonic",
@@ -297,18 +222,10 @@ class PageTest(JourneyTest):
                    self.page.shown()["focus"])
         self.page.type_text("5")
         self.check("typing after OK reaches the box", True,
-                   self.text(pg.FREQ[2]).endswith("5"))
+                   self.page.text(pg.FREQ[2]).endswith("5"))
 
     def test_layout(self):
-        rects = self.page.script(
-            "const d = document.getElementById('dialog').getBoundingClientRect();"
-            "return [...document.querySelectorAll('#dialog [data-control]')].map((e) => {"
-            " const r = e.getBoundingClientRect(), s = getComputedStyle(e);"
-            " return [e.dataset.control === '-1' ? e.textContent : e.dataset.control, r.left - d.left, r.top - d.top,"
-            " r.width, r.height, Number(s.getPropertyValue('--x')), Number(s.getPropertyValue('--y')),"
-            " Number(s.getPropertyValue('--w')), Number(s.getPropertyValue('--h'))]; });")
-        scale = float(self.page.script(
-            "return getComputedStyle(document.documentElement).getPropertyValue('--scale')"))
+        rects, scale = self.page.layout()
         template = pg.template_controls()
         self.check("controls in the dialog", 50, len(rects))
         self.check("the page's controls, in template order, at template positions",
@@ -321,21 +238,17 @@ class PageTest(JourneyTest):
                                          ("height", h * 1.625 * scale, height)]:
                 self.assertLessEqual(abs(expected - seen), 1.0,
                                      f"{name} {what}: expected {expected} px, saw {seen} px")
-        self.check("the slider's thumb is an element of its own", 1, self.page.script(
-            "return document.querySelectorAll(arguments[0]).length", pg.THUMB))
+        self.check("the slider's thumb is an element of its own", 1, self.page.thumbs())
 
     def test_accessible_names(self):
-        names = self.page.script(
-            "return [...document.querySelectorAll('#dialog input')].map((e) =>"
-            " e.getAttribute('aria-labelledby').split(' ').map((id) =>"
-            " document.getElementById(id).textContent).join(' '));")
+        names = self.page.accessible_names()
         self.check("the N box", "N frequency", names[0])
         self.check("the N * 8 quarter box", "N * 8 1/4 wave length", names[-1])
         self.check("every box has a name", 32, len([n for n in names if n.strip()]))
 
     @unittest.skipUnless(os.environ.get("WL_AXE"), "axe-core not given")
     def test_axe_finds_no_violation(self):
-        self.check("axe-core violations", [], pg.axe_violations(self.browser, os.environ["WL_AXE"]))
+        self.check("axe-core violations", [], self.page.axe_violations(os.environ["WL_AXE"]))
 
 
 if __name__ == "__main__":
