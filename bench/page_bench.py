@@ -15,6 +15,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
+import budgets  # noqa: E402
 import page as pg  # noqa: E402
 
 # The started page as static HTML: values as attributes, the thumb's place
@@ -23,7 +24,9 @@ import page as pg  # noqa: E402
 # starts it), and the moment it is ready noted as the real page notes it
 # (by a script of its own, so without the policy that lists the page's).
 STATIC = """
-for (const input of document.querySelectorAll('#dialog input')) input.setAttribute('value', input.value);
+for (const input of document.querySelectorAll('#dialog input')) {
+  input.setAttribute('value', input.value);
+}
 const style = document.querySelector('style');
 style.append([...style.sheet.cssRules].filter((r) => r.selectorText?.endsWith('> .thumb'))
   .map((r) => r.cssText).join(' '));
@@ -48,16 +51,23 @@ const now = () => performance.now();
 const decode = window.atob, fromBase64 = Uint8Array.fromBase64;
 const Compile = WebAssembly.Module, Instantiate = WebAssembly.Instance;
 window.atob = (text) => { wlT.decode = now(); return decode(text); };
-if (fromBase64) Uint8Array.fromBase64 = (text) => { wlT.decode = now(); return fromBase64.call(Uint8Array, text); };
+if (fromBase64) Uint8Array.fromBase64 = (text) => {
+  wlT.decode = now(); return fromBase64.call(Uint8Array, text); };
 WebAssembly.Module = function (bytes) {
   wlT.compile = now(); const m = new Compile(bytes); wlT.compiled = now(); return m; };
 WebAssembly.Instance = function (m, imports) {
-  wlT.instantiate = now(); const i = new Instantiate(m, imports); wlT.instantiated = now(); return i; };
+  wlT.instantiate = now(); const i = new Instantiate(m, imports);
+  wlT.instantiated = now(); return i; };
 </script>
 """
-PHASES = [("script parse", "start", "first"), ("base64", "decode", "compile"),
-          ("compile", "compile", "compiled"), ("instantiate", "instantiate", "instantiated"),
-          ("start-up handler", "init", "inited"), ("style and layout", "layout", "laid")]
+PHASES = [
+    ("script parse", "start", "first"),
+    ("base64", "decode", "compile"),
+    ("compile", "compile", "compiled"),
+    ("instantiate", "instantiate", "instantiated"),
+    ("start-up handler", "init", "inited"),
+    ("style and layout", "layout", "laid"),
+]
 
 
 def probed(page):
@@ -66,30 +76,37 @@ def probed(page):
     page = re.sub(r'<meta http-equiv="Content-Security-Policy"[^>]*>', "", page)
     program = page.index('<script type="application/wasm" id="program">')
     script = page.index("<script>", program)
-    page = page[:program] + PROBE + page[program:script] + "<script>wlT.first = performance.now();" + \
-        page[script + 8:]
-    for old, new in [('program.call("init");', 'wlT.init = performance.now(); program.call("init");'
-                      " wlT.inited = performance.now();"),
-                     ("document.documentElement.dataset.readyAt = performance.now();",
-                      "document.documentElement.dataset.readyAt = wlT.ready = performance.now();"
-                      " wlT.layout = performance.now(); void document.body.offsetHeight;"
-                      " wlT.laid = performance.now();")]:
+    page = (
+        page[:program]
+        + PROBE
+        + page[program:script]
+        + "<script>wlT.first = performance.now();"
+        + page[script + 8 :]
+    )
+    for old, new in [
+        (
+            'program.call("init");',
+            'wlT.init = performance.now(); program.call("init");'
+            " wlT.inited = performance.now();",
+        ),
+        (
+            "document.documentElement.dataset.readyAt = performance.now();",
+            "document.documentElement.dataset.readyAt = wlT.ready = performance.now();"
+            " wlT.layout = performance.now(); void document.body.offsetHeight;"
+            " wlT.laid = performance.now();",
+        ),
+    ]:
         if old not in page:
             raise RuntimeError(f"the probe found no {old!r} in the page")
         page = page.replace(old, new)
     return page
 
 
-# The start-up ratio each engine is held to (WebKit's clock ticks in whole
-# milliseconds: its figure is the program's own start-up).
-BUDGETS = {"chromium": 1.15, "firefox": 1.15}
-PAGE_BUDGET = 76800  # 75 KiB
-
-
 def ready_at(browser, url):
     browser.get(url)
-    value = pg.wait_until(lambda: browser.script(
-        "return document.documentElement.dataset.readyAt"), 10)
+    value = pg.wait_until(
+        lambda: browser.script("return document.documentElement.dataset.readyAt"), 10
+    )
     return float(value)
 
 
@@ -108,8 +125,11 @@ def measure(engine, page_path, runs):
             copy.write(text)
             copy.close()
             copies.append(copy.name)
-        urls = {"page": "file://" + page_path, "static": "file://" + copies[0],
-                "probed": "file://" + copies[1]}
+        urls = {
+            "page": "file://" + page_path,
+            "static": "file://" + copies[0],
+            "probed": "file://" + copies[1],
+        }
         times = {name: [] for name in urls}
         probes = []
         for name in urls:  # warm the disk cache for each
@@ -123,8 +143,13 @@ def measure(engine, page_path, runs):
                     raise RuntimeError(f"{engine}: the page was ready without its start state")
         program = statistics.median(p["ready"] - p["start"] for p in probes)
         phases = {what: statistics.median(p[b] - p[a] for p in probes) for what, a, b in PHASES}
-        return (browser.version, statistics.median(times["page"]), statistics.median(times["static"]),
-                program, phases)
+        return (
+            browser.version,
+            statistics.median(times["page"]),
+            statistics.median(times["static"]),
+            program,
+            phases,
+        )
     finally:
         browser.quit()
         for copy in copies:
@@ -138,16 +163,26 @@ def main():
     for engine in sys.argv[3:] or ["chromium"]:
         version, a, b, program, phases = measure(engine, page_path, runs)
         ratio = a / b
-        budget = BUDGETS.get(engine)
+        budget = budgets.PAGE_STARTUP_RATIO.get(engine)
         verdict = "" if budget is None else "ok" if ratio <= budget else "OVER"
-        print(f"| page start-up in {engine} {version} / static HTML ({runs} each) | {a:.1f} ms vs"
-              f" {b:.1f} ms | {ratio:.2f} | {f'<= {budget}' if budget else ''} | {verdict} |")
-        print(f"| the program's own start-up in {engine} (script start to start state) |"
-              f" {program:.1f} ms |  |  |  |")
-        breakdowns.append(f"{engine}: " + ", ".join(f"{what} {ms:.2f}" for what, ms in phases.items()))
+        print(
+            f"| page start-up in {engine} {version} / static HTML ({runs} each) | {a:.1f} ms vs"
+            f" {b:.1f} ms | {ratio:.2f} | {f'<= {budget}' if budget else ''} | {verdict} |"
+        )
+        print(
+            f"| the program's own start-up in {engine} (script start to start state) |"
+            f" {program:.1f} ms |  |  |  |"
+        )
+        breakdowns.append(
+            f"{engine}: " + ", ".join(f"{what} {ms:.2f}" for what, ms in phases.items())
+        )
     size = os.path.getsize(page_path)
-    print(f"| wavelength.html size (one file, WebAssembly inline) | {size} bytes"
-          f" ({size / 1024:.1f} KiB) |  | <= {PAGE_BUDGET // 1024} KiB | {'ok' if size <= PAGE_BUDGET else 'OVER'} |")
+    limit = budgets.PAGE_BYTES
+    verdict = "ok" if size <= limit else "OVER"
+    print(
+        f"| wavelength.html size (one file, WebAssembly inline) | {size} bytes"
+        f" ({size / 1024:.1f} KiB) |  | <= {limit // 1024} KiB | {verdict} |"
+    )
     print("\nwhere the program's start-up goes (medians, ms):")
     for line in breakdowns:
         print("  " + line)

@@ -20,6 +20,9 @@ import engines
 import server
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "bench"))
+import budgets  # noqa: E402
+
 CATEGORIES = ["performance", "accessibility", "best-practices", "seo"]
 MUST_BE_FULL = ["accessibility", "best-practices", "seo"]
 PRESETS = {"mobile": [], "desktop": ["--preset=desktop"]}
@@ -27,17 +30,33 @@ PRESETS = {"mobile": [], "desktop": ["--preset=desktop"]}
 
 def run(url, preset):
     """Lighthouse's report of the url, as a dict."""
-    flags = ["--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run",
-             "--disable-background-networking", "--disable-component-update", "--disable-sync"]
+    flags = [
+        "--headless=new",
+        "--disable-gpu",
+        "--disable-quic",
+        "--no-first-run",
+        "--disable-background-networking",
+        "--disable-component-update",
+        "--disable-sync",
+    ]
     if hasattr(os, "geteuid") and os.geteuid() == 0:
         flags.append("--no-sandbox")  # Chromium refuses to start as root without it
     with tempfile.TemporaryDirectory(prefix="wavelength-lighthouse.") as scratch:
         report = os.path.join(scratch, "report.json")
         subprocess.run(
-            [os.path.join(HERE, "node_modules", ".bin", "lighthouse"), url, "--quiet",
-             f"--chrome-flags={' '.join(flags)}", f"--only-categories={','.join(CATEGORIES)}",
-             "--output=json", f"--output-path={report}", *PRESETS[preset]],
-            check=True, env=dict(os.environ, CHROME_PATH=engines.chromium_path()))
+            [
+                os.path.join(HERE, "node_modules", ".bin", "lighthouse"),
+                url,
+                "--quiet",
+                f"--chrome-flags={' '.join(flags)}",
+                f"--only-categories={','.join(CATEGORIES)}",
+                "--output=json",
+                f"--output-path={report}",
+                *PRESETS[preset],
+            ],
+            check=True,
+            env=dict(os.environ, CHROME_PATH=engines.chromium_path()),
+        )
         with open(report, encoding="utf-8") as f:
             return json.load(f)
 
@@ -66,12 +85,18 @@ def main():
         if mode == "bench":
             fcp = report["audits"]["first-contentful-paint"]["numericValue"]
             tbt = report["audits"]["total-blocking-time"]["numericValue"]
-            print(f"| page in Lighthouse, {preset}: performance, first contentful paint, total"
-                  f" blocking time | {scores['performance']}, {fcp:.0f} ms, {tbt:.0f} ms |  | 100 |"
-                  f" {'ok' if scores['performance'] == 100 else 'UNDER'} |")
+            goal = budgets.LIGHTHOUSE_PERFORMANCE
+            score = scores["performance"]
+            print(
+                f"| page in Lighthouse, {preset}: performance, first contentful paint, total"
+                f" blocking time | {score}, {fcp:.0f} ms, {tbt:.0f} ms |  | {goal} |"
+                f" {'ok' if score >= goal else 'UNDER'} |"
+            )
             continue
-        print(f"Lighthouse {report['lighthouseVersion']}, {preset}: " +
-              ", ".join(f"{c} {s}" for c, s in scores.items()))
+        print(
+            f"Lighthouse {report['lighthouseVersion']}, {preset}: "
+            + ", ".join(f"{c} {s}" for c, s in scores.items())
+        )
         for category in MUST_BE_FULL:
             if scores[category] != 100:
                 failed = True
