@@ -22,10 +22,22 @@ from pathlib import Path
 
 # The standard 16-colour palette, as (red, green, blue).
 PALETTE = [
-    (0x00, 0x00, 0x00), (0x80, 0x00, 0x00), (0x00, 0x80, 0x00), (0x80, 0x80, 0x00),
-    (0x00, 0x00, 0x80), (0x80, 0x00, 0x80), (0x00, 0x80, 0x80), (0xC0, 0xC0, 0xC0),
-    (0x80, 0x80, 0x80), (0xFF, 0x00, 0x00), (0x00, 0xFF, 0x00), (0xFF, 0xFF, 0x00),
-    (0x00, 0x00, 0xFF), (0xFF, 0x00, 0xFF), (0x00, 0xFF, 0xFF), (0xFF, 0xFF, 0xFF),
+    (0x00, 0x00, 0x00),
+    (0x80, 0x00, 0x00),
+    (0x00, 0x80, 0x00),
+    (0x80, 0x80, 0x00),
+    (0x00, 0x00, 0x80),
+    (0x80, 0x00, 0x80),
+    (0x00, 0x80, 0x80),
+    (0xC0, 0xC0, 0xC0),
+    (0x80, 0x80, 0x80),
+    (0xFF, 0x00, 0x00),
+    (0x00, 0xFF, 0x00),
+    (0xFF, 0xFF, 0x00),
+    (0x00, 0x00, 0xFF),
+    (0xFF, 0x00, 0xFF),
+    (0x00, 0xFF, 0xFF),
+    (0xFF, 0xFF, 0xFF),
 ]
 BLACK, DARK_GREY, GREY, RED, YELLOW, WHITE = 0, 8, 7, 9, 11, 15
 
@@ -49,9 +61,13 @@ def draw(size, frame=True):
     # One sine period across the inner width, above the baseline; each
     # column reaches half-way to its neighbours so the line stays joined.
     middle, amplitude = baseline * 0.5, baseline * 0.36
+
     def wave(x):
         x = min(max(x, line), size - 1 - line)
-        return round(middle - amplitude * math.sin(2 * math.pi * (x - line) / (size - 2 * line - 1)))
+        return round(
+            middle - amplitude * math.sin(2 * math.pi * (x - line) / (size - 2 * line - 1))
+        )
+
     for x in inner:
         y = wave(x)
         reach = [(y + wave(x - 1)) // 2, (y + wave(x + 1)) // 2, y]
@@ -75,23 +91,36 @@ def maskable(size):
     offset = (size - side) // 2
     px = [[YELLOW] * size for _ in range(size)]
     for y, row in enumerate(draw(side, frame=False)):
-        px[offset + y][offset:offset + side] = row
+        px[offset + y][offset : offset + side] = row
     return px
 
 
 def png_file(rows):
     """A 4-bit palette PNG of the rows, with the standard palette."""
+
     def chunk(name, data):
-        return (struct.pack(">I", len(data)) + name + data +
-                struct.pack(">I", zlib.crc32(name + data) & 0xFFFFFFFF))
+        return (
+            struct.pack(">I", len(data))
+            + name
+            + data
+            + struct.pack(">I", zlib.crc32(name + data) & 0xFFFFFFFF)
+        )
+
     height, width = len(rows), len(rows[0])
     header = struct.pack(">IIBBBBB", width, height, 4, 3, 0, 0, 0)
     palette = b"".join(bytes(colour) for colour in PALETTE)
     raw = b"".join(
-        b"\0" + bytes((row[x] << 4) | (row[x + 1] if x + 1 < width else 0) for x in range(0, width, 2))
-        for row in rows)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"PLTE", palette) +
-            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+        b"\0"
+        + bytes((row[x] << 4) | (row[x + 1] if x + 1 < width else 0) for x in range(0, width, 2))
+        for row in rows
+    )
+    return (
+        b"\x89PNG\r\n\x1a\n"
+        + chunk(b"IHDR", header)
+        + chunk(b"PLTE", palette)
+        + chunk(b"IDAT", zlib.compress(raw, 9))
+        + chunk(b"IEND", b"")
+    )
 
 
 def image(size):
@@ -101,9 +130,12 @@ def image(size):
     rows = draw(size)
     xor = b"".join(
         bytes((row[x] << 4) | row[x + 1] for x in range(0, size, 2)).ljust(xor_stride, b"\0")
-        for row in reversed(rows))
+        for row in reversed(rows)
+    )
     mask = bytes(and_stride * size)  # clear: every pixel opaque
-    header = struct.pack("<IiiHHIIiiII", 40, size, 2 * size, 1, 4, 0, len(xor) + len(mask), 0, 0, 0, 0)
+    header = struct.pack(
+        "<IiiHHIIiiII", 40, size, 2 * size, 1, 4, 0, len(xor) + len(mask), 0, 0, 0, 0
+    )
     palette = b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in PALETTE)
     return header + palette + xor + mask
 
@@ -123,5 +155,7 @@ if __name__ == "__main__":
         size, target = int(sys.argv[2]), Path(sys.argv[3])
         target.write_bytes(png_file(maskable(size) if "--maskable" in sys.argv[4:] else draw(size)))
     else:
-        target = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).with_name("wavelength.ico")
+        target = (
+            Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).with_name("wavelength.ico")
+        )
         target.write_bytes(icon_file())

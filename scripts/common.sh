@@ -5,7 +5,8 @@ WL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Debian packages the build and the tests need; name:arch where it matters.
 WL_PACKAGES=(
-    cmake make g++ clang libclang-rt-14-dev libbenchmark-dev python3 python3-pefile
+    cmake make g++ clang clang-format libclang-rt-14-dev libbenchmark-dev
+    python3 python3-pefile black
     g++-mingw-w64-i686-win32 binutils-mingw-w64-i686
     googletest
     wine wine32:i386 fonts-wine xvfb xauth x11-utils imagemagick
@@ -50,7 +51,8 @@ wl_ensure_packages() {
     fi
     wl_as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
     # shellcheck disable=SC2086
-    wl_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
+    wl_as_root env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -q --no-install-recommends $missing
 }
 
 # The browser tests' npm packages, exactly as the lock file pins them.

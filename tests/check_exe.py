@@ -29,23 +29,43 @@ def expect_eq(what, expected, seen):
 ENTRY, LENGTH, TOGGLE = 0x50810082, 0x50800882, 0x50011003
 HEADING, LABEL = 0x50020001, 0x50020202
 FREQ_IDS = [1004, 1005, 1009, 1013, 1021, 1025, 1029, 1033]
-LENGTH_IDS = [(1001, 1002, 1003), (1006, 1007, 1008), (1010, 1011, 1012), (1014, 1015, 1016),
-              (1022, 1023, 1024), (1026, 1027, 1028), (1030, 1031, 1032), (1034, 1035, 1036)]
+LENGTH_IDS = [
+    (1001, 1002, 1003),
+    (1006, 1007, 1008),
+    (1010, 1011, 1012),
+    (1014, 1015, 1016),
+    (1022, 1023, 1024),
+    (1026, 1027, 1028),
+    (1030, 1031, 1032),
+    (1034, 1035, 1036),
+]
 
 
 def expected_controls():
     rows = [("msctls_trackbar32", 1000, "Slider1", 7, 7, 286, 18, 0x50010018, 0)]
     rows += [("EDIT", FREQ_IDS[k], "", 41, 41 + 14 * k, 60, 12, ENTRY, 0) for k in range(8)]
-    for ident, text, x in ((1017, "feet", 7), (1018, "inches", 67), (1019, "meters", 125),
-                           (1020, "centimeters", 185), (1037, "delay (msec)", 243)):
+    for ident, text, x in (
+        (1017, "feet", 7),
+        (1018, "inches", 67),
+        (1019, "meters", 125),
+        (1020, "centimeters", 185),
+        (1037, "delay (msec)", 243),
+    ):
         rows.append(("BUTTON", ident, text, x, 159, 50, 12, TOGGLE, 0))
 
     def lengths(k):
-        return [("EDIT", ident, "", x, 41 + 14 * k, 60, 12, LENGTH, 0)
-                for ident, x in zip(LENGTH_IDS[k], (105, 169, 233))]
+        return [
+            ("EDIT", ident, "", x, 41 + 14 * k, 60, 12, LENGTH, 0)
+            for ident, x in zip(LENGTH_IDS[k], (105, 169, 233))
+        ]
+
     rows += lengths(0)
-    for text, x in (("frequency", 41), ("full wave length", 105), ("1/2 wave length", 169),
-                    ("1/4 wave length", 233)):
+    for text, x in (
+        ("frequency", 41),
+        ("full wave length", 105),
+        ("1/2 wave length", 169),
+        ("1/4 wave length", 233),
+    ):
         rows.append(("STATIC", -1, text, x, 27, 60, 12, HEADING, 0))
     for k in range(1, 8):
         rows += lengths(k)
@@ -72,9 +92,9 @@ class Reader:
 
     def string(self):
         end = self.pos
-        while self.data[end:end + 2] != b"\0\0":
+        while self.data[end : end + 2] != b"\0\0":
             end += 2
-        text = self.data[self.pos:end].decode("utf-16-le")
+        text = self.data[self.pos : end].decode("utf-16-le")
         self.pos = end + 2
         return text
 
@@ -97,8 +117,10 @@ def resources(pe):
         for name in rtype.directory.entries:
             for lang in name.directory.entries:
                 data = pe.get_data(lang.data.struct.OffsetToData, lang.data.struct.Size)
-                key = (rtype.id if rtype.id is not None else str(rtype.name),
-                       name.id if name.id is not None else str(name.name))
+                key = (
+                    rtype.id if rtype.id is not None else str(rtype.name),
+                    name.id if name.id is not None else str(name.name),
+                )
                 found.setdefault(key, {})[lang.id] = data
     return found
 
@@ -142,9 +164,11 @@ def check_dialog(data):
         seen = (cls, ident, text, x, y, cx, cy, style, ex_style)
         if index < len(expected):
             want = expected[index]
-            expect_eq(f"control {index + 1} (class, id, text, x, y, cx, cy, style, exstyle)",
-                      tuple(hex(v) if i >= 7 else v for i, v in enumerate(want)),
-                      tuple(hex(v) if i >= 7 else v for i, v in enumerate(seen)))
+            expect_eq(
+                f"control {index + 1} (class, id, text, x, y, cx, cy, style, exstyle)",
+                tuple(hex(v) if i >= 7 else v for i, v in enumerate(want)),
+                tuple(hex(v) if i >= 7 else v for i, v in enumerate(seen)),
+            )
         expect_eq(f"control {index + 1} help id and creation data", (0, 0), (help_id, extra))
 
 
@@ -154,24 +178,35 @@ def check_icons(found, ico_path):
         return
     reserved, kind, count = struct.unpack_from("<HHH", group)
     expect_eq("icon group header", (0, 1, 2), (reserved, kind, count))
-    expect_eq("icon groups in the exe", [102],
-              [n for (t, n) in found if t == pefile.RESOURCE_TYPE["RT_GROUP_ICON"]])
+    expect_eq(
+        "icon groups in the exe",
+        [102],
+        [n for (t, n) in found if t == pefile.RESOURCE_TYPE["RT_GROUP_ICON"]],
+    )
     ico = open(ico_path, "rb").read()
     for i in range(count):
-        w, h, colours, _, planes, bits, size, icon_id = struct.unpack_from("<BBBBHHIH", group, 6 + 14 * i)
+        w, h, colours, _, planes, bits, size, icon_id = struct.unpack_from(
+            "<BBBBHHIH", group, 6 + 14 * i
+        )
         want = 32 if i == 0 else 16
-        expect_eq(f"icon image {i + 1} size, colours, planes, bits", (want, want, 16, 1, 4),
-                  (w, h, colours, planes, bits))
+        expect_eq(
+            f"icon image {i + 1} size, colours, planes, bits",
+            (want, want, 16, 1, 4),
+            (w, h, colours, planes, bits),
+        )
         image = only_en_us(found, (pefile.RESOURCE_TYPE["RT_ICON"], icon_id))
         if image is None:
             continue
         _, iw, ih, _, ibits = struct.unpack_from("<IiiHH", image)
         expect_eq(f"icon image {i + 1} bitmap", (want, 2 * want, 4), (iw, ih, ibits))
-        mask = image[40 + 64 + want * want // 2:]
+        mask = image[40 + 64 + want * want // 2 :]
         check(set(mask) <= {0}, f"icon image {i + 1} mask", "all clear", "set bits")
         offset = struct.unpack_from("<I", ico, 6 + 16 * i + 12)[0]
-        expect_eq(f"icon image {i + 1} equals res/wavelength.ico", True,
-                  ico[offset:offset + len(image)] == image)
+        expect_eq(
+            f"icon image {i + 1} equals res/wavelength.ico",
+            True,
+            ico[offset : offset + len(image)] == image,
+        )
 
 
 def version_strings(data):
@@ -186,7 +221,9 @@ def version_strings(data):
             key = r.string()
             r.align(4)
             if depth == 3:
-                strings[key] = data[r.pos:r.pos + 2 * value_length].decode("utf-16-le").rstrip("\0")
+                strings[key] = (
+                    data[r.pos : r.pos + 2 * value_length].decode("utf-16-le").rstrip("\0")
+                )
             elif depth == 2:
                 strings.setdefault("#tables", []).append(key)
             if depth < 3 and key not in ("VarFileInfo", "Translation"):
@@ -196,6 +233,7 @@ def version_strings(data):
             if key == "VarFileInfo":
                 walk(r.pos, pos + length, 3)
             pos = (pos + length + 3) // 4 * 4
+
     walk(0, len(data), 0)
     return strings
 
@@ -214,12 +252,21 @@ def check_version(data):
     expect_eq("string tables", ["040904b0"], strings.pop("#tables", None))
     expect_eq("translation", (0x0409, 1200), strings.pop("#translation", None))
     strings.pop("Translation", None)
-    expect_eq("Comments", "calculates audio wavelength based on speed of sound divided by frequency in hertz",
-              strings.get("Comments"))
+    expect_eq(
+        "Comments",
+        "calculates audio wavelength based on speed of sound divided by frequency in hertz",
+        strings.get("Comments"),
+    )
     expect_eq("FileVersion", "1, 0, 0, 3", strings.get("FileVersion"))
     expect_eq("ProductVersion", "1, 0, 0, 3", strings.get("ProductVersion"))
-    for key in ("CompanyName", "FileDescription", "InternalName", "LegalCopyright",
-                "OriginalFilename", "ProductName"):
+    for key in (
+        "CompanyName",
+        "FileDescription",
+        "InternalName",
+        "LegalCopyright",
+        "OriginalFilename",
+        "ProductName",
+    ):
         check(bool(strings.get(key)), f"version string {key}", "a text", strings.get(key))
     expect_eq("version string names", 9, len(strings))
 
@@ -228,14 +275,28 @@ def check_pe(pe):
     expect_eq("machine", hex(0x14C), hex(pe.FILE_HEADER.Machine))
     expect_eq("optional header magic (PE32)", hex(0x10B), hex(pe.OPTIONAL_HEADER.Magic))
     expect_eq("subsystem (GUI)", 2, pe.OPTIONAL_HEADER.Subsystem)
-    imports = {entry.dll.decode().lower(): [i.name.decode() for i in entry.imports if i.name]
-               for entry in pe.DIRECTORY_ENTRY_IMPORT}
-    check(set(imports) <= {"kernel32.dll", "user32.dll", "comctl32.dll", "msvcrt.dll"},
-          "imported DLLs", "only kernel32, user32, comctl32, msvcrt", sorted(imports))
+    imports = {
+        entry.dll.decode().lower(): [i.name.decode() for i in entry.imports if i.name]
+        for entry in pe.DIRECTORY_ENTRY_IMPORT
+    }
+    check(
+        set(imports) <= {"kernel32.dll", "user32.dll", "comctl32.dll", "msvcrt.dll"},
+        "imported DLLs",
+        "only kernel32, user32, comctl32, msvcrt",
+        sorted(imports),
+    )
     # Number conversion and formatting come from mingw's own C99 code linked
     # into the exe, never from the old runtime's less exact functions.
-    inexact = {"strtod", "atof", "sprintf", "snprintf", "_snprintf", "vsnprintf", "_vsnprintf",
-               "vsprintf"} & set(imports.get("msvcrt.dll", []))
+    inexact = {
+        "strtod",
+        "atof",
+        "sprintf",
+        "snprintf",
+        "_snprintf",
+        "vsnprintf",
+        "_vsnprintf",
+        "vsprintf",
+    } & set(imports.get("msvcrt.dll", []))
     expect_eq("number functions taken from msvcrt", [], sorted(inexact))
 
 
@@ -243,13 +304,19 @@ def check_hardening(pe):
     characteristics = pe.OPTIONAL_HEADER.DllCharacteristics
     for bit, name in ((0x0040, "DYNAMICBASE"), (0x0100, "NXCOMPAT"), (0x0400, "NO_SEH")):
         expect_eq(f"DllCharacteristics {name}", hex(bit), hex(characteristics & bit))
-    relocations = pe.OPTIONAL_HEADER.DATA_DIRECTORY[pefile.DIRECTORY_ENTRY["IMAGE_DIRECTORY_ENTRY_BASERELOC"]]
+    relocations = pe.OPTIONAL_HEADER.DATA_DIRECTORY[
+        pefile.DIRECTORY_ENTRY["IMAGE_DIRECTORY_ENTRY_BASERELOC"]
+    ]
     check(relocations.Size > 0, "base relocation directory", "non-empty", relocations.Size)
     write, execute = 0x80000000, 0x20000000
     for section in pe.sections:
         name = section.Name.rstrip(b"\0").decode(errors="replace")
-        check(section.Characteristics & (write | execute) != (write | execute),
-              f"section {name}", "not both writable and executable", hex(section.Characteristics))
+        check(
+            section.Characteristics & (write | execute) != (write | execute),
+            f"section {name}",
+            "not both writable and executable",
+            hex(section.Characteristics),
+        )
     expect_eq("header timestamp", 0, pe.FILE_HEADER.TimeDateStamp)
 
 
@@ -260,8 +327,11 @@ def main():
     check_hardening(pe)
     found = resources(pe)
     expect_eq("manifests", [], [k for k in found if k[0] == pefile.RESOURCE_TYPE["RT_MANIFEST"]])
-    expect_eq("resource types", sorted(["RT_ICON", "RT_GROUP_ICON", "RT_DIALOG", "RT_VERSION"]),
-              sorted(pefile.RESOURCE_TYPE.get(t, str(t)) for t in {k[0] for k in found}))
+    expect_eq(
+        "resource types",
+        sorted(["RT_ICON", "RT_GROUP_ICON", "RT_DIALOG", "RT_VERSION"]),
+        sorted(pefile.RESOURCE_TYPE.get(t, str(t)) for t in {k[0] for k in found}),
+    )
     dialog = only_en_us(found, (pefile.RESOURCE_TYPE["RT_DIALOG"], 101))
     if dialog:
         check_dialog(dialog)

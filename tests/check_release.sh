@@ -6,9 +6,9 @@
 # wavelength-table.exe prints the default table; and unpacks the web zip and
 # serves it: it installs, works offline, takes a new version and keeps to its
 # content security policy, and the Windows zip's wavelength.html works from
-# disk (tests/web/test_app.py), in each browser engine. Needs the Windows build's e2e.exe, the native
-# wavelength-table and expected_state_tool, and the web build's page shell and
-# program.
+# disk (tests/web/test_app.py), in each browser engine. Needs the Windows
+# build's e2e.exe, the native wavelength-table and expected_state_tool, and
+# the web build's page shell and program.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/common.sh"
@@ -48,7 +48,8 @@ mkdir "$scratch/unpacked-web"
 unzip -q "$web_zip" -d "$scratch/unpacked-web"
 site=$(ls -d "$scratch"/unpacked-web/wavelength-*-web)
 listed=$(cd "$site" && find . -type f | sort | tr '\n' ' ')
-expected="./apple-touch-icon.png ./icon-192.png ./icon-512.png ./icon-maskable-512.png ./index.html ./manifest.webmanifest ./sw.js "
+expected="./apple-touch-icon.png ./icon-192.png ./icon-512.png ./icon-maskable-512.png"
+expected+=" ./index.html ./manifest.webmanifest ./sw.js "
 [ "$listed" = "$expected" ] || fail "the web zip holds $listed, expected $expected"
 (cd "$site" && for file in *; do echo "  $file: $(stat -c %s "$file") bytes"; done)
 for engine in "${WL_ENGINES[@]}"; do

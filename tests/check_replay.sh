@@ -20,8 +20,10 @@ exe_slider=$(wine "$root/build/windows/tests/e2e/e2e.exe" geometry "$exe" | tr -
     sed -n 's/^slider //p')
 status=0
 for engine in "${WL_ENGINES[@]}"; do
-    page_slider=$(wl_in_engine "$engine" /usr/bin/python3 "$root/tests/web/soak.py" geometry "$page")
-    echo "sliders: the exe's $exe_slider, the page's in $engine $page_slider (width:channel:thumb, px)"
+    page_slider=$(wl_in_engine "$engine" /usr/bin/python3 "$root/tests/web/soak.py" geometry \
+        "$page")
+    echo "sliders (width:channel:thumb, px): the exe's $exe_slider, the page's in $engine" \
+        "$page_slider"
     # One list of actions and the exe's record of it for each page slider.
     actions=$scratch/actions-$page_slider.txt record=$scratch/exe-record-$page_slider.txt
     if [ ! -f "$record" ]; then

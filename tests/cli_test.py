@@ -37,7 +37,7 @@ def core_texts():
     for line in out.splitlines()[:24000]:
         fields = line.split("|")
         f = int(fields[0])
-        texts[f] = {unit: tuple(fields[1 + 3 * i:4 + 3 * i]) for i, unit in enumerate(UNITS)}
+        texts[f] = {unit: tuple(fields[1 + 3 * i : 4 + 3 * i]) for i, unit in enumerate(UNITS)}
     return texts
 
 
@@ -58,8 +58,10 @@ class WavelengthTable(unittest.TestCase):
 
     def test_default_is_100_hz_in_feet(self):
         header, rows, err = self.table()
-        self.assertEqual(header[:5], ["row", "frequency", "full wave length", "1/2 wave length",
-                                      "1/4 wave length"])
+        self.assertEqual(
+            header[:5],
+            ["row", "frequency", "full wave length", "1/2 wave length", "1/4 wave length"],
+        )
         self.assertEqual(rows, expected_rows([100 * m for m in range(1, 9)], "feet"))
         self.assertEqual(err, "")
 
@@ -85,16 +87,24 @@ class WavelengthTable(unittest.TestCase):
         self.assertEqual(code, 0)
         doc = json.loads(out)
         self.assertEqual(doc["unit"], "delay")
-        self.assertEqual([[r["row"], str(r["frequency"]), r["full"], r["half"], r["quarter"]]
-                          for r in doc["rows"]], want)
+        self.assertEqual(
+            [
+                [r["row"], str(r["frequency"]), r["full"], r["half"], r["quarter"]]
+                for r in doc["rows"]
+            ],
+            want,
+        )
         self.assertEqual([r["multiplier"] for r in doc["rows"]], list(range(1, 9)))
         code, out, _ = run("440", "--unit", "delay", "--format", "markdown")
         lines = out.splitlines()
         self.assertEqual(lines[1].count("---"), 5)
-        self.assertEqual([[c.strip() for c in line.strip("|").split("|")] for line in lines[2:]], want)
+        self.assertEqual(
+            [[c.strip() for c in line.strip("|").split("|")] for line in lines[2:]], want
+        )
         code, out, _ = run("440", "--unit", "delay")
-        self.assertEqual([line.split() for line in out.splitlines()[1:]],
-                         [" ".join(row).split() for row in want])
+        self.assertEqual(
+            [line.split() for line in out.splitlines()[1:]], [" ".join(row).split() for row in want]
+        )
 
     def test_samples_at_a_rate(self):
         code, out, _ = run("100", "--unit", "delay", "--samples", "48000", "--format", "json")
@@ -103,8 +113,10 @@ class WavelengthTable(unittest.TestCase):
         self.assertEqual(doc["sample_rate"], 48000)
         first = doc["rows"][0]
         # 10.000 ms at 48 kHz: 480 samples; the quarter wave, 2.5 ms: 120.
-        self.assertEqual((first["full_samples"], first["half_samples"], first["quarter_samples"]),
-                         (480, 240, 120))
+        self.assertEqual(
+            (first["full_samples"], first["half_samples"], first["quarter_samples"]),
+            (480, 240, 120),
+        )
         self.assertEqual(doc["rows"][2]["full_samples"], 160)  # 300 Hz: 3.333 ms, 160 samples
         header, rows, _ = self.table("100", "--samples", "44100")
         self.assertEqual(header[5:], ["full samples", "1/2 samples", "1/4 samples"])
@@ -120,11 +132,18 @@ class WavelengthTable(unittest.TestCase):
         self.assertEqual(run("--version")[:2], (0, "wavelength-table 1.0.0.3\n"))
 
     def test_usage_errors_name_the_option(self):
-        for args, named in ((["--frobnicate"], "--frobnicate"), (["--row", "9"], "--row"),
-                            (["--row", "x"], "--row"), (["--row"], "--row"),
-                            (["--unit", "yards"], "--unit"), (["--format=xml"], "--format"),
-                            (["--samples", "100"], "--samples"), (["--samples", "44100.5"], "--samples"),
-                            (["100", "200"], "200"), (["-x"], "-x")):
+        for args, named in (
+            (["--frobnicate"], "--frobnicate"),
+            (["--row", "9"], "--row"),
+            (["--row", "x"], "--row"),
+            (["--row"], "--row"),
+            (["--unit", "yards"], "--unit"),
+            (["--format=xml"], "--format"),
+            (["--samples", "100"], "--samples"),
+            (["--samples", "44100.5"], "--samples"),
+            (["100", "200"], "200"),
+            (["-x"], "-x"),
+        ):
             code, out, err = run(*args)
             self.assertEqual(code, 2, args)
             self.assertEqual(out, "", args)

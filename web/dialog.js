@@ -28,7 +28,12 @@ function dialogControls(document) {
     // The template's first group, in which the arrow keys move from a
     // toggle: the controls before its first static text, which starts the
     // next group (the tab stops and row N's read-only boxes).
-    firstGroup: all.slice(0, all.findIndex((element) => idOf(element) === -1)).map(idOf),
+    firstGroup: all
+      .slice(
+        0,
+        all.findIndex((element) => idOf(element) === -1),
+      )
+      .map(idOf),
     frequencyBoxes: [...dialog.querySelectorAll("input.entry")].map(idOf),
   };
 }
@@ -215,7 +220,10 @@ function dialogPage(document) {
   for (const element of controls.dialog.querySelectorAll('[role="slider"]')) {
     const id = controls.idOf(element);
     const notify = (code, position) => forward("scroll", id, code, position);
-    trackbars.set(id, Trackbar(element, sheet, notify, () => !controls.message.hidden));
+    trackbars.set(
+      id,
+      Trackbar(element, sheet, notify, () => !controls.message.hidden),
+    );
   }
   dialogEvents(controls, note, forward);
   return {

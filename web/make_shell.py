@@ -14,13 +14,16 @@ import sys
 def codes(header):
     """`const kCodes = {...}`: the notification and scroll codes the header
     names (kBnClicked, kTbLineUp, ...) as bnClicked, tbLineUp, ..."""
-    found = re.findall(r"constexpr (?:unsigned|int) k((?:Bn|En|Tb)\w+) = (0x[0-9a-fA-F]+|\d+);",
-                       header)
+    found = re.findall(
+        r"constexpr (?:unsigned|int) k((?:Bn|En|Tb)\w+) = (0x[0-9a-fA-F]+|\d+);", header
+    )
     if not found:
         sys.exit("make_shell.py: no notification codes in the header")
     fields = ", ".join(f"{name[0].lower()}{name[1:]}: {int(value, 0)}" for name, value in found)
-    return ("// The notification and scroll codes of dialog_surface.h.\n"
-            f"const kCodes = Object.freeze({{ {fields} }});\n")
+    return (
+        "// The notification and scroll codes of dialog_surface.h.\n"
+        f"const kCodes = Object.freeze({{ {fields} }});\n"
+    )
 
 
 def read(path):
@@ -31,8 +34,7 @@ def read(path):
 def main():
     out, html, css, header, icon, program, *scripts = sys.argv[1:]
     page = read(html).replace("@STYLE@", read(css).rstrip("\n"))
-    script = codes(read(header)) + "".join(
-        read(s).replace('"use strict";\n', "") for s in scripts)
+    script = codes(read(header)) + "".join(read(s).replace('"use strict";\n', "") for s in scripts)
     page = page.replace("@PAGE_SCRIPT@", '"use strict";\n' + script.rstrip("\n"))
     page = page.replace("@PROGRAM_SCRIPT@", read(program).rstrip("\n"))
     with open(icon, "rb") as f:

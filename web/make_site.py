@@ -40,16 +40,38 @@ ICONS = {
 }
 MANIFEST = "manifest.webmanifest"
 WORKER = "sw.js"
-APP_LINKS = (f'<link rel="manifest" href="{MANIFEST}">\n'
-             '  <link rel="apple-touch-icon" href="apple-touch-icon.png">')
+APP_LINKS = (
+    f'<link rel="manifest" href="{MANIFEST}">\n'
+    '  <link rel="apple-touch-icon" href="apple-touch-icon.png">'
+)
 
 
 # What program.js calls of the program, and what it gives it.
-EXPORTS = ["memory", "_initialize", "init", "command", "scroll", "close", "saved_stack",
-           "asyncify_start_unwind", "asyncify_stop_unwind", "asyncify_start_rewind",
-           "asyncify_stop_rewind"]
-IMPORTS = ["set_text", "read_text", "is_checked", "set_checked", "set_slider_range",
-           "set_slider_position", "slider_value", "is_control", "show_message", "close"]
+EXPORTS = [
+    "memory",
+    "_initialize",
+    "init",
+    "command",
+    "scroll",
+    "close",
+    "saved_stack",
+    "asyncify_start_unwind",
+    "asyncify_stop_unwind",
+    "asyncify_start_rewind",
+    "asyncify_stop_rewind",
+]
+IMPORTS = [
+    "set_text",
+    "read_text",
+    "is_checked",
+    "set_checked",
+    "set_slider_range",
+    "set_slider_position",
+    "slider_value",
+    "is_control",
+    "show_message",
+    "close",
+]
 
 
 def binaryen(tool):
@@ -67,11 +89,15 @@ def trimmed(program):
     with tempfile.TemporaryDirectory() as scratch:
         graph_file, dce, out = (Path(scratch) / n for n in ("graph.json", "dce.wasm", "out.wasm"))
         graph_file.write_text(json.dumps(graph))
-        subprocess.run([binaryen("wasm-metadce"), program, "--graph-file", str(graph_file),
-                        "-o", str(dce)], check=True, stdout=subprocess.DEVNULL)
+        subprocess.run(
+            [binaryen("wasm-metadce"), program, "--graph-file", str(graph_file), "-o", str(dce)],
+            check=True,
+            stdout=subprocess.DEVNULL,
+        )
         subprocess.run([binaryen("wasm-opt"), "-Os", str(dce), "-o", str(out)], check=True)
-        text = subprocess.run([binaryen("wasm-opt"), str(out), "--print"], check=True,
-                              capture_output=True, text=True).stdout
+        text = subprocess.run(
+            [binaryen("wasm-opt"), str(out), "--print"], check=True, capture_output=True, text=True
+        ).stdout
         imports = re.findall(r'\(import "([^"]*)" "([^"]*)"', text)
         unknown = [f"{m}.{n}" for m, n in imports if m != "page" or n not in IMPORTS]
         if unknown:
@@ -94,23 +120,27 @@ def policy(pages):
                 source = f"'sha256-{digest(body.encode('utf-8'))}'"
                 if source not in found:
                     found.append(source)
-    return "; ".join([
-        "default-src 'none'",
-        f"script-src {' '.join(scripts)} 'wasm-unsafe-eval'",
-        f"style-src {' '.join(styles)}",
-        "img-src 'self' data:",
-        "manifest-src 'self'",
-        "worker-src 'self'",
-        "connect-src 'self'",
-        "object-src 'none'",
-        "base-uri 'none'",
-        "form-action 'none'",
-    ])
+    return "; ".join(
+        [
+            "default-src 'none'",
+            f"script-src {' '.join(scripts)} 'wasm-unsafe-eval'",
+            f"style-src {' '.join(styles)}",
+            "img-src 'self' data:",
+            "manifest-src 'self'",
+            "worker-src 'self'",
+            "connect-src 'self'",
+            "object-src 'none'",
+            "base-uri 'none'",
+            "form-action 'none'",
+        ]
+    )
 
 
 def meta(page, name, media=None):
     where = f' media="{re.escape(media)}"' if media else ""
-    return html.unescape(re.search(rf'<meta name="{name}"{where} content="([^"]*)">', page).group(1))
+    return html.unescape(
+        re.search(rf'<meta name="{name}"{where} content="([^"]*)">', page).group(1)
+    )
 
 
 def manifest(page):
@@ -128,32 +158,48 @@ def manifest(page):
         "display": "standalone",
         "background_color": faces[0],
         "theme_color": meta(page, "theme-color", "(prefers-color-scheme: light)"),
-        "user_preferences": {"color_scheme_dark": {
-            "background_color": faces[1],
-            "theme_color": meta(page, "theme-color", "(prefers-color-scheme: dark)"),
-        }},
-        "icons": [{"src": name, "sizes": f"{size}x{size}", "type": "image/png",
-                   "purpose": "maskable" if mask else "any"}
-                  for name, (size, mask) in ICONS.items() if name.startswith("icon-")],
+        "user_preferences": {
+            "color_scheme_dark": {
+                "background_color": faces[1],
+                "theme_color": meta(page, "theme-color", "(prefers-color-scheme: dark)"),
+            }
+        },
+        "icons": [
+            {
+                "src": name,
+                "sizes": f"{size}x{size}",
+                "type": "image/png",
+                "purpose": "maskable" if mask else "any",
+            }
+            for name, (size, mask) in ICONS.items()
+            if name.startswith("icon-")
+        ],
     }
 
 
 def main():
     shell, program, version = sys.argv[1:4]
     out_page, site = Path(sys.argv[4]), Path(sys.argv[5])
-    page = Path(shell).read_text(encoding="utf-8").replace("@VERSION@", version).replace(
-        "@PROGRAM@", base64.b64encode(trimmed(program)).decode("ascii"))
+    page = (
+        Path(shell)
+        .read_text(encoding="utf-8")
+        .replace("@VERSION@", version)
+        .replace("@PROGRAM@", base64.b64encode(trimmed(program)).decode("ascii"))
+    )
     register = (HERE / "register_worker.js").read_text(encoding="utf-8").rstrip("\n")
     single = page.replace("  <!-- @APP_LINKS@ -->\n", "").replace("  <!-- @APP_SCRIPT@ -->\n", "")
     app = page.replace("<!-- @APP_LINKS@ -->", APP_LINKS).replace(
-        "<!-- @APP_SCRIPT@ -->", f"<script>\n{register}\n  </script>")
+        "<!-- @APP_SCRIPT@ -->", f"<script>\n{register}\n  </script>"
+    )
     csp = f'<meta http-equiv="Content-Security-Policy" content="{policy([single, app])}">'
     single, app = (p.replace("<!-- @CONTENT_SECURITY_POLICY@ -->", csp) for p in (single, app))
     out_page.write_text(single, encoding="utf-8")
 
     site.mkdir(parents=True, exist_ok=True)
-    files = {"index.html": app.encode("utf-8"),
-             MANIFEST: (json.dumps(manifest(page), indent=2) + "\n").encode("utf-8")}
+    files = {
+        "index.html": app.encode("utf-8"),
+        MANIFEST: (json.dumps(manifest(page), indent=2) + "\n").encode("utf-8"),
+    }
     for name, (size, mask) in ICONS.items():
         files[name] = make_icon.png_file(make_icon.maskable(size) if mask else make_icon.draw(size))
     # The folder itself is the start page, so the worker keeps it too.
@@ -161,8 +207,11 @@ def main():
     hashes = {path: f"sha256-{digest(data)}" for path, data in kept.items()}
     store = f"wavelength-{version}-{hashlib.sha256(json.dumps(hashes).encode()).hexdigest()[:12]}"
     worker = (HERE / "sw.js").read_text(encoding="utf-8")
-    files[WORKER] = worker.replace("@STORE@", store).replace(
-        "@FILES@", json.dumps(hashes, indent=2)).encode("utf-8")
+    files[WORKER] = (
+        worker.replace("@STORE@", store)
+        .replace("/* @FILES@ */ {}", json.dumps(hashes, indent=2))
+        .encode("utf-8")
+    )
     for name, data in files.items():
         (site / name).write_bytes(data)
 

@@ -184,12 +184,21 @@ class Chromium(_Selenium):
         super().__init__()
         from selenium import webdriver
         from selenium.webdriver.chrome.service import Service
+
         options = webdriver.ChromeOptions()
         options.binary_location = chromium_path()
-        for flag in ("--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run",
-                     "--disable-background-networking", "--disable-component-update",
-                     "--disable-sync", f"--user-data-dir={self.profile}",
-                     f"--window-size={width},{height}", "--force-device-scale-factor=1"):
+        for flag in (
+            "--headless=new",
+            "--disable-gpu",
+            "--disable-quic",
+            "--no-first-run",
+            "--disable-background-networking",
+            "--disable-component-update",
+            "--disable-sync",
+            f"--user-data-dir={self.profile}",
+            f"--window-size={width},{height}",
+            "--force-device-scale-factor=1",
+        ):
             options.add_argument(flag)
         if _as_root():
             options.add_argument("--no-sandbox")  # Chromium refuses to start as root without it
@@ -255,8 +264,7 @@ class Chromium(_Selenium):
     def requests(self):
         """(With network_log: its performance log.)"""
         events = (
-            json.loads(entry["message"])["message"]
-            for entry in self.driver.get_log("performance")
+            json.loads(entry["message"])["message"] for entry in self.driver.get_log("performance")
         )
         return [
             e["params"]["request"]["url"]
@@ -284,8 +292,12 @@ class Chromium(_Selenium):
 
 def chromium_path():
     """Chromium from a setting, or from PATH."""
-    for candidate in (os.environ.get("WL_CHROMIUM"), shutil.which("chromium"),
-                      shutil.which("chromium-browser"), shutil.which("google-chrome")):
+    for candidate in (
+        os.environ.get("WL_CHROMIUM"),
+        shutil.which("chromium"),
+        shutil.which("chromium-browser"),
+        shutil.which("google-chrome"),
+    ):
         if candidate:
             return candidate
     raise RuntimeError("no chromium on PATH (or set WL_CHROMIUM)")
@@ -297,6 +309,7 @@ class WebKit(_Selenium):
     iframe of that width in a page of the test's (set_viewport). Its driver
     gives no console: uncaught errors and policy violations are noted by a
     script put into each page as soon as it has loaded."""
+
     name = "webkit"
     console_readable = False
     preloads = False
@@ -306,6 +319,7 @@ class WebKit(_Selenium):
         super().__init__()
         from selenium import webdriver
         from selenium.webdriver.webkitgtk.options import Options
+
         if not os.environ.get("DISPLAY"):
             raise RuntimeError("WebKitGTK's MiniBrowser needs an X display (run under xvfb-run)")
         options = Options()
@@ -316,8 +330,10 @@ class WebKit(_Selenium):
         with warnings.catch_warnings():
             # Selenium's WebKitGTK client still passes the capabilities the old way.
             warnings.simplefilter("ignore", DeprecationWarning)
-            self.driver = webdriver.WebKitGTK(executable_path=shutil.which("WebKitWebDriver") or
-                                              "/usr/bin/WebKitWebDriver", options=options)
+            self.driver = webdriver.WebKitGTK(
+                executable_path=shutil.which("WebKitWebDriver") or "/usr/bin/WebKitWebDriver",
+                options=options,
+            )
         self.version = self.driver.capabilities.get("browserVersion", "")
         self.frame = None  # (width, height) of the iframe the page is in
         self.server = None
@@ -335,8 +351,10 @@ class WebKit(_Selenium):
             # With no window manager the window takes its size a little
             # later: a page laid out before then would be clicked wrongly.
             end = time.monotonic() + 5
-            while (self.driver.execute_script("return [innerWidth, innerHeight]") != [width, height]
-                   and time.monotonic() < end):
+            while (
+                self.driver.execute_script("return [innerWidth, innerHeight]") != [width, height]
+                and time.monotonic() < end
+            ):
                 time.sleep(0.02)
         else:
             self.frame = (width, height)
@@ -350,11 +368,13 @@ class WebKit(_Selenium):
             # 127.0.0.1: a frame of another origin gets no autofocus.
             if not url.startswith("file://"):
                 raise ValueError(f"a narrow WebKit viewport shows only files, not {url}")
-            folder, name = os.path.split(urllib.parse.unquote(url[len("file://"):]))
+            folder, name = os.path.split(urllib.parse.unquote(url[len("file://") :]))
             width, height = self.frame
-            wrapper = (f'<!DOCTYPE html><html><body style="margin:0">'
-                       f'<iframe src="{urllib.parse.quote(name)}" style="border:0;display:block;'
-                       f'width:{width}px;height:{height}px"></iframe></body></html>')
+            wrapper = (
+                f'<!DOCTYPE html><html><body style="margin:0">'
+                f'<iframe src="{urllib.parse.quote(name)}" style="border:0;display:block;'
+                f'width:{width}px;height:{height}px"></iframe></body></html>'
+            )
             self.driver.switch_to.default_content()
             self.driver.get(self._serve(folder, wrapper) + "/.viewport.html")
             self.driver.switch_to.frame(0)
@@ -389,6 +409,7 @@ class Bidi:
 
     def __init__(self, url):
         import websockets.client
+
         self.loop = asyncio.new_event_loop()
         self.thread = threading.Thread(target=self.loop.run_forever, daemon=True)
         self.thread.start()
@@ -465,15 +486,25 @@ def _from_bidi(remote):
         return None
     if kind == "number":
         value = remote["value"]
-        return {"NaN": float("nan"), "-0": -0.0, "Infinity": float("inf"),
-                "-Infinity": float("-inf")}.get(value, value) if isinstance(value, str) else value
+        return (
+            {
+                "NaN": float("nan"),
+                "-0": -0.0,
+                "Infinity": float("inf"),
+                "-Infinity": float("-inf"),
+            }.get(value, value)
+            if isinstance(value, str)
+            else value
+        )
     if kind in ("string", "boolean"):
         return remote["value"]
     if kind in ("array", "set"):
         return [_from_bidi(v) for v in remote.get("value", [])]
     if kind == "object":
-        return {(k if isinstance(k, str) else _from_bidi(k)): _from_bidi(v)
-                for k, v in remote.get("value", [])}
+        return {
+            (k if isinstance(k, str) else _from_bidi(k)): _from_bidi(v)
+            for k, v in remote.get("value", [])
+        }
     return {"type": kind}  # a node, a function, ...: only its kind
 
 
@@ -481,6 +512,7 @@ class Firefox(_Browser):
     """Firefox ESR headless, through its own BiDi agent: no geckodriver. Focus
     and blur events fire in headless Firefox only with focusmanager.testmode
     and in a tab the driver created and activated."""
+
     name = "firefox"
 
     PREFS = {
@@ -509,13 +541,25 @@ class Firefox(_Browser):
         with open(os.path.join(self.profile, "user.js"), "w", encoding="utf-8") as f:
             for name, value in prefs.items():
                 f.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
-        binary = os.environ.get("WL_FIREFOX") or shutil.which("firefox-esr") or shutil.which("firefox")
+        binary = (
+            os.environ.get("WL_FIREFOX") or shutil.which("firefox-esr") or shutil.which("firefox")
+        )
         if not binary:
             raise RuntimeError("no firefox-esr on PATH (or set WL_FIREFOX)")
         self.process = subprocess.Popen(
-            [binary, "--headless", "--no-remote", "--profile", self.profile,
-             "--remote-debugging-port=0", "about:blank"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+            [
+                binary,
+                "--headless",
+                "--no-remote",
+                "--profile",
+                self.profile,
+                "--remote-debugging-port=0",
+                "about:blank",
+            ],
+            stdout=subprocess.DEVNULL,
+            stderr=subprocess.PIPE,
+            text=True,
+        )
         url = None
         end = time.monotonic() + 60
         while url is None and time.monotonic() < end:
@@ -535,24 +579,29 @@ class Firefox(_Browser):
         self.version = session["capabilities"].get("browserVersion", "")
         self.context = self.bidi.send("browsingContext.create", {"type": "tab"})["context"]
         self.bidi.send("browsingContext.activate", {"context": self.context})
-        self.bidi.send("script.addPreloadScript",
-                       {"functionDeclaration": f"() => {{ {NOTE_PROBLEMS} }}"})
+        self.bidi.send(
+            "script.addPreloadScript", {"functionDeclaration": f"() => {{ {NOTE_PROBLEMS} }}"}
+        )
         self.bidi.send("session.subscribe", {"events": ["log.entryAdded"]})
         self.set_viewport(width, height)
 
     def get(self, url):
-        self.bidi.send("browsingContext.navigate",
-                       {"context": self.context, "url": url, "wait": "complete"})
+        self.bidi.send(
+            "browsingContext.navigate", {"context": self.context, "url": url, "wait": "complete"}
+        )
 
     def script(self, body, *args):
-        answer = self.bidi.send("script.callFunction", {
-            "functionDeclaration": f"function() {{ {body}\n}}",
-            "target": {"context": self.context},
-            "arguments": [_to_bidi(a) for a in args],
-            "awaitPromise": True,
-            "resultOwnership": "none",
-            "serializationOptions": {"maxObjectDepth": 20},
-        })
+        answer = self.bidi.send(
+            "script.callFunction",
+            {
+                "functionDeclaration": f"function() {{ {body}\n}}",
+                "target": {"context": self.context},
+                "arguments": [_to_bidi(a) for a in args],
+                "awaitPromise": True,
+                "resultOwnership": "none",
+                "serializationOptions": {"maxObjectDepth": 20},
+            },
+        )
         if answer["type"] == "exception":
             details = answer["exceptionDetails"]
             raise BidiError(f"the script threw: {details.get('text')}")
@@ -566,19 +615,26 @@ class Firefox(_Browser):
         return self.script("return document.title")
 
     def console(self):
-        return [f"{e['level']}: {e.get('text')}" for e in self.bidi.take_events("log.entryAdded")
-                if e.get("level") in ("warn", "error")]
+        return [
+            f"{e['level']}: {e.get('text')}"
+            for e in self.bidi.take_events("log.entryAdded")
+            if e.get("level") in ("warn", "error")
+        ]
 
     def screenshot(self, selector=None):
         params = {"context": self.context}
         if selector is not None:
             x, y, width, height = self._box(selector)
             params["clip"] = {"type": "box", "x": x, "y": y, "width": width, "height": height}
-        return picture(base64.b64decode(self.bidi.send("browsingContext.captureScreenshot", params)["data"]))
+        return picture(
+            base64.b64decode(self.bidi.send("browsingContext.captureScreenshot", params)["data"])
+        )
 
     def set_viewport(self, width, height):
-        self.bidi.send("browsingContext.setViewport",
-                       {"context": self.context, "viewport": {"width": width, "height": height}})
+        self.bidi.send(
+            "browsingContext.setViewport",
+            {"context": self.context, "viewport": {"width": width, "height": height}},
+        )
 
     def quit(self):
         try:

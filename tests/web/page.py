@@ -114,7 +114,12 @@ def mouse(*steps):
         else:
             actions.append({"type": "pointer" + step[0].title(), "button": 0})
     return [
-        {"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"}, "actions": actions}
+        {
+            "type": "pointer",
+            "id": "mouse",
+            "parameters": {"pointerType": "mouse"},
+            "actions": actions,
+        }
     ]
 
 
@@ -180,10 +185,12 @@ for (const e of [...all('[data-control]'), thumb, ...all('.message')].filter(sho
 }
 for (const e of all('input, button, .heading, .label, .caption, #message-text').filter(shown)) {
   if (e.scrollWidth > e.clientWidth) {
-    out.clipped.push(`${name(e)} "${e.value || e.textContent}": ${e.scrollWidth} px in ${e.clientWidth}`);
+    const text = e.value || e.textContent;
+    out.clipped.push(`${name(e)} "${text}": ${e.scrollWidth} px in ${e.clientWidth}`);
   }
 }
-for (const e of [...all('input, button, [role=slider], [role=alertdialog] button'), thumb].filter(shown)) {
+const targets = [...all('input, button, [role=slider], [role=alertdialog] button'), thumb];
+for (const e of targets.filter(shown)) {
   const r = e.getBoundingClientRect();
   if (r.width < target || r.height < target) out.small.push(`${name(e)} ${r.width} x ${r.height}`);
 }
@@ -213,7 +220,9 @@ class Page:
         self.browser.get(url or self.url)
         started = wait_until(self.started, 10)
         if not started:
-            raise AssertionError("the page did not start (with the focus on the slider) within 10 s")
+            raise AssertionError(
+                "the page did not start (with the focus on the slider) within 10 s"
+            )
 
     def started(self):
         return self.script(
@@ -292,7 +301,9 @@ class Page:
 
     def keypads(self):
         """The keypad each frequency box asks a phone for."""
-        return self.script("return [...document.querySelectorAll('.entry')].map((e) => e.inputMode);")
+        return self.script(
+            "return [...document.querySelectorAll('.entry')].map((e) => e.inputMode);"
+        )
 
     def touch_actions(self):
         """What a touch may do on the page and on the slider."""
@@ -327,9 +338,11 @@ class Page:
     def geometry(self):
         """The slider's width, channel ends and thumb width, in pixels."""
         return self.script(
-            "const s = document.querySelector(arguments[0]),"
-            " ch = s.querySelector('[data-part=channel]'), th = s.querySelector('[data-part=thumb]');"
-            "return [s.offsetWidth, ch.offsetLeft, ch.offsetLeft + ch.offsetWidth, th.offsetWidth];",
+            "const s = document.querySelector(arguments[0]);"
+            " const ch = s.querySelector('[data-part=channel]');"
+            " const th = s.querySelector('[data-part=thumb]');"
+            " return [s.offsetWidth, ch.offsetLeft, ch.offsetLeft + ch.offsetWidth,"
+            " th.offsetWidth];",
             control(SLIDER),
         )
 

@@ -22,8 +22,10 @@ def main():
             page.key("tab")
         page.click(pg.IDS["IDC_METERS"])
         if not pg.wait_until(lambda: page.shown()["length"][0] == "0.796 mt"):
-            print(f"FAIL screenshot: expected N full wave \"0.796 mt\", saw"
-                  f" {page.shown()['length'][0]!r}")
+            print(
+                f'FAIL screenshot: expected N full wave "0.796 mt", saw'
+                f" {page.shown()['length'][0]!r}"
+            )
             return 1
         if phone:
             page.reveal(pg.control(pg.SLIDER))  # back to the top, as the phone opens it

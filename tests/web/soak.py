@@ -37,9 +37,12 @@ class Soak:
             print(f"  {entry[0]}\n    expected {entry[1]}\n    shown    {entry[2]}")
         if table:
             print(table)
-        print(f"FAIL soak seed {self.seed}, event {self.event} ({what}): expected {expected},"
-              f" saw {seen}")
-        print(f"replay with: WL_ENGINE={self.page.browser.name} soak.py soak PAGE TOOL {self.seed} {self.event}")
+        print(
+            f"FAIL soak seed {self.seed}, event {self.event} ({what}): expected {expected},"
+            f" saw {seen}"
+        )
+        engine = self.page.browser.name
+        print(f"replay with: WL_ENGINE={engine} soak.py soak PAGE TOOL {self.seed} {self.event}")
         return False
 
     def perform(self, line):
@@ -73,6 +76,7 @@ class Soak:
             def action():
                 page.clear_focused(len(page.text(int(id_))) if int(id_) in pg.FREQ else 0)
                 page.type_text(text)
+
         else:
             raise RuntimeError(f"unknown action {line!r}")
         return self.step(what, self.model.outcomes(line), action)
@@ -109,8 +113,12 @@ class Soak:
         if taken is None:
             others = "".join(f"  or else: {md.one_line(o['shown'])}\n" for o in outcomes[1:])
             problem = "a range message " + repr(seen["message"]) if seen["message"] else "it differ"
-            return self.fail(what, "the page to show the expected state", problem,
-                             md.diff(expected, seen) + "\n" + others)
+            return self.fail(
+                what,
+                "the page to show the expected state",
+                problem,
+                md.diff(expected, seen) + "\n" + others,
+            )
         self.model.ask(f"take {taken}")
         if message and taken == 1:
             self.other_order += 1
@@ -131,7 +139,7 @@ def main():
     if "--touch" in args:
         at = args.index("--touch")
         device = [int(v) for v in args[at + 1].split("x")]
-        del args[at:at + 2]
+        del args[at : at + 2]
     mode, page_path = args[0:2]
     tool = args[2] if len(args) > 2 else None
     browser = pg.start_browser()
@@ -151,12 +159,14 @@ def main():
             soak = Soak(page, model, seed)
             ok = soak.run(events)
             if ok:
-                print(f"page soak in {browser.name} {browser.version}"
-                      f"{' by touch at ' + 'x'.join(map(str, device)) if device else ''}:"
-                      f" seed {seed}, {events} events ({soak.actions} actions) in"
-                      f" {time.monotonic() - started:.0f} s, the page showed the expected state"
-                      f" after each; {soak.other_order} range messages came with the receiving"
-                      " box's own submission first")
+                print(
+                    f"page soak in {browser.name} {browser.version}"
+                    f"{' by touch at ' + 'x'.join(map(str, device)) if device else ''}:"
+                    f" seed {seed}, {events} events ({soak.actions} actions) in"
+                    f" {time.monotonic() - started:.0f} s, the page showed the expected state"
+                    f" after each; {soak.other_order} range messages came with the receiving"
+                    " box's own submission first"
+                )
         else:
             actions_path, record_path = args[3:5]
             with open(actions_path, encoding="utf-8") as f:
@@ -167,21 +177,27 @@ def main():
             soak = Soak(page, model, 0)
             ok = len(exe) == len(actions)
             if not ok:
-                print(f"FAIL replay: expected the exe's record of {len(actions)} actions,"
-                      f" saw {len(exe)} lines")
+                print(
+                    f"FAIL replay: expected the exe's record of {len(actions)} actions,"
+                    f" saw {len(exe)} lines"
+                )
             for i, line in enumerate(actions):
                 if not ok:
                     break
                 soak.event = i + 1
                 ok = soak.perform(line)
                 if ok and md.record_line(soak.last_seen) != exe[i]:
-                    print(f"FAIL replay action {i + 1} ({line}): the exe showed\n  {exe[i]}\n"
-                          f"the page shows\n  {md.record_line(soak.last_seen)}")
+                    print(
+                        f"FAIL replay action {i + 1} ({line}): the exe showed\n  {exe[i]}\n"
+                        f"the page shows\n  {md.record_line(soak.last_seen)}"
+                    )
                     ok = False
             if ok:
-                print(f"replay: {len(actions)} actions compared; after each the page in"
-                      f" {browser.name} {browser.version} and the exe"
-                      " showed the same 32 texts, slider position and pressed toggle")
+                print(
+                    f"replay: {len(actions)} actions compared; after each the page in"
+                    f" {browser.name} {browser.version} and the exe"
+                    " showed the same 32 texts, slider position and pressed toggle"
+                )
         model.close()
         return 0 if ok else 1
     finally:

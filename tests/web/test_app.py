@@ -68,12 +68,13 @@ class AppTest(unittest.TestCase, PageChecks):
         """The slider, a typed entry and a toggle, each checked against the model."""
         self.model = md.Model(self.tool, 0, self.page.geometry()[0])
         box, meters = pg.FREQ[2], pg.IDS["IDC_METERS"]
-        for action, do in [("key right", lambda: self.page.key("right")),
-                           (f"click {box}", lambda: self.page.click(box)),
-                           (f"type {box} 450", lambda: (self.page.clear_focused(3),
-                                                        self.page.type_text("450"))),
-                           ("key tab", lambda: self.page.key("tab")),
-                           (f"click {meters}", lambda: self.page.click(meters))]:
+        for action, do in [
+            ("key right", lambda: self.page.key("right")),
+            (f"click {box}", lambda: self.page.click(box)),
+            (f"type {box} 450", lambda: (self.page.clear_focused(3), self.page.type_text("450"))),
+            ("key tab", lambda: self.page.key("tab")),
+            (f"click {meters}", lambda: self.page.click(meters)),
+        ]:
             do()
             self.expect(action, f"{what}: {action}")
         self.check(f"{what}: N * 3 after the journey", "450", self.page.shown()["freq"][2])
@@ -102,17 +103,29 @@ class AppTest(unittest.TestCase, PageChecks):
                 with server.serve(served) as address:
                     url = address + (path or "/")
                     self.open(url)
-                    self.assertTrue(self.page.worker_controls(), f"{url}: the service worker controls the page")
+                    self.assertTrue(
+                        self.page.worker_controls(), f"{url}: the service worker controls the page"
+                    )
                     manifest = self.manifest(url)
-                    self.check(f"{url}: the manifest", [
-                        "Frequency Wave Length Utility", "standalone", "./", "./"],
-                        [manifest[k] for k in ("name", "display", "start_url", "scope")])
+                    self.check(
+                        f"{url}: the manifest",
+                        ["Frequency Wave Length Utility", "standalone", "./", "./"],
+                        [manifest[k] for k in ("name", "display", "start_url", "scope")],
+                    )
                     icons = [(i["src"], i["sizes"], i["purpose"]) for i in manifest["icons"]]
-                    self.check(f"{url}: the manifest's icons", [
-                        ("icon-192.png", "192x192", "any"), ("icon-512.png", "512x512", "any"),
-                        ("icon-maskable-512.png", "512x512", "maskable")], icons)
+                    self.check(
+                        f"{url}: the manifest's icons",
+                        [
+                            ("icon-192.png", "192x192", "any"),
+                            ("icon-512.png", "512x512", "any"),
+                            ("icon-maskable-512.png", "512x512", "maskable"),
+                        ],
+                        icons,
+                    )
                     touch = self.page.linked("apple-touch-icon")
-                    for src, sizes in [(src, sizes) for src, sizes, _ in icons] + [(touch, "180x180")]:
+                    for src, sizes in [(src, sizes) for src, sizes, _ in icons] + [
+                        (touch, "180x180")
+                    ]:
                         with urllib.request.urlopen(urllib.parse.urljoin(url, src)) as reply:
                             width, height = engines.picture(reply.read()).size
                         self.check(f"{url}: the size of {src}", sizes, f"{width}x{height}")
@@ -121,8 +134,11 @@ class AppTest(unittest.TestCase, PageChecks):
                 # app starts from its store.
                 self.offline(True)
                 self.open(url)
-                self.check(f"{url} offline: the start state", [str(100 * m) for m in range(1, 9)],
-                           self.page.shown()["freq"])
+                self.check(
+                    f"{url} offline: the start state",
+                    [str(100 * m) for m in range(1, 9)],
+                    self.page.shown()["freq"],
+                )
                 self.short_journey(f"{url} offline")
                 self.offline(False)
                 self.model.close()
@@ -133,14 +149,26 @@ class AppTest(unittest.TestCase, PageChecks):
         served = self.host(SITE)
         with server.serve(served) as address:
             self.open(address + "/")
-            self.assertTrue(self.page.worker_controls(), "the first version's worker controls the page")
+            self.assertTrue(
+                self.page.worker_controls(), "the first version's worker controls the page"
+            )
             first_version = self.page.version()
             first_stores = self.page.stores()
         port = int(address.rsplit(":", 1)[1])
         version = first_version + "-next"
         second = os.path.join(self.scratch, "second")
-        subprocess.run([sys.executable, os.path.join(pg.ROOT, "web", "make_site.py"), SHELL, PROGRAM,
-                        version, os.path.join(self.scratch, "single.html"), second], check=True)
+        subprocess.run(
+            [
+                sys.executable,
+                os.path.join(pg.ROOT, "web", "make_site.py"),
+                SHELL,
+                PROGRAM,
+                version,
+                os.path.join(self.scratch, "single.html"),
+                second,
+            ],
+            check=True,
+        )
         shutil.rmtree(served)
         shutil.copytree(second, served)
         with server.serve(served, port) as address:
@@ -155,11 +183,16 @@ class AppTest(unittest.TestCase, PageChecks):
                     break
                 time.sleep(2)
             self.check("the version after a few starts", version, seen)
-            stores = pg.wait_until(lambda: (lambda s: s if len(s) == 1 else None)(self.page.stores()))
-            self.assertTrue(stores and stores[0].startswith(f"wavelength-{version}-")
-                            and stores != first_stores,
-                            f"expected only the new version's store, saw {self.page.stores()}"
-                            f" (the first was {first_stores})")
+            stores = pg.wait_until(
+                lambda: (lambda s: s if len(s) == 1 else None)(self.page.stores())
+            )
+            self.assertTrue(
+                stores
+                and stores[0].startswith(f"wavelength-{version}-")
+                and stores != first_stores,
+                f"expected only the new version's store, saw {self.page.stores()}"
+                f" (the first was {first_stores})",
+            )
 
     def test_the_policy_blocks_an_injected_script(self):
         folder = os.path.join(self.scratch, "injected")
@@ -168,30 +201,46 @@ class AppTest(unittest.TestCase, PageChecks):
         with open(index, encoding="utf-8") as f:
             text = f.read()
         with open(index, "w", encoding="utf-8") as f:
-            f.write(text.replace("</body>", "<script>document.documentElement.dataset.injected ="
-                                            " 'ran';</script>\n</body>"))
+            f.write(
+                text.replace(
+                    "</body>",
+                    "<script>document.documentElement.dataset.injected ="
+                    " 'ran';</script>\n</body>",
+                )
+            )
         with server.serve(folder) as address:
             self.open(address + "/")
-            self.check("the injected script", None, self.page.script(
-                "return document.documentElement.dataset.injected || null"))
+            self.check(
+                "the injected script",
+                None,
+                self.page.script("return document.documentElement.dataset.injected || null"),
+            )
             if self.browser.preloads:
-                self.check("what the policy blocked", ["script-src-elem blocked inline"],
-                           self.browser.violations())
+                self.check(
+                    "what the policy blocked",
+                    ["script-src-elem blocked inline"],
+                    self.browser.violations(),
+                )
             else:
-                print(f"{self.browser.name}: its driver runs no script before the page's own:"
-                      " what the policy blocked while the page loaded is not seen here")
+                print(
+                    f"{self.browser.name}: its driver runs no script before the page's own:"
+                    " what the policy blocked while the page loaded is not seen here"
+                )
             self.page.script("window.wlViolations = []")
             # Nothing else was blocked: the program and its style ran. (The
             # worker does not install: the page is not the one it lists.)
-            self.check("the start state", [str(100 * m) for m in range(1, 9)],
-                       self.page.shown()["freq"])
+            self.check(
+                "the start state", [str(100 * m) for m in range(1, 9)], self.page.shown()["freq"]
+            )
             self.check("the style", "relative", self.page.style_of_dialog("position"))
             logged = []
             if self.browser.console_readable:
                 pg.wait_until(lambda: logged.extend(self.browser.console()) or logged)
-                self.assertTrue(logged and all(re.search("Content[- ]Security[- ]Policy", line)
-                                               for line in logged),
-                                f"expected the console to name the policy, saw {logged}")
+                self.assertTrue(
+                    logged
+                    and all(re.search("Content[- ]Security[- ]Policy", line) for line in logged),
+                    f"expected the console to name the policy, saw {logged}",
+                )
             else:
                 self.check("uncaught errors", [], self.browser.console())
 

@@ -17,7 +17,11 @@ from test_page import STEP_PAGE
 
 # width, height, touch: phones and tablets, upright and turned.
 SIZES = [
-    (320, 568, True), (360, 740, True), (412, 915, True), (740, 360, True), (768, 1024, True),
+    (320, 568, True),
+    (360, 740, True),
+    (412, 915, True),
+    (740, 360, True),
+    (768, 1024, True),
     (1180, 820, True),  # a tablet on its side: room for the dialog at a finger's scale
     (320, 256, False),  # a 1280 x 1024 window at 400 % zoom
     (1280, 800, False),
@@ -27,8 +31,12 @@ PLAIN_SIZES = [(320, 740, False), (360, 740, False), (412, 915, False), (768, 10
 # Where axe-core looks without emulation: a desktop window and a phone's width.
 PLAIN_AXE_SIZES = [(800, 600, False), (360, 740, False)]
 # The longest texts the length boxes show: N = 1 in these units.
-LONGEST = [("IDC_INCHES", "13560.001 in"), ("IDC_CENTIMETERS", "35030.002 cm"),
-           ("IDC_DELAY", "1000.000 msec")]
+LONGEST = [
+    ("IDC_INCHES", "13560.001 in"),
+    ("IDC_CENTIMETERS", "35030.002 cm"),
+    ("IDC_DELAY", "1000.000 msec"),
+]
+
 
 def size_name(width, height, touch):
     return f"{width} x {height}{' touch' if touch else ''}"
@@ -64,13 +72,18 @@ class EverySize(unittest.TestCase):
 
     def check_fit(self, where, width, page):
         fit = page.fit(width)
-        self.assertLessEqual(fit["scrollWidth"], fit["width"],
-                             f"{where}: the page scrolls sideways: {fit['scrollWidth']} px wide"
-                             f" in a {fit['width']} px viewport")
-        for what, found in [("beyond the viewport's width", fit["outside"]),
-                            ("with text cut off", fit["clipped"]),
-                            (f"under {fit['target']} x {fit['target']} px", fit["small"]),
-                            ("with text under 12 px", fit["tiny"])]:
+        self.assertLessEqual(
+            fit["scrollWidth"],
+            fit["width"],
+            f"{where}: the page scrolls sideways: {fit['scrollWidth']} px wide"
+            f" in a {fit['width']} px viewport",
+        )
+        for what, found in [
+            ("beyond the viewport's width", fit["outside"]),
+            ("with text cut off", fit["clipped"]),
+            (f"under {fit['target']} x {fit['target']} px", fit["small"]),
+            ("with text under 12 px", fit["tiny"]),
+        ]:
             self.assertEqual([], found, f"{where}: expected no control {what}, saw {found}")
 
     def test_fits_reads_and_answers_at_every_size(self):
@@ -83,24 +96,32 @@ class EverySize(unittest.TestCase):
                 for toggle, text in LONGEST:
                     page.click(pg.IDS[toggle])
                     seen = pg.wait_until(lambda: page.shown()["length"][0] == text and page.shown())
-                    self.assertTrue(seen, f"{where}: expected N full {text!r}, saw"
-                                          f" {page.shown()['length'][0]!r}")
+                    self.assertTrue(
+                        seen,
+                        f"{where}: expected N full {text!r}, saw" f" {page.shown()['length'][0]!r}",
+                    )
                     self.check_fit(f"{where}, {text}", width, page)
                 # The range message fits too, and OK answers a tap.
                 page.enter(pg.FREQ[1], "7000")
                 page.click(pg.FREQ[0])
                 message = pg.wait_until(lambda: page.shown()["message"])
-                self.assertEqual("Frequency must be between 2 hz and 6000 hz for the N * 2 harmonic",
-                                 (message or {}).get("text"), f"{where}: the range message")
+                self.assertEqual(
+                    "Frequency must be between 2 hz and 6000 hz for the N * 2 harmonic",
+                    (message or {}).get("text"),
+                    f"{where}: the range message",
+                )
                 self.check_fit(f"{where}, the range message", width, page)
                 box = page.message_rect()
-                self.assertTrue(box["y"] >= 0 and box["y"] + box["height"] <= height,
-                                f"{where}: expected the message inside the viewport's height,"
-                                f" saw {box}")
+                self.assertTrue(
+                    box["y"] >= 0 and box["y"] + box["height"] <= height,
+                    f"{where}: expected the message inside the viewport's height," f" saw {box}",
+                )
                 page.answer_message()
                 clamped = [str(3000 * m) for m in range(1, 9)]
-                self.assertTrue(pg.wait_until(lambda: page.shown()["freq"] == clamped),
-                                f"{where}: after OK expected {clamped}, saw {page.shown()['freq']}")
+                self.assertTrue(
+                    pg.wait_until(lambda: page.shown()["freq"] == clamped),
+                    f"{where}: after OK expected {clamped}, saw {page.shown()['freq']}",
+                )
                 self.assertEqual([], self.browser.console(), f"{where}: the console")
 
     @unittest.skipUnless(os.environ.get("WL_AXE"), "axe-core not given")
@@ -110,8 +131,11 @@ class EverySize(unittest.TestCase):
                 where = f"{size_name(width, height, touch)}, {scheme}"
                 with self.subTest(where):
                     page = self.open(width, height, touch, scheme=scheme)
-                    self.assertEqual([], page.axe_violations(os.environ["WL_AXE"]),
-                                     f"{where}: axe-core violations")
+                    self.assertEqual(
+                        [],
+                        page.axe_violations(os.environ["WL_AXE"]),
+                        f"{where}: axe-core violations",
+                    )
 
     def test_dark_scheme_is_dark(self):
         # The face and a box of the dialog, in each scheme: a dark face with
@@ -121,10 +145,12 @@ class EverySize(unittest.TestCase):
             page = self.open(*pg.PHONE, self.browser.devtools, scheme=scheme)
             colours[scheme] = page.colours()
         self.assertNotEqual(colours["light"], colours["dark"], "the schemes look the same")
-        luminance = lambda css: sum(int(v) for v in css[css.index("(") + 1:-1].split(",")[:3])
+        luminance = lambda css: sum(int(v) for v in css[css.index("(") + 1 : -1].split(",")[:3])
         face, box, text = (luminance(c) for c in colours["dark"])
-        self.assertTrue(face < 200 and text > 600 and box < face,
-                        f"dark: expected a dark face, a darker box and light text, saw {colours['dark']}")
+        self.assertTrue(
+            face < 200 and text > 600 and box < face,
+            f"dark: expected a dark face, a darker box and light text, saw {colours['dark']}",
+        )
 
     @unittest.skipUnless(engines.has_devtools(), engines.NO_DEVTOOLS)
     def test_high_contrast_keeps_thumb_and_pressed_toggle(self):
@@ -139,14 +165,19 @@ class EverySize(unittest.TestCase):
                 middle = picture.height // 2
                 thumb = picture.getpixel((left + thumb_width // 2, middle))
                 beside = picture.getpixel((left + thumb_width + 40, middle))
-                self.assertGreater(distance(thumb, beside), 200,
-                                   f"{where}: the thumb {thumb} against the channel beside it {beside}")
+                self.assertGreater(
+                    distance(thumb, beside),
+                    200,
+                    f"{where}: the thumb {thumb} against the channel beside it {beside}",
+                )
                 # A toggle's face, a few pixels in from its left edge.
                 face = lambda id_: page.picture(pg.control(id_)).getpixel((6, 10))
                 pressed, released = face(pg.IDS["IDC_FEET"]), face(pg.IDS["IDC_INCHES"])
-                self.assertGreater(distance(pressed, released), 200,
-                                   f"{where}: the pressed toggle {pressed} against a released one"
-                                   f" {released}")
+                self.assertGreater(
+                    distance(pressed, released),
+                    200,
+                    f"{where}: the pressed toggle {pressed} against a released one" f" {released}",
+                )
 
 
 def distance(a, b):
@@ -156,6 +187,7 @@ def distance(a, b):
 @unittest.skipUnless(engines.has_devtools(), engines.NO_DEVTOOLS)
 class TouchJourneys(JourneyTest):
     """A phone in the hand, 360 x 740: every control used with a finger."""
+
     device = pg.PHONE
 
     def test_drag_the_thumb(self):
@@ -168,11 +200,16 @@ class TouchJourneys(JourneyTest):
 
     def test_tap_on_the_channel_pages(self):
         self.page.click_slider_beside_thumb(30)
-        self.assertTrue(pg.wait_until(lambda: self.page.shown()["slider"] == 100 + STEP_PAGE),
-                        f"a tap right of the thumb: expected {100 + STEP_PAGE}, saw"
-                        f" {self.page.shown()['slider']}")
-        self.check("the rows follow", [str(m * (100 + STEP_PAGE)) for m in range(1, 9)],
-                   self.page.shown()["freq"])
+        self.assertTrue(
+            pg.wait_until(lambda: self.page.shown()["slider"] == 100 + STEP_PAGE),
+            f"a tap right of the thumb: expected {100 + STEP_PAGE}, saw"
+            f" {self.page.shown()['slider']}",
+        )
+        self.check(
+            "the rows follow",
+            [str(m * (100 + STEP_PAGE)) for m in range(1, 9)],
+            self.page.shown()["freq"],
+        )
 
     def test_tap_each_toggle(self):
         for toggle in pg.TOGGLES[1:] + pg.TOGGLES[:1]:
@@ -205,16 +242,21 @@ class TouchJourneys(JourneyTest):
                 self.page.click(then)
             else:
                 self.page.click_heading()
-            message = ["Frequency must be between 1 hz and 3000 hz for the fundamental frequency",
-                       "Frequency must be between 2 hz and 6000 hz for the N * 2 harmonic"][row]
+            message = [
+                "Frequency must be between 1 hz and 3000 hz for the fundamental frequency",
+                "Frequency must be between 2 hz and 6000 hz for the N * 2 harmonic",
+            ][row]
             self.answer(message, f"0 in row {row}")
             self.expect(f"click {then}", f"0 in row {row}, after OK", message)
 
     def test_boxes_ask_for_the_decimal_keypad(self):
         self.check("the frequency boxes' keypads", ["decimal"] * 8, self.page.keypads())
         # Every control is inside the page's, which takes no double tap.
-        self.check("touch actions (no double-tap zoom; the slider drags)",
-                   ["manipulation", "none"], self.page.touch_actions())
+        self.check(
+            "touch actions (no double-tap zoom; the slider drags)",
+            ["manipulation", "none"],
+            self.page.touch_actions(),
+        )
 
 
 class MouseCaret(JourneyTest):

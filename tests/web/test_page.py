@@ -22,8 +22,11 @@ class PageTest(JourneyTest):
     def test_start_state(self):
         seen = self.page.shown()
         self.check("start: rows", [str(100 * m) for m in range(1, 9)], seen["freq"])
-        self.check("start: N full, half, quarter", ["11.300 ft", "5.650 ft", "2.825 ft"],
-                   seen["length"][:3])
+        self.check(
+            "start: N full, half, quarter",
+            ["11.300 ft", "5.650 ft", "2.825 ft"],
+            seen["length"][:3],
+        )
         self.check("start: N * 2 quarter wave", "1.413 ft", seen["length"][5])
         self.check("start: slider", 100, seen["slider"])
         self.check("start: pressed", [True, False, False, False, False], seen["pressed"])
@@ -33,13 +36,21 @@ class PageTest(JourneyTest):
     def test_slider_drag_and_bounds(self):
         width = self.page.geometry()[0]
         for step, action, what in [
-            (lambda: self.page.drag(self.page.thumb_centre(), int(self.page.slider_left() + width + 20)),
-             f"drag {width + 20} 3000", "dragged to the right end"),
+            (
+                lambda: self.page.drag(
+                    self.page.thumb_centre(), int(self.page.slider_left() + width + 20)
+                ),
+                f"drag {width + 20} 3000",
+                "dragged to the right end",
+            ),
             (lambda: self.page.key("right"), "key right", "Right at 3000"),
             (lambda: self.page.key("down"), "key down", "Down at 3000"),
             (lambda: self.page.key("left"), "key left", "Left from 3000"),
-            (lambda: self.page.drag(self.page.thumb_centre(), int(self.page.slider_left() - 20)),
-             "drag -20 1", "dragged to the left end"),
+            (
+                lambda: self.page.drag(self.page.thumb_centre(), int(self.page.slider_left() - 20)),
+                "drag -20 1",
+                "dragged to the left end",
+            ),
             (lambda: self.page.key("left"), "key left", "Left at 1"),
             (lambda: self.page.key("up"), "key up", "Up at 1"),
             (lambda: self.page.key("right"), "key right", "Right from 1"),
@@ -50,17 +61,25 @@ class PageTest(JourneyTest):
                 self.check("N * 8 full wave at 3000", "0.047 ft", seen["length"][21])
 
     def test_home_end_and_pages(self):
-        for key, n, what in [("home", 100, "Home"), ("end", 100, "End"),
-                             ("page-down", 100 + STEP_PAGE, "Page Down"),
-                             ("page-up", 100, "Page Up"), ("page-up", 1, "Page Up at the end")]:
+        for key, n, what in [
+            ("home", 100, "Home"),
+            ("end", 100, "End"),
+            ("page-down", 100 + STEP_PAGE, "Page Down"),
+            ("page-up", 100, "Page Up"),
+            ("page-up", 1, "Page Up at the end"),
+        ]:
             self.page.key(key)
             self.check(f"{what}: slider", n, self.expect("key " + key, what)["slider"])
 
     def test_channel_click_pages_toward_it(self):
         self.page.click_slider_beside_thumb(20)
-        self.check("a click right of the thumb: one page", 100 + STEP_PAGE,
-                   pg.wait_until(lambda: self.page.shown()["slider"] != 100 and
-                                 self.page.shown()["slider"]))
+        self.check(
+            "a click right of the thumb: one page",
+            100 + STEP_PAGE,
+            pg.wait_until(
+                lambda: self.page.shown()["slider"] != 100 and self.page.shown()["slider"]
+            ),
+        )
         self.check("the rows follow", str(2 * (100 + STEP_PAGE)), self.page.shown()["freq"][1])
 
     def test_unit_toggles(self):
@@ -68,48 +87,73 @@ class PageTest(JourneyTest):
             self.page.click(pg.TOGGLES[i])
             seen = self.expect(f"click {pg.TOGGLES[i]}", f"clicked {pg.TOGGLES[i]}")
             if i == 4:
-                self.check("delay: N", ["10.000 msec", "5.000 msec", "2.500 msec"],
-                           seen["length"][:3])
+                self.check(
+                    "delay: N", ["10.000 msec", "5.000 msec", "2.500 msec"], seen["length"][:3]
+                )
         self.page.key("space")
         self.expect("key space", "Space on the pressed toggle")
-        self.check("Space leaves it pressed", [True, False, False, False, False],
-                   self.page.shown()["pressed"])
+        self.check(
+            "Space leaves it pressed",
+            [True, False, False, False, False],
+            self.page.shown()["pressed"],
+        )
 
     def test_typed_entries(self):
         self.type_into(pg.FREQ[0], "0")
         self.page.key("tab")
-        self.answer("Frequency must be between 1 hz and 3000 hz for the fundamental frequency",
-                    "0 in row N")
-        self.check("after OK", [str(m) for m in range(1, 9)],
-                   self.expect("key tab", "0 in row N, after OK",
-                               "Frequency must be between 1 hz and 3000 hz for the fundamental"
-                               " frequency")["freq"])
+        self.answer(
+            "Frequency must be between 1 hz and 3000 hz for the fundamental frequency", "0 in row N"
+        )
+        self.check(
+            "after OK",
+            [str(m) for m in range(1, 9)],
+            self.expect(
+                "key tab",
+                "0 in row N, after OK",
+                "Frequency must be between 1 hz and 3000 hz for the fundamental" " frequency",
+            )["freq"],
+        )
         self.type_into(pg.FREQ[2], "450")
         self.page.key("tab")
-        self.check("450 in N * 3", [str(150 * m) for m in range(1, 9)],
-                   self.expect("key tab", "450 in N * 3")["freq"])
+        self.check(
+            "450 in N * 3",
+            [str(150 * m) for m in range(1, 9)],
+            self.expect("key tab", "450 in N * 3")["freq"],
+        )
         self.check("the thumb at 150", 150, self.page.shown()["slider"])
 
     def test_tabbing_through_n3_lowers_the_table(self):
         self.type_into(pg.FREQ[1], "7")
         self.page.key("tab")
-        self.check("7 in N * 2", ["3", "7", "10", "14", "17", "21", "24", "28"],
-                   self.expect("key tab", "7 in N * 2")["freq"])
+        self.check(
+            "7 in N * 2",
+            ["3", "7", "10", "14", "17", "21", "24", "28"],
+            self.expect("key tab", "7 in N * 2")["freq"],
+        )
         self.page.key("tab")
-        self.check("tabbed through N * 3", [str(3 * m) for m in range(1, 9)],
-                   self.expect("key tab", "tabbed through N * 3")["freq"])
+        self.check(
+            "tabbed through N * 3",
+            [str(3 * m) for m in range(1, 9)],
+            self.expect("key tab", "tabbed through N * 3")["freq"],
+        )
 
     def test_adversarial_entries(self):
         # Typed: only ASCII digits make a number, and the box is read as its
         # first 19 characters. Pasted: 200,000 characters, and a NUL (which
         # the clipboard may drop: the model is told what the box then holds).
-        typed = [("fullwidth digits", "\uff14\uff14\uff10"), ("an emoji", "4\U0001F600"),
-                 ("an RTL mark", "\u200f440"), ("a no-break space", "\u00a0440"),
-                 ("20 digits", "12345678901234567890")]
+        typed = [
+            ("fullwidth digits", "\uff14\uff14\uff10"),
+            ("an emoji", "4\U0001F600"),
+            ("an RTL mark", "\u200f440"),
+            ("a no-break space", "\u00a0440"),
+            ("20 digits", "12345678901234567890"),
+        ]
         pasted = [("200,000 characters", "5" + "0" * 199_999), ("a NUL", "44\u00000")]
         runner = soak.Soak(self.page, self.model, 0)
         box = pg.FREQ[1]
-        for (what, text), paste in [(case, False) for case in typed] + [(case, True) for case in pasted]:
+        for (what, text), paste in [(case, False) for case in typed] + [
+            (case, True) for case in pasted
+        ]:
             with self.subTest(what):
                 if paste:
                     self.page.copy(text)
@@ -120,10 +164,14 @@ class PageTest(JourneyTest):
                     held = pg.wait_until(lambda: self.page.text(box) or None)
                     self.assertIn(held, (text, text.replace("\0", "")), f"{what}: the pasted box")
                     line = f"type {box} {held}"
-                    self.assertTrue(runner.step(line, self.model.outcomes(line), lambda: None),
-                                    f"{what}: pasted into {box}")
+                    self.assertTrue(
+                        runner.step(line, self.model.outcomes(line), lambda: None),
+                        f"{what}: pasted into {box}",
+                    )
                 else:
-                    self.assertTrue(runner.perform(f"type {box} {text}"), f"{what}: typed into {box}")
+                    self.assertTrue(
+                        runner.perform(f"type {box} {text}"), f"{what}: typed into {box}"
+                    )
                 self.assertTrue(runner.perform("key tab"), f"{what}: Tab")
 
     def test_long_entry_reads_19_characters(self):
@@ -131,8 +179,11 @@ class PageTest(JourneyTest):
         self.type_into(pg.FREQ[0], typed)
         self.check("25 characters in the box", typed, self.page.text(pg.FREQ[0]))
         self.page.key("tab")
-        self.check("25 characters", [str(4 * m) for m in range(1, 9)],
-                   self.expect("key tab", "25 characters")["freq"])
+        self.check(
+            "25 characters",
+            [str(4 * m) for m in range(1, 9)],
+            self.expect("key tab", "25 characters")["freq"],
+        )
 
     def test_enter_and_escape_change_nothing(self):
         before = self.page.shown()
@@ -158,21 +209,30 @@ class PageTest(JourneyTest):
         # Arrows move from a toggle through the template's first group, which
         # goes on to row N's read-only boxes; Tab leaves those for the slider,
         # Shift+Tab for the last toggle.
-        for key, shift, id_ in [("tab", True, pg.SLIDER), ("tab", True, pg.TOGGLES[-1]),
-                                ("right", False, pg.LENGTH[0]), ("right", False, pg.LENGTH[0]),
-                                ("tab", True, pg.TOGGLES[-1]), ("right", False, pg.LENGTH[0]),
-                                ("tab", False, pg.SLIDER), ("tab", True, pg.TOGGLES[-1]),
-                                ("left", False, pg.TOGGLES[-2])]:
+        for key, shift, id_ in [
+            ("tab", True, pg.SLIDER),
+            ("tab", True, pg.TOGGLES[-1]),
+            ("right", False, pg.LENGTH[0]),
+            ("right", False, pg.LENGTH[0]),
+            ("tab", True, pg.TOGGLES[-1]),
+            ("right", False, pg.LENGTH[0]),
+            ("tab", False, pg.SLIDER),
+            ("tab", True, pg.TOGGLES[-1]),
+            ("left", False, pg.TOGGLES[-2]),
+        ]:
             self.page.key(key, shift)
-            self.check(f"focus after {'Shift+' if shift else ''}{key}", id_,
-                       self.page.shown()["focus"])
+            self.check(
+                f"focus after {'Shift+' if shift else ''}{key}", id_, self.page.shown()["focus"]
+            )
         # From a toggle the mouse pressed, too (WebKitGTK names Shift+Tab
         # "Unidentified", and its own navigation then stays put).
         self.page.click(pg.TOGGLES[-1])
         self.expect(f"click {pg.TOGGLES[-1]}", "a click on the last toggle")
         for step, id_ in enumerate([pg.TOGGLES[-2], pg.TOGGLES[-3]], 1):
             self.page.key("tab", shift=True)
-            self.check(f"focus after the click and {step} Shift+Tab", id_, self.page.shown()["focus"])
+            self.check(
+                f"focus after the click and {step} Shift+Tab", id_, self.page.shown()["focus"]
+            )
 
     def test_a_clicked_toggle_takes_the_focus(self):
         # Safari gives a clicked button no focus: a press whose default is
@@ -184,8 +244,11 @@ class PageTest(JourneyTest):
         meters = pg.IDS["IDC_METERS"]
         self.page.click(meters)
         seen = self.expect(f"click {meters}", "a click on meters from a typed box")
-        self.check("450 in N * 3, submitted by the click", [str(150 * m) for m in range(1, 9)],
-                   seen["freq"])
+        self.check(
+            "450 in N * 3, submitted by the click",
+            [str(150 * m) for m in range(1, 9)],
+            seen["freq"],
+        )
 
     def test_modal_box(self):
         self.type_into(pg.FREQ[1], "7")
@@ -193,51 +256,78 @@ class PageTest(JourneyTest):
         self.expect(f"click {pg.FREQ[0]}", "7 in N * 2")  # 3, 7, 10, 14 ...: N * 3 shows 10
         self.type_into(pg.FREQ[1], "1")
         self.page.key("tab")
-        self.assertTrue(pg.wait_until(lambda: self.page.shown()["message"]),
-                        "the range message is shown")
+        self.assertTrue(
+            pg.wait_until(lambda: self.page.shown()["message"]), "the range message is shown"
+        )
         attrs = self.page.message_box()
-        self.check("the box: modal, named by its caption, described by its text, OK focused",
-                   ["true", pg.RANGE_CAPTION,
-                    "Frequency must be between 2 hz and 6000 hz for the N * 2 harmonic",
-                    "message-ok"], attrs)
+        self.check(
+            "the box: modal, named by its caption, described by its text, OK focused",
+            [
+                "true",
+                pg.RANGE_CAPTION,
+                "Frequency must be between 2 hz and 6000 hz for the N * 2 harmonic",
+                "message-ok",
+            ],
+            attrs,
+        )
         # Nothing else can be used until OK: not the toggles, not the keyboard.
         self.page.click(pg.TOGGLES[2])
         self.page.key("tab")
         self.page.type_text("5")
         seen = self.page.shown()
-        self.check("while it is up: the toggles", [True, False, False, False, False],
-                   seen["pressed"])
-        self.check("while it is up: the message stays", pg.RANGE_CAPTION,
-                   (seen["message"] or {}).get("caption"))
+        self.check(
+            "while it is up: the toggles", [True, False, False, False, False], seen["pressed"]
+        )
+        self.check(
+            "while it is up: the message stays",
+            pg.RANGE_CAPTION,
+            (seen["message"] or {}).get("caption"),
+        )
         # The receiving box (N * 3, showing 10) has delivered its own loss of
         # focus while the message is up: its 10 is stored as 9 and derives the
         # table, as on the desktop.
-        self.check("while it is up: N * 3 submitted", [str(3 * m) for m in range(1, 9)],
-                   seen["freq"])
+        self.check(
+            "while it is up: N * 3 submitted", [str(3 * m) for m in range(1, 9)], seen["freq"]
+        )
         self.page.answer_message()
-        self.check("after OK", [str(m) for m in range(1, 9)],
-                   pg.wait_until(lambda: (lambda s: s["message"] is None and s["freq"])(
-                       self.page.shown()))),
-        self.check("after OK the focus is where the Tab went", pg.FREQ[2],
-                   self.page.shown()["focus"])
+        self.check(
+            "after OK",
+            [str(m) for m in range(1, 9)],
+            pg.wait_until(
+                lambda: (lambda s: s["message"] is None and s["freq"])(self.page.shown())
+            ),
+        ),
+        self.check(
+            "after OK the focus is where the Tab went", pg.FREQ[2], self.page.shown()["focus"]
+        )
         self.page.type_text("5")
-        self.check("typing after OK reaches the box", True,
-                   self.page.text(pg.FREQ[2]).endswith("5"))
+        self.check(
+            "typing after OK reaches the box", True, self.page.text(pg.FREQ[2]).endswith("5")
+        )
 
     def test_layout(self):
         rects, scale = self.page.layout()
         template = pg.template_controls()
         self.check("controls in the dialog", 50, len(rects))
-        self.check("the page's controls, in template order, at template positions",
-                   template, [(name, *units) for name, _, _, _, _, *units in rects])
+        self.check(
+            "the page's controls, in template order, at template positions",
+            template,
+            [(name, *units) for name, _, _, _, _, *units in rects],
+        )
         # A dialog unit is 1.5 x 1.625 px at 96 dpi, times the page's scale.
         for name, left, top, width, height, *units in rects:
             x, y, w, h = units
-            for what, expected, seen in [("left", x * 1.5 * scale, left), ("top", y * 1.625 * scale, top),
-                                         ("width", w * 1.5 * scale, width),
-                                         ("height", h * 1.625 * scale, height)]:
-                self.assertLessEqual(abs(expected - seen), 1.0,
-                                     f"{name} {what}: expected {expected} px, saw {seen} px")
+            for what, expected, seen in [
+                ("left", x * 1.5 * scale, left),
+                ("top", y * 1.625 * scale, top),
+                ("width", w * 1.5 * scale, width),
+                ("height", h * 1.625 * scale, height),
+            ]:
+                self.assertLessEqual(
+                    abs(expected - seen),
+                    1.0,
+                    f"{name} {what}: expected {expected} px, saw {seen} px",
+                )
         self.check("the slider's thumb is an element of its own", 1, self.page.thumbs())
 
     def test_accessible_names(self):
