@@ -9,19 +9,10 @@ namespace wl {
 
 namespace {
 
-struct UnitFormat {
-    float factor; // the unit per foot, as the display has always used it
-    const char* suffix;
-};
-
-// Indexed by DisplayUnit. Meters and centimeters use 0.31 and 31 per foot,
-// not 0.3048: the texts have always read that way.
-constexpr UnitFormat kUnitFormats[] = {
-    {1.0f, "ft"},
-    {12.0f, "in"},
-    {0.31f, "mt"},
-    {31.0f, "cm"},
-};
+// The unit per foot, as the display has always used it, indexed by
+// DisplayUnit. Meters and centimeters use 0.31 and 31 per foot, not 0.3048:
+// the texts have always read that way.
+constexpr float kUnitFactors[] = {1.0f, 12.0f, 0.31f, 31.0f};
 
 // The distance in thousandths of a foot, rounded to single precision.
 float thousandthsOfAFoot(std::int32_t frequency, int divisor) {
@@ -44,16 +35,15 @@ LengthText formatLength(std::int32_t frequency, int divisor, DisplayUnit unit) {
     TextSink text = textSink(result.text, sizeof result.text);
     if (unit == DisplayUnit::delay) {
         appendFixed3(text, delayMilliseconds(frequency, divisor)); // "%0.3f msec"
-        appendText(text, " msec");
     } else {
         const float d = thousandthsOfAFoot(frequency, divisor);
-        const UnitFormat& format = kUnitFormats[static_cast<int>(unit)];
-        const double length = static_cast<double>(d) * static_cast<double>(format.factor) *
+        const double length = static_cast<double>(d) *
+                              static_cast<double>(kUnitFactors[static_cast<int>(unit)]) *
                               static_cast<double>(kThousandth);
         appendFixed3(text, length); // "%0.3f %s"
-        appendText(text, " ");
-        appendText(text, format.suffix);
     }
+    appendText(text, " ");
+    appendText(text, kUnitSuffixes[static_cast<int>(unit)]);
     return result;
 }
 

@@ -12,6 +12,8 @@ constexpr int kUnitCount = 5;
 // The units by name, as the command line and the page's address spell them.
 inline constexpr const char* kUnitNames[kUnitCount] = {"feet", "inches", "meters", "centimeters",
                                                        "delay"};
+// What the texts write after the number.
+inline constexpr const char* kUnitSuffixes[kUnitCount] = {"ft", "in", "mt", "cm", "msec"};
 
 // A row's length columns: the full, half and quarter wavelength.
 constexpr int kLengthColumns = 3;

@@ -1,6 +1,8 @@
 // Prints every result the core gives the program, so that two builds can be
 // compared byte for byte: all length texts, the entry rule over an integer
-// sweep and generated texts, and every re-derivation from an in-range entry.
+// sweep and generated texts, every re-derivation from an in-range entry, and
+// the command-line tool's speeds of sound and its lengths at them.
+#include "air.h"
 #include "frequency_entry.h"
 #include "harmonic_table.h"
 #include "length_text.h"
@@ -20,13 +22,12 @@ namespace {
 using namespace wl;
 
 void dumpLengthTexts() {
-    const DisplayUnit units[] = {DisplayUnit::feet, DisplayUnit::inches, DisplayUnit::meters,
-                                 DisplayUnit::centimeters, DisplayUnit::delay};
     for (std::int32_t f = 1; f <= 24000; ++f) {
         std::printf("%d", static_cast<int>(f));
-        for (DisplayUnit unit : units) {
-            for (int divisor : {1, 2, 4}) {
-                std::printf("|%s", formatLength(f, divisor, unit).text);
+        for (int unit = 0; unit < kUnitCount; ++unit) {
+            const RowLengths lengths = formatRowLengths(f, static_cast<DisplayUnit>(unit));
+            for (const LengthText& cell : lengths.column) {
+                std::printf("|%s", cell.text);
             }
         }
         std::printf("\n");
@@ -89,6 +90,42 @@ void dumpResyncs() {
     }
 }
 
+void printBits(double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    std::printf(" %08x%08x", static_cast<unsigned>(bits >> 32), static_cast<unsigned>(bits));
+}
+
+void dumpAir() {
+    for (int tenths = -500; tenths <= 600; ++tenths) {
+        std::printf("dry %d", tenths);
+        printBits(dryAirSpeed(tenths / 10.0));
+        std::printf("\n");
+    }
+    for (int celsius = 0; celsius <= 30; ++celsius) {
+        for (int humidity = 0; humidity <= 100; humidity += 5) {
+            std::printf("humid %d %d", celsius, humidity);
+            for (double kilopascals : {75.0, 90.0, 101.325, 102.0}) {
+                printBits(humidAirSpeed(celsius, humidity, kilopascals));
+            }
+            std::printf("\n");
+        }
+    }
+    for (double speed : {1.0, 331.3, 343.21462268256795, 344.424, 352.0, 10000.0}) {
+        for (std::int32_t f = 1; f <= 24000; f += 7) {
+            std::printf("air %d", static_cast<int>(f));
+            for (int unit = 0; unit < kUnitCount; ++unit) {
+                for (int divisor : kLengthDivisors) {
+                    std::printf(
+                        "|%s",
+                        formatLengthInAir(speed, f, divisor, static_cast<DisplayUnit>(unit)).text);
+                }
+            }
+            std::printf("\n");
+        }
+    }
+}
+
 } // namespace
 
 int main() {
@@ -101,5 +138,6 @@ int main() {
     dumpIntegerEntries();
     dumpTextEntries();
     dumpResyncs();
+    dumpAir();
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

@@ -1,0 +1,77 @@
+#include "air.h"
+
+#include "number_text.h"
+
+#include <cassert>
+#include <cmath>
+
+namespace wl {
+
+namespace {
+
+constexpr double kZeroCelsius = 273.15; // kelvin
+
+// The interpolating equation's coefficients, a0 ... a15.
+constexpr double a[16] = {331.5024,  0.603055,  -0.000528, 51.471935, 0.1495874, -0.000782,
+                          -1.82e-7,  3.73e-8,   -2.93e-10, -85.20931, -0.228525, 5.91e-5,
+                          -2.835149, -2.15e-13, 29.179762, 0.000486};
+
+// The saturation vapour pressure of water over a flat surface, in pascals.
+double saturationVapourPressure(double kelvin) {
+    return std::exp(1.2378847e-5 * kelvin * kelvin - 1.9121316e-2 * kelvin + 33.93711047 -
+                    6.3431645e3 / kelvin);
+}
+
+} // namespace
+
+double dryAirSpeed(double celsius) {
+    return 331.3 * std::sqrt(1.0 + celsius / kZeroCelsius);
+}
+
+double humidAirSpeed(double celsius, double humidityPercent, double kilopascals) {
+    const double t = celsius;
+    const double p = kilopascals * 1000.0;
+    const double enhancement = 1.00062 + 3.14e-8 * p + 5.6e-7 * t * t;
+    const double xw =
+        humidityPercent / 100.0 * enhancement * saturationVapourPressure(t + kZeroCelsius) / p;
+    const double xc = kCarbonDioxideFraction;
+    return a[0] + a[1] * t + a[2] * t * t + (a[3] + a[4] * t + a[5] * t * t) * xw +
+           (a[6] + a[7] * t + a[8] * t * t) * p + (a[9] + a[10] * t + a[11] * t * t) * xc +
+           a[12] * xw * xw + a[13] * p * p + a[14] * xc * xc + a[15] * xw * p * xc;
+}
+
+double delayMillisecondsInAir(std::int32_t frequency, int divisor) {
+    return 1000.0 / (static_cast<double>(frequency) * divisor);
+}
+
+LengthText formatLengthInAir(double metersPerSecond, std::int32_t frequency, int divisor,
+                             DisplayUnit unit) {
+    assert(frequency >= 1 && metersPerSecond > 0);
+    const double meters = metersPerSecond / (static_cast<double>(frequency) * divisor);
+    double value = 0;
+    switch (unit) {
+    case DisplayUnit::feet:
+        value = meters / kMetersPerFoot;
+        break;
+    case DisplayUnit::inches:
+        value = meters / kMetersPerFoot * 12.0;
+        break;
+    case DisplayUnit::meters:
+        value = meters;
+        break;
+    case DisplayUnit::centimeters:
+        value = meters * 100.0;
+        break;
+    case DisplayUnit::delay:
+        value = delayMillisecondsInAir(frequency, divisor);
+        break;
+    }
+    LengthText result;
+    TextSink text = textSink(result.text, sizeof result.text);
+    appendFixed3(text, value);
+    appendText(text, " ");
+    appendText(text, kUnitSuffixes[static_cast<int>(unit)]);
+    return result;
+}
+
+} // namespace wl
