@@ -42,7 +42,9 @@ def startup_rows(startup):
     same = dict(re.findall(r"start state (\S+): (.*)", startup))
     floor, bare, exe = "baseline_dialog.exe", "one_text_dialog.exe", "wavelength.exe"
     if floor not in ratios or bare not in ratios:
-        return [("start-up under Wine", "no figures: " + startup.replace("\n", " "), "", "", "FAILED")]
+        return [
+            ("start-up under Wine", "no figures: " + startup.replace("\n", " "), "", "", "FAILED")
+        ]
     s, p = ratios[floor]
     shows = same.get(floor) == "the same as A's"
     budget = budgets.STARTUP_RATIO
@@ -64,7 +66,13 @@ def startup_rows(startup):
     ]
     s, p = ratios[bare]
     rows.append(
-        ("start-up under Wine / one-text dialog", f"{times[exe]} ms vs {times[bare]} ms", f"{s:.3f}", "", "")
+        (
+            "start-up under Wine / one-text dialog",
+            f"{times[exe]} ms vs {times[bare]} ms",
+            f"{s:.3f}",
+            "",
+            "",
+        )
     )
     return rows
 
@@ -88,7 +96,13 @@ def exe_rows(exe, floor):
             f"<= {kib} KiB",
             verdict(size <= budgets.EXE_BYTES),
         ),
-        ("baseline_dialog.exe (floor) size", f"{base} bytes ({base / 1024:.1f} KiB)", f"{size / base:.2f}", "", ""),
+        (
+            "baseline_dialog.exe (floor) size",
+            f"{base} bytes ({base / 1024:.1f} KiB)",
+            f"{size / base:.2f}",
+            "",
+            "",
+        ),
         (
             "wavelength.exe imports",
             ", ".join(dlls),

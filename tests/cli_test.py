@@ -1,29 +1,40 @@
 #!/usr/bin/env python3
-"""Runs wavelength-table as a process and compares what it prints with the
-core's own texts (from the core_dump of the same build).
+"""Runs wavelength-table as a process, with a table of argument lists and
+what each must print, on which stream, and with which exit status; the
+dialog's texts come from the core_dump of the same build.
 
     python3 tests/cli_test.py TOOL CORE_DUMP [RUNNER]
 
-RUNNER (for example "wine") runs both programs when they are Windows ones.
-"""
-import csv
-import io
+RUNNER (for example "wine") runs both programs when they are Windows ones."""
+
 import json
+import math
+import os
 import subprocess
-import tempfile
 import sys
+import tempfile
 import unittest
 
 TOOL, DUMP = sys.argv[1], sys.argv[2]
 RUNNER = sys.argv[3:4]
 UNITS = ["feet", "inches", "meters", "centimeters", "delay"]
+SYMBOLS = {"feet": "ft", "inches": "in", "meters": "m", "centimeters": "cm", "delay": "ms"}
 LABELS = ["N"] + [f"N * {m}" for m in range(2, 9)]
-FUNDAMENTAL_MESSAGE = "Frequency must be between 1 hz and 3000 hz for the fundamental frequency"
+FUNDAMENTAL = "Frequency must be between 1 hz and 3000 hz for the fundamental frequency"
+HEADINGS = ["row", "frequency", "full wave length", "1/2 wave length", "1/4 wave length"]
+FOOT = 0.3048
 
 
-def run(*args):
-    done = subprocess.run(RUNNER + [TOOL, *args], capture_output=True, timeout=60)
-    return done.returncode, done.stdout.decode(), done.stderr.decode()
+def run(*args, stdin=b"", stdout=None):
+    done = subprocess.run(
+        RUNNER + [TOOL, *args],
+        input=stdin,
+        stdout=stdout or subprocess.PIPE,
+        stderr=subprocess.PIPE,
+        timeout=120,
+    )
+    out = done.stdout.decode() if done.stdout is not None else ""
+    return done.returncode, out, done.stderr.decode()
 
 
 def core_texts():
@@ -36,119 +47,348 @@ def core_texts():
     texts = {}
     for line in out.splitlines()[:24000]:
         fields = line.split("|")
-        f = int(fields[0])
-        texts[f] = {unit: tuple(fields[1 + 3 * i : 4 + 3 * i]) for i, unit in enumerate(UNITS)}
+        texts[int(fields[0])] = {
+            u: tuple(fields[1 + 3 * i : 4 + 3 * i]) for i, u in enumerate(UNITS)
+        }
     return texts
 
 
 TEXTS = core_texts()
 
 
-def expected_rows(frequencies, unit):
-    return [[LABELS[k], str(f), *TEXTS[f][unit]] for k, f in enumerate(frequencies)]
+def rows(fundamental):
+    return [fundamental * m for m in range(1, 9)]
 
 
-class WavelengthTable(unittest.TestCase):
-    def table(self, *args, status=0):
-        code, out, err = run("--format", "csv", *args)
-        self.assertEqual(code, status, err)
-        rows = list(csv.reader(io.StringIO(out, newline="")))
-        self.assertTrue(out.endswith("\r\n"), "CSV lines end in CRLF")
-        return rows[0], rows[1:], err
+def text_table(frequencies, unit="feet"):
+    """The dialog's table as the text format lays it out."""
+    lines = ["%-6s %9s %17s %16s %16s" % tuple(HEADINGS)]
+    for label, f in zip(LABELS, frequencies):
+        lines.append("%-6s %9s %17s %16s %16s" % (label, f, *TEXTS[f][unit]))
+    return "\n".join(lines) + "\n"
 
-    def test_default_is_100_hz_in_feet(self):
-        header, rows, err = self.table()
-        self.assertEqual(
-            header[:5],
-            ["row", "frequency", "full wave length", "1/2 wave length", "1/4 wave length"],
-        )
-        self.assertEqual(rows, expected_rows([100 * m for m in range(1, 9)], "feet"))
-        self.assertEqual(err, "")
 
-    def test_an_entry_in_a_harmonic_row_rederives_the_table(self):
-        _, rows, _ = self.table("450", "--row", "3", "--unit", "meters")
-        self.assertEqual(rows, expected_rows([150 * m for m in range(1, 9)], "meters"))
-        _, rows, _ = self.table("10", "--row=3")  # stored as 9, as the dialog does
-        self.assertEqual(rows, expected_rows([3 * m for m in range(1, 9)], "feet"))
+def markdown_table(frequencies, unit="feet"):
+    lines = ["| " + " | ".join(HEADINGS) + " |", "| --- | ---: | ---: | ---: | ---: |"]
+    for label, f in zip(LABELS, frequencies):
+        lines.append(f"| {label} | {f} | " + " | ".join(TEXTS[f][unit]) + " |")
+    return "\n".join(lines) + "\n"
 
-    def test_a_clamped_entry_prints_the_message_and_the_clamped_table(self):
-        _, rows, err = self.table("0", status=1)
-        self.assertEqual(err, f"wavelength-table: {FUNDAMENTAL_MESSAGE}\n")
-        self.assertEqual(rows, expected_rows(list(range(1, 9)), "feet"))
-        _, rows, err = self.table("1e999", "--row", "2", status=1)
-        self.assertIn("between 2 hz and 6000 hz for the N * 2 harmonic", err)
-        self.assertEqual(rows, expected_rows([3000 * m for m in range(1, 9)], "feet"))
-        _, rows, _ = self.table("-5", status=1)  # a negative number is a frequency, not an option
-        self.assertEqual(rows, expected_rows(list(range(1, 9)), "feet"))
 
-    def test_every_format_shows_the_same_cells(self):
-        want = expected_rows([440 * m for m in range(1, 9)], "delay")
-        code, out, _ = run("440", "--unit", "delay", "--format", "json")
-        self.assertEqual(code, 0)
-        doc = json.loads(out)
-        self.assertEqual(doc["unit"], "delay")
-        self.assertEqual(
+def number(text):
+    return text.split(" ")[0]
+
+
+def csv_lines(frequencies, unit="feet"):
+    return [
+        f"{frequencies[0]},{label},{f}," + ",".join(number(t) for t in TEXTS[f][unit])
+        for label, f in zip(LABELS, frequencies)
+    ]
+
+
+def csv_heading(unit="feet"):
+    kind = " delay" if unit == "delay" else ""
+    return "fundamental,row,frequency," + ",".join(
+        f"{c}{kind} ({SYMBOLS[unit]})" for c in ("full", "half", "quarter")
+    )
+
+
+def csv_text(tables, unit="feet"):
+    lines = [csv_heading(unit)] + [line for t in tables for line in csv_lines(t, unit)]
+    return "\r\n".join(lines) + "\r\n"
+
+
+def json_rows(doc):
+    return [[r["row"], r["frequency"], r["full"], r["half"], r["quarter"]] for r in doc["rows"]]
+
+
+def expected_json_rows(frequencies, unit):
+    return [
+        [label, f, *(float(number(t)) for t in TEXTS[f][unit])]
+        for label, f in zip(LABELS, frequencies)
+    ]
+
+
+class Runs(unittest.TestCase):
+    def check_runs(self, cases):
+        """Each case: (arguments, standard input, status, standard output,
+        a text standard error must hold or "" for none)."""
+        for args, stdin, status, out, err in cases:
+            with self.subTest(args=args, stdin=stdin):
+                code, seen_out, seen_err = run(*args, stdin=stdin or b"")
+                self.assertEqual(code, status, f"exit status; stderr: {seen_err!r}")
+                self.assertEqual(seen_out, out, "standard output")
+                if err:
+                    self.assertIn(err, seen_err)
+                    self.assertTrue(seen_err.startswith("wavelength-table: "), seen_err)
+                else:
+                    self.assertEqual(seen_err, "", "standard error")
+
+    def test_the_dialogs_tables_unchanged(self):
+        self.check_runs(
             [
-                [r["row"], str(r["frequency"]), r["full"], r["half"], r["quarter"]]
-                for r in doc["rows"]
-            ],
-            want,
-        )
-        self.assertEqual([r["multiplier"] for r in doc["rows"]], list(range(1, 9)))
-        code, out, _ = run("440", "--unit", "delay", "--format", "markdown")
-        lines = out.splitlines()
-        self.assertEqual(lines[1].count("---"), 5)
-        self.assertEqual(
-            [[c.strip() for c in line.strip("|").split("|")] for line in lines[2:]], want
-        )
-        code, out, _ = run("440", "--unit", "delay")
-        self.assertEqual(
-            [line.split() for line in out.splitlines()[1:]], [" ".join(row).split() for row in want]
+                ([], None, 0, text_table(rows(100)), ""),
+                (["450", "--row", "3"], None, 0, text_table(rows(150)), ""),
+                (["10", "--row=3"], None, 0, text_table(rows(3)), ""),  # stored as 9
+                (["61", "-r", "7"], None, 0, text_table([8, 17, 26, 34, 43, 52, 60, 69]), ""),
+                (
+                    ["440", "-u", "delay", "-f", "markdown"],
+                    None,
+                    0,
+                    markdown_table(rows(440), "delay"),
+                    "",
+                ),
+                (["1", "--unit=inches"], None, 0, text_table(rows(1), "inches"), ""),
+                # Unambiguous prefixes and clustered short options.
+                (
+                    ["--form", "markdown", "--un", "meters", "3000"],
+                    None,
+                    0,
+                    markdown_table(rows(3000), "meters"),
+                    "",
+                ),
+                (["-r3", "-uinches", "450"], None, 0, text_table(rows(150), "inches"), ""),
+                # Several frequencies: one table after another.
+                (["100", "440"], None, 0, text_table(rows(100)) + "\n" + text_table(rows(440)), ""),
+                (
+                    ["-", "-f", "markdown"],
+                    b"100\n440\r\n",
+                    0,
+                    markdown_table(rows(100)) + "\n" + markdown_table(rows(440)),
+                    "",
+                ),
+            ]
         )
 
-    def test_samples_at_a_rate(self):
-        code, out, _ = run("100", "--unit", "delay", "--samples", "48000", "--format", "json")
+    def test_a_clamped_frequency_prints_the_message_and_the_clamped_table(self):
+        harmonic = "Frequency must be between 2 hz and 6000 hz for the N * 2 harmonic"
+        self.check_runs(
+            [
+                (["0"], None, 1, text_table(rows(1)), FUNDAMENTAL),
+                (["-5"], None, 1, text_table(rows(1)), FUNDAMENTAL),  # a frequency, not an option
+                (["-.5"], None, 1, text_table(rows(1)), FUNDAMENTAL),
+                (["--", "-5"], None, 1, text_table(rows(1)), FUNDAMENTAL),
+                (["1e999", "--row", "2"], None, 1, text_table(rows(3000)), harmonic),
+                (["3000.4"], None, 1, text_table(rows(3000)), FUNDAMENTAL),
+                (
+                    ["440", "5000"],
+                    None,
+                    1,
+                    text_table(rows(440)) + "\n" + text_table(rows(3000)),
+                    FUNDAMENTAL,
+                ),
+                # The dialog's reading of any text: its first 19 characters, a leading number, else 0.
+                (["--as-typed", "440Hz"], None, 0, text_table(rows(440)), ""),
+                (["-a", "00000000000000000440"], None, 0, text_table(rows(44)), ""),
+                (["-a", "abc"], None, 1, text_table(rows(1)), FUNDAMENTAL),
+                (["-a", "-"], b"\n", 1, text_table(rows(1)), FUNDAMENTAL),
+            ]
+        )
+
+    def test_usage_errors_print_nothing_and_name_what_was_wrong(self):
+        bad_frequencies = [
+            "00000000000000000440",
+            "440,5",
+            "1,000",
+            "440Hz",
+            "abc",
+            "",
+            "nan",
+            "inf",
+            "٤٤٠",
+            " 440",
+            "440 ",
+            "1e",
+            "0x1A",
+            "+-5",
+            "\uff14\uff14\uff10",
+        ]
+        cases = [([text], None, 2, "", "not a frequency: ") for text in bad_frequencies]
+        cases += [
+            (["440", "abc"], None, 2, "", "not a frequency: 'abc'"),  # none printed, not even 440
+            (["\x1b[31m"], None, 2, "", "'\\x1b[31m'"),  # shown, never sent to the terminal
+            (["--frobnicate"], None, 2, "", "unknown option '--frobnicate'"),
+            (["-x"], None, 2, "", "unknown option '-x'"),
+            (["--s", "5"], None, 2, "", "ambiguous option '--s'"),
+            (["--help=yes"], None, 2, "", "option '--help' takes no value"),
+            (["--row"], None, 2, "", "--row needs a value"),
+            (["--row", "9"], None, 2, "", "--row takes a row from 1 to 8, not '9'"),
+            (["-r", "x"], None, 2, "", "--row takes a row from 1 to 8"),
+            (["--unit", "yards"], None, 2, "", "--unit takes feet, inches"),
+            (["--format=xml"], None, 2, "", "--format takes text, csv"),
+            (["--samples", "100"], None, 2, "", "--samples takes a rate"),
+            (["--samples", "44100.5"], None, 2, "", "--samples takes a rate"),
+            (["-", "-"], None, 2, "", "standard input (-) can be read only once"),
+            (["-t", "61"], None, 2, "", "--temperature takes degrees Celsius from -50 to 60"),
+            (["-t", "20C"], None, 2, "", "--temperature takes degrees Celsius"),
+            (["-t", "35", "-H", "50"], None, 2, "", "holds from 0 to 30 C only"),
+            (["-t", "20", "-H", "101"], None, 2, "", "--humidity takes a relative humidity"),
+            (["-t", "20", "-P", "110"], None, 2, "", "--pressure takes kilopascals from 75 to 102"),
+            (["-H", "50"], None, 2, "", "--humidity and --pressure need --temperature"),
+            (["-c", "343m/s", "-t", "20"], None, 2, "", "--speed gives the speed itself"),
+            (["-c", "343"], None, 2, "", "--speed takes a speed"),
+            (["-c", "343 m/s"], None, 2, "", "--speed takes a speed"),
+            (["-c", "0m/s"], None, 2, "", "--speed takes a speed"),
+        ]
+        self.check_runs(cases)
+
+    def test_standard_input_one_frequency_a_line(self):
+        tables = [rows(20), rows(30)]
+        self.check_runs(
+            [
+                (["-", "--format", "csv"], b"20\n30\n", 0, csv_text(tables), ""),
+                (
+                    ["-", "-f", "csv"],
+                    b"20\r\n30",
+                    0,
+                    csv_text(tables),
+                    "",
+                ),  # CRLF; no last line end
+                (
+                    ["440", "-", "100"],
+                    b"200\n",
+                    0,
+                    "\n".join(text_table(rows(f)) for f in (440, 200, 100)),
+                    "",
+                ),
+                (["-", "-f", "csv"], b"", 0, csv_text([]), ""),
+                (
+                    ["-"],
+                    b"440\n\n880\n",
+                    2,
+                    text_table(rows(440)),
+                    "standard input, line 2: not a frequency: ''",
+                ),
+                (["-"], b"44\x000\n", 2, "", "line 1: not a frequency: '44\\x000'"),
+                (["-"], b"5" + b"0" * 100000 + b"\n", 2, "", "line 1: not a frequency: '5000"),
+            ]
+        )
+
+    def test_numbers_in_csv_and_json(self):
+        code, out, _ = run("440", "--unit", "delay", "--format", "csv", "--samples", "48000")
         self.assertEqual(code, 0)
-        doc = json.loads(out)
-        self.assertEqual(doc["sample_rate"], 48000)
+        lines = out.split("\r\n")
+        self.assertEqual(
+            lines[0], csv_heading("delay") + ",full samples,half samples,quarter samples"
+        )
+        self.assertEqual(lines[1], "440,N,440,2.273,1.136,0.568,109,55,27")
+        for unit in UNITS:
+            code, out, _ = run("450", "-r", "3", "-u", unit, "-f", "json")
+            doc = json.loads(out)
+            self.assertEqual(
+                (doc["unit"], doc["symbol"], doc["fundamental"], doc["lengths"]),
+                (unit, SYMBOLS[unit], 150, "dialog"),
+            )
+            self.assertEqual(json_rows(doc), expected_json_rows(rows(150), unit))
+            self.assertEqual([r["multiplier"] for r in doc["rows"]], list(range(1, 9)))
+            self.assertEqual(doc["speed_of_sound"], {"m_per_s": 344.424, "ft_per_s": 1130})
+        # Several frequencies, or standard input: one JSON array.
+        code, out, _ = run("100", "-", "-f", "json", stdin=b"200\n")
+        docs = json.loads(out)
+        self.assertEqual([d["fundamental"] for d in docs], [100, 200])
+        self.assertEqual(json.loads(run("-", "-f", "json")[1]), [])
+        # Samples, rounded half away from zero from the delay the dialog
+        # shows unrounded: the half wave's 5650 * 0.00088495575 ms is
+        # 4.99999998 ms, so 220.4999992 samples at 44.1 kHz: 220.
+        doc = json.loads(run("100", "-u", "delay", "-s", "44100", "-f", "json")[1])
+        self.assertEqual(doc["sample_rate"], 44100)
         first = doc["rows"][0]
-        # 10.000 ms at 48 kHz: 480 samples; the quarter wave, 2.5 ms: 120.
         self.assertEqual(
             (first["full_samples"], first["half_samples"], first["quarter_samples"]),
-            (480, 240, 120),
+            (441, 220, 110),
         )
-        self.assertEqual(doc["rows"][2]["full_samples"], 160)  # 300 Hz: 3.333 ms, 160 samples
-        header, rows, _ = self.table("100", "--samples", "44100")
-        self.assertEqual(header[5:], ["full samples", "1/2 samples", "1/4 samples"])
-        # The half wave's delay is 5650 * 0.00088495575 = 4.99999998 ms, so
-        # 220.4999992 samples: 220, not the 221 that exactly 5 ms would give.
-        self.assertEqual(rows[0][5:], ["441", "220", "110"])
+
+    def test_the_air_of_the_room(self):
+        def quarter_wave(*args):
+            doc = json.loads(run("63", "-u", "meters", "-f", "json", *args)[1])
+            return doc["rows"][0]["quarter"], doc
+
+        # Outdoors at 5 and 35 C the quarter wave of 63 Hz is 1.33 and 1.40 m,
+        # against 1.37 at the dialog's 1130 ft/s (1.390 with its 0.31 m to the foot).
+        self.assertEqual(quarter_wave()[0], 1.390)
+        self.assertEqual(quarter_wave("-c", "1130ft/s")[0], 1.367)
+        self.assertEqual(round(quarter_wave("-t", "5")[0], 2), 1.33)
+        self.assertEqual(round(quarter_wave("-t", "35")[0], 2), 1.40)
+        value, doc = quarter_wave("--temperature=20")
+        self.assertEqual((doc["lengths"], doc["air"]), ("si", {"celsius": 20}))
+        self.assertAlmostEqual(doc["speed_of_sound"]["m_per_s"], 343.2, delta=0.05)
+        self.assertAlmostEqual(value, doc["speed_of_sound"]["m_per_s"] / 63 / 4, delta=0.0005)
+        value, doc = quarter_wave("-t", "20", "-H", "50", "-P", "90")
+        self.assertEqual(doc["air"], {"celsius": 20, "humidity_percent": 50, "kilopascals": 90})
+        # The dialog's speed in SI lengths, and a speed in ft/s.
+        code, out, _ = run("1", "-u", "inches", "-c", "1130ft/s", "-f", "csv")
+        self.assertEqual(out.split("\r\n")[1], "1,N,1,13560.000,6780.000,3390.000")
+        _, doc = quarter_wave("--speed", "343m/s")
+        self.assertEqual((doc["lengths"], "air" in doc), ("si", False))
+        # A delay is a period in any air.
+        delays = [
+            json.loads(run("3", "-u", "delay", "-f", "json", *a)[1])["rows"][0]["full"]
+            for a in ([], ["-t", "-40"], ["-c", "200m/s"])
+        ]
+        self.assertEqual(delays, [333.333] * 3)
+        # The text formats say the speed above the table.
+        code, out, _ = run("-t", "20", "-H", "50")
+        self.assertEqual(code, 0)
+        self.assertRegex(
+            out.splitlines()[0],
+            r"^speed of sound 343\.\d\d m/s \(112\d\.\d\d ft/s\), air at 20 C,"
+            r" 50 % relative humidity, 101\.325 kPa$",
+        )
+        self.assertEqual(out.splitlines()[1:3], ["", "%-6s %9s %17s %16s %16s" % tuple(HEADINGS)])
+
+    def test_text_with_samples_fits_80_columns(self):
+        code, out, _ = run("1", "-u", "delay", "-s", "384000")
+        self.assertEqual(code, 0)
+        self.assertTrue(out.startswith(text_table(rows(1), "delay") + "\nsamples at 384000 Hz:\n"))
+        self.assertIn("N              1        384000       192000        96000\n", out)
+        self.assertLessEqual(max(len(line) for line in out.splitlines()), 80)
 
     def test_help_and_version(self):
-        code, out, _ = run("--help")
-        self.assertEqual(code, 0)
-        self.assertTrue(out.startswith("Usage: wavelength-table"))
-        self.assertIn("nearest whole sample", out)
-        self.assertEqual(run("--version")[:2], (0, "wavelength-table 1.0.0.3\n"))
+        for flag in ("--help", "-h"):
+            code, out, _ = run(flag)
+            self.assertEqual(code, 0)
+            self.assertTrue(out.startswith("Usage: wavelength-table"))
+            self.assertIn("0.31 m to the foot", out)
+            self.assertLessEqual(max(len(line) for line in out.splitlines()), 80)
+        for flag in ("--version", "-V", "--vers"):
+            self.assertEqual(run(flag)[:2], (0, "wavelength-table 1.0.0.3\n"))
 
-    def test_usage_errors_name_the_option(self):
-        for args, named in (
-            (["--frobnicate"], "--frobnicate"),
-            (["--row", "9"], "--row"),
-            (["--row", "x"], "--row"),
-            (["--row"], "--row"),
-            (["--unit", "yards"], "--unit"),
-            (["--format=xml"], "--format"),
-            (["--samples", "100"], "--samples"),
-            (["--samples", "44100.5"], "--samples"),
-            (["100", "200"], "200"),
-            (["-x"], "-x"),
-        ):
-            code, out, err = run(*args)
-            self.assertEqual(code, 2, args)
-            self.assertEqual(out, "", args)
-            self.assertEqual(err.count("\n"), 1, args)
-            self.assertIn(named, err, args)
+    @unittest.skipIf(RUNNER or not os.path.exists("/dev/full"), "a full device (Linux)")
+    def test_a_failed_write_is_reported_with_a_status_of_its_own(self):
+        with open("/dev/full", "wb") as full:
+            for args in ([], ["--help"], ["--version"], ["-", "-f", "json"]):
+                with self.subTest(args=args):
+                    code, _, err = run(*args, stdin=b"440\n", stdout=full)
+                    self.assertEqual(
+                        (code, err), (3, "wavelength-table: write error: No space left on device\n")
+                    )
+        # A closed standard output.
+        for args in ([], ["--version"]):
+            done = subprocess.run(
+                [TOOL, *args],
+                stdout=subprocess.DEVNULL,
+                stderr=subprocess.PIPE,
+                pass_fds=(),
+                close_fds=True,
+                preexec_fn=lambda: os.close(1),
+            )
+            self.assertEqual(
+                (done.returncode, done.stderr),
+                (3, b"wavelength-table: write error: Bad file descriptor\n"),
+            )
+        # A reader that stops reading ends the tool quietly, as it does any other.
+        reader = subprocess.Popen(
+            ["head", "-n", "1"], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL
+        )
+        tool = subprocess.run(
+            [TOOL, "-"],
+            input=b"".join(b"%d\n" % f for f in range(1, 3001)) * 10,
+            stdout=reader.stdin,
+            stderr=subprocess.PIPE,
+        )
+        reader.stdin.close()
+        reader.wait()
+        self.assertEqual(tool.stderr, b"")
 
 
 if __name__ == "__main__":
