@@ -64,14 +64,18 @@ bool readLine(std::FILE* in, Line& line) {
 // of at most the box's characters; or as the dialog reads a typed box.
 bool readFrequency(const char* text, int length, bool hasNul, const Options& options,
                    float& value) {
+    // What the box would hold: its first characters.
     char box[wl::kEntryMaxLength + 1];
-    std::snprintf(box, sizeof box, "%s", text);
+    const std::size_t kept =
+        std::strlen(text) < sizeof box - 1 ? std::strlen(text) : sizeof box - 1;
+    std::memcpy(box, text, kept);
+    box[kept] = '\0';
     if (options.asTyped) {
         value = static_cast<float>(wl::parseEntry(box));
         return true;
     }
-    if (hasNul || length == 0 || length > wl::kEntryMaxLength ||
-        std::strchr(" \t\n\v\f\r", text[0]) != nullptr) {
+    const bool space = text[0] == ' ' || (text[0] >= '\t' && text[0] <= '\r');
+    if (hasNul || length == 0 || length > wl::kEntryMaxLength || space) {
         return false;
     }
     const wl::DecimalReading reading = wl::readDecimal(box);
