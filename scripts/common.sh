@@ -10,7 +10,7 @@ WL_PACKAGES=(
     g++-mingw-w64-i686-win32 binutils-mingw-w64-i686
     googletest
     wine wine32:i386 fonts-wine xvfb xauth x11-utils imagemagick
-    groff-base man-db unzip
+    groff-base man-db unzip gzip dpkg-dev lintian mmdebstrap
     emscripten chromium chromium-driver python3-selenium
     firefox-esr webkit2gtk-driver python3-websockets python3-pil binaryen
 )

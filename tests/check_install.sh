@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs the native build into a temporary prefix and checks that exactly
-# the command-line tool and its manual page arrive, that the page renders
-# without a warning, and that it documents every option --help lists.
+# Installs a build with --strip into a temporary prefix and checks that
+# exactly the command-line tool, its manual page, its bash completion and
+# its copyright and changelog arrive, the tool stripped; that the page
+# renders without a warning and documents every option --help lists, each
+# with its short form; and that the completion offers every option.
 # Usage: check_install.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -10,24 +12,39 @@ trap 'rm -rf "$prefix"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-cmake --install "$build" --prefix "$prefix" >/dev/null
+cmake --install "$build" --strip --prefix "$prefix" >/dev/null
 listed=$(cd "$prefix" && find . -type f -o -type l | sort | tr '\n' ' ')
-expected="./bin/wavelength-table ./share/man/man1/wavelength-table.1 "
+expected="./bin/wavelength-table ./share/bash-completion/completions/wavelength-table"
+expected+=" ./share/doc/wavelength-table/changelog.gz ./share/doc/wavelength-table/copyright"
+expected+=" ./share/man/man1/wavelength-table.1.gz "
 [ "$listed" = "$expected" ] || fail "installed $listed, expected $expected"
+tool=$prefix/bin/wavelength-table
+if readelf -S "$tool" | grep -qE '\.(symtab|debug_info|comment)'; then
+    fail "the installed tool is not stripped: $(readelf -S "$tool" | grep -oE '\.(symtab|debug_\w+|comment)' | tr '\n' ' ')"
+fi
 
-page=$prefix/share/man/man1/wavelength-table.1
-warnings=$( { groff -ww -z -man "$page"; MANWIDTH=80 man --warnings -l "$page" >/dev/null; } 2>&1)
+page=$prefix/share/man/man1/wavelength-table.1.gz
+warnings=$( { zcat "$page" | groff -ww -z -man; MANWIDTH=80 man --warnings -l "$page" >/dev/null; } 2>&1)
 [ -z "$warnings" ] || fail "the manual page renders with warnings: $warnings"
 rendered=$(MANWIDTH=80 man -l "$page" 2>/dev/null)
-# Each option --help lists has an entry of its own under OPTIONS.
+# Each option --help lists has an entry of its own under OPTIONS, with its short form.
 options_section=$(sed -n '/^OPTIONS/,/^[A-Z]/p' <<<"$rendered")
-for option in $("$prefix/bin/wavelength-table" --help | grep -oE '^  --[a-z]+'); do
-    grep -qE -- "^ +$option( |\$)" <<<"$options_section" ||
-        fail "the manual page's OPTIONS has no entry for $option"
+completion=$(bash -c ". '$prefix/share/bash-completion/completions/wavelength-table';
+    COMP_WORDS=(wavelength-table --); COMP_CWORD=1; _wavelength_table; echo \"\${COMPREPLY[*]}\"")
+for entry in $("$tool" --help | grep -oE '^  -[a-zA-Z], --[a-z-]+' | tr -d ' '); do
+    short=${entry%%,*} long=${entry#*,}
+    grep -qE -- "^ +$short, $long( |\$)" <<<"$options_section" ||
+        fail "the manual page's OPTIONS has no entry for $short, $long"
+    grep -qw -- "$long" <<<"$completion" || fail "bash does not complete $long"
 done
 for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" EXAMPLES; do
     grep -q "^$section" <<<"$rendered" || fail "the manual page has no $section section"
 done
-"$prefix/bin/wavelength-table" --version | grep -qx "wavelength-table [0-9.]*" ||
+# Every exit status the tool names, the page names too.
+for status in 0 1 2 3 4; do
+    grep -qE "^       $status( |\$)" <<<"$(sed -n '/^EXIT STATUS/,/^[A-Z]/p' <<<"$rendered")" ||
+        fail "the manual page's EXIT STATUS has no entry for $status"
+done
+"$tool" --version | grep -qx "wavelength-table [0-9.]*" ||
     fail "the installed tool does not print its version"
-[ "$failures" -eq 0 ] && echo "installed exactly: $listed; the manual page documents every option"
+[ "$failures" -eq 0 ] && echo "installed exactly: $listed; the tool stripped, the manual page documents every option"

@@ -6,7 +6,8 @@
 # wavelength-table.exe prints the default table; and unpacks the web zip and
 # serves it: it installs, works offline, takes a new version and keeps to its
 # content security policy, and the Windows zip's wavelength.html works from
-# disk (tests/web/test_app.py), in each browser engine. Needs the Windows
+# disk (tests/web/test_app.py), in each browser engine; and checks the
+# Debian package (tests/check_package.sh). Needs the Windows
 # build's e2e.exe, the native wavelength-table and expected_state_tool, and
 # the web build's page shell and program.
 set -euo pipefail
@@ -29,6 +30,11 @@ for file in "$scratch"/first/*; do
     fi
 done
 (cd "$scratch/first" && sha256sum -c SHA256SUMS) || fail "sha256sum -c SHA256SUMS"
+[ "$(wc -l <"$scratch/first/SHA256SUMS")" -eq 4 ] || fail "SHA256SUMS does not hold four entries"
+
+echo "-- the Debian package"
+"$root/tests/check_package.sh" "$scratch"/first/wavelength-table_*_amd64.deb \
+    "$scratch"/first/wavelength-*-src.tar.gz || fail "the Debian package"
 
 zip=$(ls "$scratch"/first/wavelength-*-win32.zip)
 mkdir "$scratch/unpacked"
