@@ -4,7 +4,8 @@
 # fresh Debian root that mmdebstrap makes, it installs with apt, runs,
 # shows its manual page, completes its options in bash and, purged, leaves
 # no file behind. Then, in another fresh root with nothing but CMake and a
-# C++ compiler, the source builds the tool with the tool preset.
+# C++ compiler (and make, which apt brings with cmake), the source builds
+# the tool with the tool preset.
 # Usage: check_package.sh PACKAGE.deb SOURCE.tar.gz   (as root: mmdebstrap chroots)
 set -euo pipefail
 deb=$(realpath "$1")
@@ -80,11 +81,11 @@ chroot "$root" sh -c 'cd /tmp/src && cmake --install build/tool --strip --prefix
     sed -n 's/^-- Installing: /installed: /p'
 EOF
 chmod +x "$scratch/build-the-tool"
-if mmdebstrap --quiet --variant=apt --include=cmake,g++ "$suite" /dev/null \
+if mmdebstrap --quiet --variant=apt --include=cmake,make,g++ "$suite" /dev/null \
     --customize-hook="copy-in '$source_archive' /tmp" \
     --customize-hook="'$scratch/build-the-tool' \"\$1\" '$(basename "$source_archive")'"; then
-    echo "in a fresh Debian $suite root with only cmake and g++: the tool preset builds and installs"
+    echo "in a fresh Debian $suite root with only cmake, make and g++: the tool preset builds"
 else
-    fail "the tool preset where only cmake and g++ are"
+    fail "the tool preset where only cmake, make and g++ are"
 fi
 [ "$failures" -eq 0 ]
