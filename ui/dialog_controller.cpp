@@ -123,6 +123,18 @@ void DialogController::onScroll(WindowHandle control, int code, int position) {
     }
 }
 
+Setting DialogController::setting() const {
+    return settingOf(table, selectedUnit(dialog));
+}
+
+void DialogController::showSetting(const Setting& setting) {
+    table = tableOf(setting);
+    for (const UnitToggle& toggle : kUnitToggles) {
+        surface::setChecked(dialog, toggle.id, toggle.unit == setting.unit);
+    }
+    refresh();
+}
+
 void DialogController::onClose(WindowHandle dialogWindow) {
     surface::endDialog(dialogWindow);
 }

@@ -3,8 +3,10 @@
 // window only through the operations of dialog_surface.h.
 #pragma once
 
+#include "dialog_setting.h"
 #include "dialog_surface.h"
 #include "harmonic_table.h"
+#include "length_text.h"
 
 namespace wl {
 
@@ -20,6 +22,11 @@ struct DialogController {
     void onScroll(WindowHandle control, int code, int position);
     void onClose(WindowHandle dialogWindow);
     void refresh();
+
+    // The page's address: the setting shown, and a setting to show (its
+    // table re-derived from the start table, its unit's toggle alone pressed).
+    Setting setting() const;
+    void showSetting(const Setting& setting);
 
   private:
     void selectUnit(int id);

@@ -48,7 +48,8 @@ function focusControl(controls, id) {
 }
 
 // The events that go in. note: where the focus went when a box was left,
-// for the range message (dialogOperations).
+// for the range message, and an address changed by hand while it was up
+// (dialogOperations).
 function dialogEvents(controls, note, call) {
   const { dialog, message, idOf, tabStops, firstGroup } = controls;
   const neighbour = (list, id, backwards) => {
@@ -96,6 +97,16 @@ function dialogEvents(controls, note, call) {
       note.tappedAway = true;
       document.activeElement.blur();
       note.tappedAway = false;
+    }
+  });
+
+  // An address changed by hand shows its setting, once the range message,
+  // if it is up, has been answered (dialogOperations).
+  addEventListener("hashchange", () => {
+    if (message.hidden) {
+      call("address");
+    } else {
+      note.addressChanged = true;
     }
   });
 
@@ -159,6 +170,12 @@ function dialogOperations(controls, trackbars, note, call) {
       answer && answer();
     }
   });
+  const openChangedAddress = () => {
+    if (note.addressChanged && message.hidden) {
+      note.addressChanged = false;
+      call("address");
+    }
+  };
   const showMessage = (text, caption) => {
     document.getElementById("message-text").textContent = text;
     document.getElementById("message-caption").textContent = caption;
@@ -184,7 +201,8 @@ function dialogOperations(controls, trackbars, note, call) {
         if (returnTo) {
           focusControl(controls, idOf(returnTo));
         }
-        resolve();
+        resolve(); // the program goes on, before the task below
+        setTimeout(openChangedAddress);
       };
     });
   };
@@ -205,6 +223,16 @@ function dialogOperations(controls, trackbars, note, call) {
     close: () => {
       dialog.closest(".window").hidden = true;
     },
+    readAddress: () => location.hash.slice(1),
+    // Not while an address changed by hand waits to be shown; nor where the
+    // browser keeps the address (a frame of a sandbox, say).
+    writeAddress: (text) => {
+      if (!note.addressChanged) {
+        try {
+          history.replaceState(history.state, "", `#${text}`);
+        } catch {}
+      }
+    },
   };
 }
 
@@ -212,7 +240,7 @@ function dialogOperations(controls, trackbars, note, call) {
 // given the program's call.
 function dialogPage(document) {
   const controls = dialogControls(document);
-  const note = { leaving: null, receiving: null, tappedAway: false };
+  const note = { leaving: null, receiving: null, tappedAway: false, addressChanged: false };
   let call = () => {};
   const forward = (...args) => call(...args);
   const sheet = document.querySelector("style").sheet;

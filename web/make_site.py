@@ -55,6 +55,7 @@ EXPORTS = [
     "scroll",
     "close",
     "saved_stack",
+    "address",
     "asyncify_start_unwind",
     "asyncify_stop_unwind",
     "asyncify_start_rewind",
@@ -71,6 +72,8 @@ IMPORTS = [
     "is_control",
     "show_message",
     "close",
+    "read_address",
+    "write_address",
 ]
 
 

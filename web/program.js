@@ -40,6 +40,14 @@ function startProgram(base64, dialog) {
       exports.asyncify_start_unwind(savedStack);
     },
     close: () => dialog.close(),
+    // The fragment as UTF-8, what fits; its whole length, or size when longer.
+    read_address: (text, size) => {
+      const fragment = dialog.readAddress();
+      const room = memory.subarray(text, text + size);
+      const { read, written } = encoder.encodeInto(fragment, room);
+      return read < fragment.length ? size : written;
+    },
+    write_address: (text) => dialog.writeAddress(string(text)),
   };
   const exports = new WebAssembly.Instance(new WebAssembly.Module(bytes), { page }).exports;
   memory = new Uint8Array(exports.memory.buffer);

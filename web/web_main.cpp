@@ -1,8 +1,20 @@
 // The page's entry points: dialog.js turns browser events into these calls,
-// as the dialog procedure turns window messages into the controller's.
+// as the dialog procedure turns window messages into the controller's; and
+// the page's address, which holds the setting shown.
 #include "dialog_controller.h"
+#include "dialog_setting.h"
+#include "page_import.h"
 
 #include <cstdint>
+#include <cstring>
+
+extern "C" {
+// The address's fragment, without its "#": what fits of it into text (size
+// bytes, not terminated), and its whole length, or size when it is longer.
+WL_PAGE_IMPORT("read_address") int wl_page_read_address(char* text, int size);
+// Sets the fragment, with no new history entry.
+WL_PAGE_IMPORT("write_address") void wl_page_write_address(const char* text);
+}
 
 #define WL_EXPORT(name) extern "C" __attribute__((export_name(name)))
 
@@ -23,19 +35,56 @@ struct SavedStack {
 };
 SavedStack savedStack;
 
+// The setting the address holds, as last written or read: it is written
+// again only when what the page shows has changed.
+char addressSetting[wl::kSettingTextSize];
+
+void keepAddress() {
+    char text[wl::kSettingTextSize];
+    wl::writeSetting(controller.setting(), text);
+    if (std::strcmp(text, addressSetting) != 0) {
+        std::memcpy(addressSetting, text, sizeof text);
+        wl_page_write_address(text);
+    }
+}
+
+// Shows the address's setting; any other fragment shows the start state.
+void openAddress() {
+    char text[wl::kSettingTextSize];
+    const int length = wl_page_read_address(text, sizeof text);
+    wl::Setting setting;
+    wl::readSetting(text, length, setting);
+    controller.showSetting(setting);
+    wl::writeSetting(controller.setting(), addressSetting);
+}
+
 } // namespace
 
 WL_EXPORT("init") void wl_init() {
     controller.onInit(kDialog);
+    char text[wl::kSettingTextSize];
+    const int length = wl_page_read_address(text, sizeof text);
+    wl::Setting setting;
+    if (length > 0 && wl::readSetting(text, length, setting)) {
+        controller.showSetting(setting);
+    }
+    wl::writeSetting(controller.setting(), addressSetting);
+}
+
+// The address was changed by hand.
+WL_EXPORT("address") void wl_address() {
+    openAddress();
 }
 
 WL_EXPORT("command") void wl_command(int id, int code) {
     controller.onCommand(static_cast<unsigned>(id), static_cast<unsigned>(code));
+    keepAddress();
 }
 
 // The control is named by its identifier, which the surface takes as its handle.
 WL_EXPORT("scroll") void wl_scroll(int id, int code, int position) {
     controller.onScroll(reinterpret_cast<wl::WindowHandle>(std::intptr_t{id}), code, position);
+    keepAddress();
 }
 
 WL_EXPORT("close") void wl_close() {

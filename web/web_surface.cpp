@@ -3,12 +3,11 @@
 // control by its data-control attribute afresh each time; a control
 // "handle" is its identifier.
 #include "dialog_surface.h"
+#include "page_import.h"
 
 #include <cstdint>
 
-// The page's operations, imported from its script as "page".NAME. Texts go
-// both ways as zero-terminated UTF-8 in the program's memory.
-#define WL_PAGE_IMPORT(name) __attribute__((import_module("page"), import_name(name)))
+// The page's operations.
 
 extern "C" {
 WL_PAGE_IMPORT("set_text") void wl_page_set_text(int id, const char* text);

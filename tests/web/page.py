@@ -224,6 +224,23 @@ class Page:
                 "the page did not start (with the focus on the slider) within 10 s"
             )
 
+    def open_fresh(self, url):
+        """Opens the address as a new document, even where it differs from
+        the one shown only in its fragment (which would not load it again)."""
+        self.browser.get("about:blank")
+        self.open(url)
+
+    def address(self):
+        return self.script("return location.href")
+
+    def change_address_by_hand(self, fragment):
+        """As a person edits the address's fragment: a new history entry and
+        a hashchange, no new document."""
+        self.script("location.hash = arguments[0]", fragment)
+
+    def history_length(self):
+        return self.script("return history.length")
+
     def started(self):
         return self.script(
             "return document.documentElement.dataset.ready === 'true' &&"

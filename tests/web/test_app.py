@@ -140,6 +140,17 @@ class AppTest(unittest.TestCase, PageChecks):
                     self.page.shown()["freq"],
                 )
                 self.short_journey(f"{url} offline")
+                # Every address with a fragment is the app's page, from its
+                # store: the journey's own address, and a link's.
+                shown, address = self.page.shown(), self.page.address()
+                self.page.open_fresh(address)
+                self.check(f"{address} offline", shown["length"], self.page.shown()["length"])
+                self.page.open_fresh(url + "#n3=4&unit=meters")
+                self.check(
+                    f"{url}#n3=4&unit=meters offline",
+                    [["1", "2", "4", "5", "6", "8", "9", "10"], True],
+                    [self.page.shown()["freq"], self.page.shown()["pressed"][2]],
+                )
                 self.offline(False)
                 self.model.close()
                 self.model = None

@@ -1,0 +1,166 @@
+// The setting the page's address holds: that it brings back exactly the
+// table that was shown, for every table the dialog can show, and that any
+// other text is refused whole.
+#include "dialog_controller.h"
+#include "dialog_setting.h"
+#include "fake_surface.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+
+namespace wl {
+namespace {
+
+std::string textOf(const Setting& setting) {
+    char text[kSettingTextSize];
+    writeSetting(setting, text);
+    return text;
+}
+
+bool sameRows(const HarmonicTable& a, const HarmonicTable& b) {
+    for (int k = 0; k < kRowCount; ++k) {
+        if (a.row(k) != b.row(k)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Every table the dialog can show comes from one value stored in one row
+// (the slider stores into row N, and an entry stores a whole number in its
+// row's range): each, written and read back, gives the same table.
+TEST(DialogSetting, EveryTableComesBackFromItsText) {
+    int written = 0;
+    for (int row = 0; row < kRowCount; ++row) {
+        const int m = row + 1;
+        for (std::int32_t value = m; value <= 3000 * m; ++value) {
+            const DisplayUnit unit = static_cast<DisplayUnit>(value % kUnitCount);
+            const HarmonicTable shown = tableOf(Setting{row, value, unit});
+            const std::string text = textOf(settingOf(shown, unit));
+            Setting read;
+            ASSERT_TRUE(readSetting(text.c_str(), static_cast<int>(text.size()), read)) << text;
+            ASSERT_TRUE(sameRows(tableOf(read), shown))
+                << "stored " << value << " in row " << row << ", wrote " << text;
+            ASSERT_EQ(read.unit, unit) << text;
+            ASSERT_LT(text.size(), static_cast<std::size_t>(kSettingTextSize));
+            ++written;
+        }
+    }
+    EXPECT_EQ(written, 2999 * 36 + kRowCount); // each row k: 1 ... 3000 times k + 1
+}
+
+TEST(DialogSetting, NamesTheRowATableCameFrom) {
+    const struct {
+        Setting stored;
+        const char* text;
+    } cases[] = {
+        {{0, 100, DisplayUnit::feet}, "n=100&unit=feet"},
+        {{0, 440, DisplayUnit::meters}, "n=440&unit=meters"},
+        {{1, 880, DisplayUnit::meters}, "n=440&unit=meters"}, // N's multiples: row N
+        {{2, 4, DisplayUnit::feet}, "n3=4&unit=feet"},        // 1, 2, 4, 5, 6, 8, 9, 10
+        {{6, 61, DisplayUnit::delay}, "n3=26&unit=delay"},    // the first row that gives the table
+        {{2, 9, DisplayUnit::inches}, "n=3&unit=inches"},     // (10 typed in N * 3 stores 9)
+        {{7, 24000, DisplayUnit::centimeters}, "n=3000&unit=centimeters"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(textOf(settingOf(tableOf(c.stored), c.stored.unit)), c.text);
+    }
+}
+
+TEST(DialogSetting, ReadsOnlyItsOwnTexts) {
+    const struct {
+        const char* text;
+        bool read;
+        Setting setting;
+    } cases[] = {
+        {"", true, {0, 100, DisplayUnit::feet}},
+        {"n=440&unit=meters", true, {0, 440, DisplayUnit::meters}},
+        {"unit=meters&n=440", true, {0, 440, DisplayUnit::meters}},
+        {"n3=4", true, {2, 4, DisplayUnit::feet}},
+        {"unit=delay", true, {0, 100, DisplayUnit::delay}},
+        {"n8=24000", true, {7, 24000, DisplayUnit::feet}},
+        {"n2=2", true, {1, 2, DisplayUnit::feet}},
+        {"garbage", false, {}},
+        {"n=", false, {}},
+        {"n=-5", false, {}},
+        {"n=0", false, {}},
+        {"n=3001", false, {}},
+        {"n2=1", false, {}},
+        {"n8=24001", false, {}},
+        {"n=0440", false, {}},
+        {"n=+440", false, {}},
+        {"n=440.0", false, {}},
+        {"n=1e400", false, {}},
+        {"n=NaN", false, {}},
+        {"n=%34%34%30", false, {}},
+        {"N=440", false, {}},
+        {"n1=440", false, {}},
+        {"n9=440", false, {}},
+        {"n=440&unit=yards", false, {}},
+        {"n=440&unit=Meters", false, {}},
+        {"n=440&n=880", false, {}},
+        {"n=440&n2=880", false, {}},
+        {"unit=feet&unit=feet", false, {}},
+        {"n=440&", false, {}},
+        {"&n=440", false, {}},
+        {"n=440&&unit=feet", false, {}},
+        {"n=440&x=1", false, {}},
+        {"n=440;unit=feet", false, {}},
+        {"<script>alert(1)</script>", false, {}},
+        {"n=4400000000000000000000", false, {}},
+    };
+    for (const auto& c : cases) {
+        Setting setting{3, 33, DisplayUnit::inches}; // left alone when refused
+        const bool read = readSetting(c.text, static_cast<int>(std::strlen(c.text)), setting);
+        EXPECT_EQ(read, c.read) << '"' << c.text << '"';
+        const Setting expected = c.read ? c.setting : Setting{3, 33, DisplayUnit::inches};
+        EXPECT_EQ(setting.row, expected.row) << c.text;
+        EXPECT_EQ(setting.value, expected.value) << c.text;
+        EXPECT_EQ(setting.unit, expected.unit) << c.text;
+    }
+    // Longer than any setting: refused before it is read.
+    const std::string longText = "n=440&unit=meters" + std::string(100000, '0');
+    Setting setting;
+    EXPECT_FALSE(readSetting(longText.c_str(), static_cast<int>(longText.size()), setting));
+}
+
+// Through the controller, as the page uses it: after random user events, a
+// fresh dialog shown the setting shows the same 32 texts, slider and toggle.
+TEST(DialogSetting, AFreshDialogShowsWhatTheSettingWasTakenFrom) {
+    std::mt19937 random(20261224);
+    for (int trial = 0; trial < 300; ++trial) {
+        FakeDialog dialog;
+        DialogController controller;
+        controller.onInit(dialog.handle());
+        FakeUser user{dialog, controller};
+        for (int event = static_cast<int>(random() % 6); event > 0; --event) {
+            switch (random() % 3) {
+            case 0:
+                user.dragTo(1 + static_cast<int>(random() % 3000));
+                break;
+            case 1:
+                user.click(kUnitToggles[random() % kUnitCount].id);
+                break;
+            default: {
+                const int k = static_cast<int>(random() % kRowCount);
+                user.typeAndLeave(kRowControls[k].frequency,
+                                  std::to_string(random() % (3000 * (k + 1) + 1)));
+            }
+            }
+        }
+        FakeDialog fresh;
+        DialogController opened;
+        opened.onInit(fresh.handle());
+        opened.showSetting(controller.setting());
+        for (int id = kFirstControlId; id <= kLastControlId; ++id) {
+            ASSERT_EQ(fresh.control(id), dialog.control(id))
+                << "control " << id << ", trial " << trial;
+        }
+    }
+}
+
+} // namespace
+} // namespace wl
