@@ -188,20 +188,12 @@ class Chromium(_Selenium):
         options = webdriver.ChromeOptions()
         options.binary_location = chromium_path()
         for flag in (
-            "--headless=new",
-            "--disable-gpu",
-            "--disable-quic",
-            "--no-first-run",
-            "--disable-background-networking",
-            "--disable-component-update",
-            "--disable-sync",
+            *chromium_flags(),
             f"--user-data-dir={self.profile}",
             f"--window-size={width},{height}",
             "--force-device-scale-factor=1",
         ):
             options.add_argument(flag)
-        if _as_root():
-            options.add_argument("--no-sandbox")  # Chromium refuses to start as root without it
         # The console and, if asked, the network's events (the performance log).
         logs = {"browser": "ALL", **({"performance": "ALL"} if network_log else {})}
         options.set_capability("goog:loggingPrefs", logs)
@@ -288,6 +280,22 @@ class Chromium(_Selenium):
         errors = self._cdp("Page.getInstallabilityErrors")["installabilityErrors"]
         answer = self._cdp("Page.getAppManifest")
         return answer["url"], errors, answer["errors"], json.loads(answer["data"])
+
+
+def chromium_flags():
+    """Headless, and quiet: nothing fetched in the background (this machine's
+    network is closed); without the sandbox as root, where Chromium refuses
+    to start with it."""
+    flags = [
+        "--headless=new",
+        "--disable-gpu",
+        "--disable-quic",
+        "--no-first-run",
+        "--disable-background-networking",
+        "--disable-component-update",
+        "--disable-sync",
+    ]
+    return flags + (["--no-sandbox"] if _as_root() else [])
 
 
 def chromium_path():

@@ -30,17 +30,7 @@ PRESETS = {"mobile": [], "desktop": ["--preset=desktop"]}
 
 def run(url, preset):
     """Lighthouse's report of the url, as a dict."""
-    flags = [
-        "--headless=new",
-        "--disable-gpu",
-        "--disable-quic",
-        "--no-first-run",
-        "--disable-background-networking",
-        "--disable-component-update",
-        "--disable-sync",
-    ]
-    if hasattr(os, "geteuid") and os.geteuid() == 0:
-        flags.append("--no-sandbox")  # Chromium refuses to start as root without it
+    flags = engines.chromium_flags()
     with tempfile.TemporaryDirectory(prefix="wavelength-lighthouse.") as scratch:
         report = os.path.join(scratch, "report.json")
         subprocess.run(
