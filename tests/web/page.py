@@ -238,6 +238,13 @@ class Page:
         a hashchange, no new document."""
         self.script("location.hash = arguments[0]", fragment)
 
+    def injected(self):
+        """What a script the test tried to inject into the page noted, if it ran."""
+        return self.script("return document.documentElement.dataset.injected || null")
+
+    def forget_violations(self):
+        self.script("window.wlViolations = []")
+
     def history_length(self):
         return self.script("return history.length")
 

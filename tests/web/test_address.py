@@ -42,8 +42,8 @@ FRAGMENTS = [
     ("#n=" + "4" * 100000, None),
     ("#n=%34%34%30", None),
     ("#%6E=440", None),
-    ("#<script>document.body.dataset.injected=1</script>", None),
-    ("#<img src=x onerror=document.body.dataset.injected=1>", None),
+    ("#<script>document.documentElement.dataset.injected=1</script>", None),
+    ("#<img src=x onerror=document.documentElement.dataset.injected=1>", None),
     ("#n=440&unit=yards", None),
     ("#n=440&n=880", None),
     ("#n=440&n2=880", None),
@@ -67,7 +67,7 @@ class AddressTest(JourneyTest):
         self.check(
             f"{what}: anything put into the page",
             None,
-            self.page.script("return document.body.dataset.injected || null"),
+            self.page.injected(),
         )
 
     def test_a_link_opens_the_table_that_was_shown(self):

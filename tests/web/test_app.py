@@ -224,7 +224,7 @@ class AppTest(unittest.TestCase, PageChecks):
             self.check(
                 "the injected script",
                 None,
-                self.page.script("return document.documentElement.dataset.injected || null"),
+                self.page.injected(),
             )
             if self.browser.preloads:
                 self.check(
@@ -237,7 +237,7 @@ class AppTest(unittest.TestCase, PageChecks):
                     f"{self.browser.name}: its driver runs no script before the page's own:"
                     " what the policy blocked while the page loaded is not seen here"
                 )
-            self.page.script("window.wlViolations = []")
+            self.page.forget_violations()
             # Nothing else was blocked: the program and its style ran. (The
             # worker does not install: the page is not the one it lists.)
             self.check(
