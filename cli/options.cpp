@@ -321,7 +321,10 @@ int parseCommandLine(int argc, char** argv, Options& options) {
     Given given;
     opterr = 0;
     for (;;) {
-        if (optind < argc && isNegativeNumber(argv[optind])) {
+        // A negative number is a frequency, not an option; so is "-", which
+        // musl's getopt_long (the WebAssembly build's) takes for their end.
+        if (optind < argc &&
+            (isNegativeNumber(argv[optind]) || std::strcmp(argv[optind], "-") == 0)) {
             keep(argv[optind++]);
             continue;
         }
