@@ -8,8 +8,6 @@
 
 namespace wl {
 
-namespace {
-
 // A pressed "delay (msec)" wins; otherwise the first pressed length unit.
 DisplayUnit selectedUnit(WindowHandle dialog) {
     if (surface::isChecked(dialog, IDC_DELAY)) {
@@ -22,8 +20,6 @@ DisplayUnit selectedUnit(WindowHandle dialog) {
     }
     return DisplayUnit::feet;
 }
-
-} // namespace
 
 bool DialogController::onInit(WindowHandle dialogWindow) {
     dialog = dialogWindow;
@@ -121,18 +117,6 @@ void DialogController::onScroll(WindowHandle control, int code, int position) {
         table.setRow(0, value);
         refresh();
     }
-}
-
-Setting DialogController::setting() const {
-    return settingOf(table, selectedUnit(dialog));
-}
-
-void DialogController::showSetting(const Setting& setting) {
-    table = tableOf(setting);
-    for (const UnitToggle& toggle : kUnitToggles) {
-        surface::setChecked(dialog, toggle.id, toggle.unit == setting.unit);
-    }
-    refresh();
 }
 
 void DialogController::onClose(WindowHandle dialogWindow) {

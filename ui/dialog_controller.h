@@ -10,6 +10,10 @@
 
 namespace wl {
 
+// The unit the toggles show: a pressed "delay (msec)" wins, else the first
+// pressed length unit.
+DisplayUnit selectedUnit(WindowHandle dialog);
+
 // One instance per process holds everything the program keeps: the table,
 // the dialog (from onInit) and the module the icon comes from.
 struct DialogController {
@@ -24,7 +28,9 @@ struct DialogController {
     void refresh();
 
     // The page's address: the setting shown, and a setting to show (its
-    // table re-derived from the start table, its unit's toggle alone pressed).
+    // table re-derived from the start table, its unit's toggle alone
+    // pressed). In dialog_setting.cpp, so that the exe, which has no
+    // address, links none of it.
     Setting setting() const;
     void showSetting(const Setting& setting);
 
