@@ -5,9 +5,6 @@
 #include "frequency_entry.h"
 #include "number_text.h"
 
-#include <cstring>
-#include <initializer_list>
-
 namespace wl {
 
 namespace {
@@ -23,9 +20,18 @@ bool sameRows(const HarmonicTable& a, const HarmonicTable& b) {
     return true;
 }
 
-bool inRange(int row, std::int64_t value) {
+bool inRange(int row, std::int32_t value) {
     const int m = row + 1;
     return value >= kMinFundamental * m && value <= kMaxFundamental * m;
+}
+
+// Whether text[0 ... length) is the word.
+bool isWord(const char* text, int length, const char* word) {
+    int i = 0;
+    while (i < length && word[i] != '\0' && text[i] == word[i]) {
+        ++i;
+    }
+    return i == length && word[i] == '\0';
 }
 
 // "n", "n2" ... "n8": the row a name stands for, or -1.
@@ -41,10 +47,10 @@ int rowNamed(const char* name, int length) {
 
 // A whole number in a row's range, in plain digits (no sign, no leading 0).
 bool readValue(const char* text, int length, int row, std::int32_t& value) {
-    if (length < 1 || length > 5 || text[0] < '1' || text[0] > '9') {
+    if (length < 1 || length > 5 || text[0] == '0') {
         return false;
     }
-    std::int64_t parsed = 0;
+    std::int32_t parsed = 0;
     for (int i = 0; i < length; ++i) {
         if (text[i] < '0' || text[i] > '9') {
             return false;
@@ -54,14 +60,13 @@ bool readValue(const char* text, int length, int row, std::int32_t& value) {
     if (!inRange(row, parsed)) {
         return false;
     }
-    value = static_cast<std::int32_t>(parsed);
+    value = parsed;
     return true;
 }
 
 bool readUnit(const char* text, int length, DisplayUnit& unit) {
     for (int i = 0; i < kUnitCount; ++i) {
-        if (static_cast<int>(std::strlen(kUnitNames[i])) == length &&
-            std::strncmp(text, kUnitNames[i], static_cast<std::size_t>(length)) == 0) {
+        if (isWord(text, length, kUnitNames[i])) {
             unit = static_cast<DisplayUnit>(i);
             return true;
         }
@@ -86,13 +91,10 @@ Setting settingOf(const HarmonicTable& table, DisplayUnit unit) {
     Setting setting;
     setting.unit = unit;
     for (int k = 0; k < kRowCount; ++k) {
-        for (std::int64_t value : {std::int64_t{table.row(k)}, std::int64_t{table.row(k)} + 1}) {
-            if (!inRange(k, value)) {
-                continue;
-            }
+        for (std::int32_t value = table.row(k); value <= table.row(k) + 1; ++value) {
             setting.row = k;
-            setting.value = static_cast<std::int32_t>(value);
-            if (sameRows(tableOf(setting), table)) {
+            setting.value = value;
+            if (inRange(k, value) && sameRows(tableOf(setting), table)) {
                 return setting;
             }
         }
@@ -120,37 +122,34 @@ bool readSetting(const char* text, int length, Setting& setting) {
     }
     Setting read;
     bool haveRow = false, haveUnit = false;
-    for (int at = 0; at < length;) {
-        const char* pair = text + at;
-        int end = at;
-        while (end < length && text[end] != '&') {
-            ++end;
-        }
-        const int pairLength = end - at;
-        const char* equals = static_cast<const char*>(std::memchr(pair, '=', pairLength));
-        if (equals == nullptr) {
-            return false;
-        }
-        const int nameLength = static_cast<int>(equals - pair);
-        const char* value = equals + 1;
-        const int valueLength = pairLength - nameLength - 1;
-        const int row = rowNamed(pair, nameLength);
-        if (row >= 0) {
-            if (haveRow || !readValue(value, valueLength, row, read.value)) {
-                return false;
+    // Pairs name=value, one "&" between each two.
+    for (int at = 0; at <= length; ++at) {
+        const int start = at;
+        int equals = -1;
+        while (at < length && text[at] != '&') {
+            if (text[at] == '=' && equals < 0) {
+                equals = at;
             }
+            ++at;
+        }
+        if (length == 0) {
+            break; // no pairs at all
+        }
+        if (equals < 0) {
+            return false; // an empty pair, or one without "="
+        }
+        const char* name = text + start;
+        const int nameLength = equals - start;
+        const char* value = text + equals + 1;
+        const int valueLength = at - equals - 1;
+        const int row = rowNamed(name, nameLength);
+        if (row >= 0 && !haveRow && readValue(value, valueLength, row, read.value)) {
             read.row = row;
             haveRow = true;
-        } else if (nameLength == 4 && std::strncmp(pair, kUnitName, 4) == 0) {
-            if (haveUnit || !readUnit(value, valueLength, read.unit)) {
-                return false;
-            }
+        } else if (isWord(name, nameLength, kUnitName) && !haveUnit &&
+                   readUnit(value, valueLength, read.unit)) {
             haveUnit = true;
         } else {
-            return false;
-        }
-        at = end + 1;
-        if (end + 1 == length && end < length) { // a trailing "&"
             return false;
         }
     }

@@ -39,10 +39,15 @@ SavedStack savedStack;
 // again only when what the page shows has changed.
 char addressSetting[wl::kSettingTextSize];
 
-void keepAddress() {
+// Not inlined into the entry points, whose code Asyncify instruments.
+__attribute__((noinline)) void keepAddress() {
     char text[wl::kSettingTextSize];
     wl::writeSetting(controller.setting(), text);
-    if (std::strcmp(text, addressSetting) != 0) {
+    int i = 0;
+    while (text[i] == addressSetting[i] && text[i] != '\0') {
+        ++i;
+    }
+    if (text[i] != addressSetting[i]) {
         std::memcpy(addressSetting, text, sizeof text);
         wl_page_write_address(text);
     }
