@@ -29,7 +29,7 @@ struct DialogController {
 
     // The page's address: the setting shown, and a setting to show (its
     // table re-derived from the start table, its unit's toggle alone
-    // pressed). In dialog_setting.cpp, so that the exe, which has no
+    // pressed). In dialog_address.cpp, so that the exe, which has no
     // address, links none of it.
     Setting setting() const;
     void showSetting(const Setting& setting);

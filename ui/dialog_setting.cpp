@@ -1,7 +1,5 @@
 #include "dialog_setting.h"
 
-#include "dialog_controller.h"
-#include "dialog_layout.h"
 #include "frequency_entry.h"
 #include "number_text.h"
 
@@ -155,18 +153,6 @@ bool readSetting(const char* text, int length, Setting& setting) {
     }
     setting = read;
     return true;
-}
-
-Setting DialogController::setting() const {
-    return settingOf(table, selectedUnit(dialog));
-}
-
-void DialogController::showSetting(const Setting& setting) {
-    table = tableOf(setting);
-    for (const UnitToggle& toggle : kUnitToggles) {
-        surface::setChecked(dialog, toggle.id, toggle.unit == setting.unit);
-    }
-    refresh();
 }
 
 } // namespace wl
