@@ -7,8 +7,8 @@ dialog's texts come from the core_dump of the same build.
 
 RUNNER (for example "wine") runs both programs when they are Windows ones."""
 
+import concurrent.futures
 import json
-import math
 import os
 import subprocess
 import sys
@@ -23,6 +23,10 @@ LABELS = ["N"] + [f"N * {m}" for m in range(2, 9)]
 FUNDAMENTAL = "Frequency must be between 1 hz and 3000 hz for the fundamental frequency"
 HEADINGS = ["row", "frequency", "full wave length", "1/2 wave length", "1/4 wave length"]
 FOOT = 0.3048
+
+
+# Runs go side by side: under Wine each start takes a while, mostly waiting.
+POOL = concurrent.futures.ThreadPoolExecutor(max_workers=8)
 
 
 def run(*args, stdin=b"", stdout=None):
@@ -113,9 +117,10 @@ class Runs(unittest.TestCase):
     def check_runs(self, cases):
         """Each case: (arguments, standard input, status, standard output,
         a text standard error must hold or "" for none)."""
-        for args, stdin, status, out, err in cases:
+        runs = [POOL.submit(run, *args, stdin=stdin or b"") for args, stdin, *_ in cases]
+        for (args, stdin, status, out, err), done in zip(cases, runs):
             with self.subTest(args=args, stdin=stdin):
-                code, seen_out, seen_err = run(*args, stdin=stdin or b"")
+                code, seen_out, seen_err = done.result()
                 self.assertEqual(code, status, f"exit status; stderr: {seen_err!r}")
                 self.assertEqual(seen_out, out, "standard output")
                 if err:
@@ -272,8 +277,9 @@ class Runs(unittest.TestCase):
             lines[0], csv_heading("delay") + ",full samples,half samples,quarter samples"
         )
         self.assertEqual(lines[1], "440,N,440,2.273,1.136,0.568,109,55,27")
+        runs = {u: POOL.submit(run, "450", "-r", "3", "-u", u, "-f", "json") for u in UNITS}
         for unit in UNITS:
-            code, out, _ = run("450", "-r", "3", "-u", unit, "-f", "json")
+            code, out, _ = runs[unit].result()
             doc = json.loads(out)
             self.assertEqual(
                 (doc["unit"], doc["symbol"], doc["fundamental"], doc["lengths"]),
