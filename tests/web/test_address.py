@@ -120,6 +120,19 @@ class AddressTest(JourneyTest):
                 self.shows(f"changed to {fragment[:40]!r}", expected)
                 self.check_clean(self.browser)
 
+    def test_a_fragment_changed_while_the_range_message_is_up_wins_after_ok(self):
+        self.type_into(pg.FREQ[0], "0")
+        self.page.key("tab")
+        box = pg.wait_until(lambda: self.page.shown()["message"])
+        self.assertTrue(box, "the range message is up")
+        self.page.change_address_by_hand("#n=440&unit=meters")
+        self.page.answer_message()
+        self.shows(
+            "changed while the message was up, after OK", ([440 * m for m in range(1, 9)], METERS)
+        )
+        self.check("the address", self.page.url + "#n=440&unit=meters", self.page.address())
+        self.page.open_fresh(self.page.url)  # the model of the test case is at the start again
+
     def test_the_setting_keeps_the_address_without_new_history(self):
         entries = self.page.history_length()
         meters = pg.TOGGLES[METERS]
