@@ -219,7 +219,8 @@ int settleAir(const Given& given, Air& air) {
         air.model = AirModel::given;
     } else {
         air.model = AirModel::dialog;
-        air.metersPerSecond = 1130 * wl::kMetersPerFoot;
+        // The dialog's 1130 ft/s (its speed factor is in thousandths of a foot).
+        air.metersPerSecond = static_cast<double>(wl::kSpeedFactor) / 1000 * wl::kMetersPerFoot;
     }
     return -1;
 }

@@ -66,9 +66,8 @@ bool readFrequency(const char* text, int length, bool hasNul, const Options& opt
                    float& value) {
     // What the box would hold: its first characters.
     char box[wl::kEntryMaxLength + 1];
-    const std::size_t kept =
-        std::strlen(text) < sizeof box - 1 ? std::strlen(text) : sizeof box - 1;
-    std::memcpy(box, text, kept);
+    const int kept = length < wl::kEntryMaxLength ? length : wl::kEntryMaxLength;
+    std::memcpy(box, text, static_cast<std::size_t>(kept));
     box[kept] = '\0';
     if (options.asTyped) {
         value = static_cast<float>(wl::parseEntry(box));

@@ -39,8 +39,7 @@ SavedStack savedStack;
 // again only when what the page shows has changed.
 char addressSetting[wl::kSettingTextSize];
 
-// Not inlined into the entry points, whose code Asyncify instruments.
-__attribute__((noinline)) void keepAddress() {
+void keepAddress() {
     char text[wl::kSettingTextSize];
     wl::writeSetting(controller.setting(), text);
     int i = 0;
@@ -53,13 +52,16 @@ __attribute__((noinline)) void keepAddress() {
     }
 }
 
-// Shows the address's setting; any other fragment shows the start state.
-void openAddress() {
+// The address's setting, when it holds one: false for no fragment and for
+// any text that is not a setting, which leaves the setting alone.
+bool addressHolds(wl::Setting& setting) {
     char text[wl::kSettingTextSize];
     const int length = wl_page_read_address(text, sizeof text);
-    wl::Setting setting;
-    wl::readSetting(text, length, setting);
-    controller.showSetting(setting);
+    return length > 0 && wl::readSetting(text, length, setting);
+}
+
+// What the address now stands for, without writing it.
+void noteAddress() {
     wl::writeSetting(controller.setting(), addressSetting);
 }
 
@@ -67,18 +69,19 @@ void openAddress() {
 
 WL_EXPORT("init") void wl_init() {
     controller.onInit(kDialog);
-    char text[wl::kSettingTextSize];
-    const int length = wl_page_read_address(text, sizeof text);
     wl::Setting setting;
-    if (length > 0 && wl::readSetting(text, length, setting)) {
+    if (addressHolds(setting)) {
         controller.showSetting(setting);
     }
-    wl::writeSetting(controller.setting(), addressSetting);
+    noteAddress();
 }
 
-// The address was changed by hand.
+// The address was changed by hand: its setting, or the start state.
 WL_EXPORT("address") void wl_address() {
-    openAddress();
+    wl::Setting setting;
+    addressHolds(setting);
+    controller.showSetting(setting);
+    noteAddress();
 }
 
 WL_EXPORT("command") void wl_command(int id, int code) {
