@@ -46,8 +46,6 @@ SLIDER = IDS["IDC_SLIDER"]
 RANGE_CAPTION = "Invalid Frequency"
 PHONE = (360, 740)  # the phone the touch tests and the phone's screenshot use
 
-ENGINE = engines.engine()
-
 
 def start_browser(engine=None, width=800, height=600, network_log=False, dark=False):
     """A browser of the engine (WL_ENGINE, else Chromium): engines.py."""
