@@ -15,6 +15,7 @@ installability and parsed manifest.
 import asyncio
 import base64
 import concurrent.futures
+import html
 import io
 import itertools
 import json
@@ -376,11 +377,13 @@ class WebKit(_Selenium):
             # 127.0.0.1: a frame of another origin gets no autofocus.
             if not url.startswith("file://"):
                 raise ValueError(f"a narrow WebKit viewport shows only files, not {url}")
-            folder, name = os.path.split(urllib.parse.unquote(url[len("file://") :]))
+            path, hash_, fragment = url[len("file://") :].partition("#")
+            folder, name = os.path.split(urllib.parse.unquote(path))
+            source = html.escape(urllib.parse.quote(name) + hash_ + fragment)
             width, height = self.frame
             wrapper = (
                 f'<!DOCTYPE html><html><body style="margin:0">'
-                f'<iframe src="{urllib.parse.quote(name)}" style="border:0;display:block;'
+                f'<iframe src="{source}" style="border:0;display:block;'
                 f'width:{width}px;height:{height}px"></iframe></body></html>'
             )
             self.driver.switch_to.default_content()
