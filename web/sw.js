@@ -4,6 +4,14 @@
 // match the hash this version was built with) before the version takes
 // over, and the stores of older versions are removed once it has: the app
 // never runs from a mix of two versions' files.
+//
+// A new version, once its store is full, waits: the browser makes it take
+// over when no page of the old one is open and the old worker has no
+// request in hand, so the first start after the old one's windows have
+// closed runs it. Taking over the moment it is installed (skipWaiting)
+// would meet a start in flight whose page the old worker was answering (a
+// start that never loads), and would serve an open page of the old version
+// the new one's files.
 const kStore = "@STORE@";
 const kFiles = /* @FILES@ */ {}; // path: its SHA-256, as subresource integrity
 
@@ -17,8 +25,7 @@ self.addEventListener("install", (event) => {
             ([path, integrity]) => new Request(path, { cache: "reload", integrity }),
           ),
         ),
-      )
-      .then(() => self.skipWaiting()),
+      ),
   );
 });
 
