@@ -82,6 +82,10 @@ class Unsupported(RuntimeError):
     """What this engine's driver cannot do here."""
 
 
+class LoadTimeout(RuntimeError):
+    """A page that did not finish loading within the browser's limit."""
+
+
 def picture(png):
     """A PNG's pixels as an RGB Pillow image."""
     return Image.open(io.BytesIO(png)).convert("RGB")
@@ -102,9 +106,20 @@ class _Browser:
 
     def __init__(self):
         self.profile = tempfile.mkdtemp(prefix=f"wavelength-{self.name}.")
+        self.load_limit = 300  # seconds a page may take to load
+
+    def set_load_limit(self, seconds):
+        """How long get() waits for a page before it raises LoadTimeout."""
+        self.load_limit = seconds
 
     def quit(self):
         shutil.rmtree(self.profile, ignore_errors=True)
+
+    def close_page(self):
+        """As a person closes the page's window: nothing of it stays open. In
+        Chromium and WebKit a page left for another is gone, so the tab
+        simply leaves it."""
+        self.get("about:blank")
 
     def problems(self):
         """Uncaught errors the page noted since it opened."""
@@ -152,7 +167,13 @@ class _Selenium(_Browser):
     """Chromium and WebKitGTK, through Selenium's WebDriver clients."""
 
     def get(self, url):
-        self.driver.get(url)
+        from selenium.common.exceptions import TimeoutException
+
+        self.driver.set_page_load_timeout(self.load_limit)
+        try:
+            self.driver.get(url)
+        except TimeoutException as error:
+            raise LoadTimeout(f"{url} did not load within {self.load_limit} s") from error
 
     def script(self, body, *args):
         return self.driver.execute_script(body, *args)
@@ -387,10 +408,10 @@ class WebKit(_Selenium):
                 f'width:{width}px;height:{height}px"></iframe></body></html>'
             )
             self.driver.switch_to.default_content()
-            self.driver.get(self._serve(folder, wrapper) + "/.viewport.html")
+            super().get(self._serve(folder, wrapper) + "/.viewport.html")
             self.driver.switch_to.frame(0)
         else:
-            self.driver.get(url)
+            super().get(url)
         self.driver.execute_script(NOTE_PROBLEMS)
 
     def _serve(self, folder, wrapper):
@@ -597,9 +618,24 @@ class Firefox(_Browser):
         self.set_viewport(width, height)
 
     def get(self, url):
-        self.bidi.send(
-            "browsingContext.navigate", {"context": self.context, "url": url, "wait": "complete"}
-        )
+        try:
+            self.bidi.send(
+                "browsingContext.navigate",
+                {"context": self.context, "url": url, "wait": "complete"},
+                timeout=self.load_limit,
+            )
+        except concurrent.futures.TimeoutError as error:
+            raise LoadTimeout(f"{url} did not load within {self.load_limit} s") from error
+
+    def close_page(self):
+        # Firefox keeps a page left for another in its back-forward cache,
+        # alive (and its service worker's client) until evicted: the tab
+        # itself is closed, and a new one takes its place.
+        closed = self.context
+        self.context = self.bidi.send("browsingContext.create", {"type": "tab"})["context"]
+        self.bidi.send("browsingContext.activate", {"context": self.context})
+        self.bidi.send("browsingContext.close", {"context": closed})
+        self.set_viewport(*self.viewport)
 
     def script(self, body, *args):
         answer = self.bidi.send(
@@ -642,6 +678,7 @@ class Firefox(_Browser):
         )
 
     def set_viewport(self, width, height):
+        self.viewport = (width, height)
         self.bidi.send(
             "browsingContext.setViewport",
             {"context": self.context, "viewport": {"width": width, "height": height}},

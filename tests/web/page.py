@@ -558,6 +558,20 @@ class Page:
     def stores(self):
         return self.script("return caches.keys()")
 
+    def workers(self, scope=None):
+        """The states of the registration's workers (of the page's own, or
+        of that scope from a page outside it): active, waiting, installing,
+        each a state or None, and whether the active one controls the page."""
+        return self.script(
+            "const scope = arguments[0] || location.href;"
+            "return navigator.serviceWorker.getRegistration(scope).then((r) => r ? {"
+            "  active: r.active && r.active.state, waiting: r.waiting && r.waiting.state,"
+            "  installing: r.installing && r.installing.state,"
+            "  controls: !!r.active && navigator.serviceWorker.controller === r.active"
+            "} : null)",
+            scope,
+        )
+
     def linked(self, rel):
         """The address of the <link rel=...>, or None."""
         return self.script(

@@ -15,6 +15,7 @@ the parsed manifest (CDP); elsewhere the test reads the manifest itself.
                    make_site.py builds a second version for the update"""
 import json
 import os
+import random
 import re
 import shutil
 import subprocess
@@ -156,10 +157,30 @@ class AppTest(unittest.TestCase, PageChecks):
                 self.model = None
                 shutil.rmtree(os.path.join(self.scratch, "www"))
 
+    def start(self, url, status):
+        """Starts the app afresh, as a person does, within the browser's load
+        limit; a start that does not load fails with the workers' states, as
+        a page outside the app's scope reads them."""
+        try:
+            self.page.open_fresh(url)
+        except engines.LoadTimeout as stall:
+            self.browser.set_load_limit(30)
+            self.browser.get(status)
+            self.fail(f"{stall}; the workers: {self.page.workers(url)}")
+        return self.page.version()
+
     def test_a_new_version_replaces_the_old(self):
-        served = self.host(SITE)
-        with server.serve(served) as address:
-            self.open(address + "/")
+        # Both versions from a host that has the browser check the start page
+        # at every visit: else WebKit may answer a start from its HTTP cache,
+        # with the old page, though the new version has taken over. A page
+        # outside the app's scope reads the workers' states.
+        fresh = {"Cache-Control": "no-cache"}
+        status = {
+            "/status.html": '<!DOCTYPE html><title>status</title><link rel="icon" href="data:,">'
+        }
+        served = self.host(SITE, "/app/")
+        with server.serve(served, extra=status, headers=fresh) as address:
+            self.open(address + "/app/")
             self.assertTrue(
                 self.page.worker_controls(), "the first version's worker controls the page"
             )
@@ -180,20 +201,70 @@ class AppTest(unittest.TestCase, PageChecks):
             ],
             check=True,
         )
-        shutil.rmtree(served)
-        shutil.copytree(second, served)
-        with server.serve(served, port) as address:
-            # A start finds the new worker, which installs a little after
-            # the page has loaded and takes over once its store is full; the
-            # start after that runs the new version.
-            seen = None
-            for _ in range(10):
-                self.open(address + "/")
-                seen = self.page.version()
-                if seen == version:
+        shutil.rmtree(os.path.join(served, "app"))
+        shutil.copytree(second, os.path.join(served, "app"))
+        self.browser.set_load_limit(30)
+        with server.serve(served, port, extra=status, server=True, headers=fresh) as site:
+            url, status_page = site.address + "/app/", site.address + "/status.html"
+            # The new version's store fills only when the test lets it.
+            filling = site.hold("/app/icon-maskable-512.png")
+            # Starts a couple of seconds apart, as a person restarting the app
+            # does: one of them makes the browser check for an update about
+            # two seconds later, so that the next start comes as the new
+            # version installs.
+            for starts in range(1, 16):
+                self.check(
+                    f"start {starts}: the version", first_version, self.start(url, status_page)
+                )
+                if filling.asked.is_set():
                     break
-                time.sleep(2)
-            self.check("the version after a few starts", version, seen)
+                time.sleep(random.uniform(1.85, 2.0))
+            self.assertTrue(filling.asked.is_set(), f"no update check after {starts} starts")
+            time.sleep(random.uniform(0, 0.2))
+            self.check(
+                "a start while the new version installs",
+                first_version,
+                self.start(url, status_page),
+            )
+            # Installed while a page of the old version is open, the new
+            # version waits: the open page keeps its worker and its store.
+            filling.release()
+            workers = pg.wait_until(
+                lambda: (lambda w: w if w and not w["installing"] else None)(self.page.workers()),
+                30,
+            )
+            self.check(
+                "with the old version open, once the new one has installed: the workers",
+                {
+                    "active": "activated",
+                    "waiting": "installed",
+                    "installing": None,
+                    "controls": True,
+                },
+                workers,
+            )
+            self.check(
+                "with the old version open: its store kept",
+                True,
+                any(name.startswith(f"wavelength-{first_version}-") for name in self.page.stores()),
+            )
+            self.check("the open page's version", first_version, self.page.version())
+            # Once the person closes the app (no page of it open), the new
+            # version takes over; the next start runs it, whole and alone.
+            self.browser.close_page()
+            self.browser.get(status_page)
+            workers = pg.wait_until(
+                lambda: (
+                    lambda w: w if w and w["active"] == "activated" and not w["waiting"] else None
+                )(self.page.workers(url)),
+                30,
+            )
+            self.check(
+                "with the app closed: the workers",
+                {"active": "activated", "waiting": None, "installing": None, "controls": False},
+                workers or self.page.workers(url),
+            )
+            self.check("the next start's version", version, self.start(url, status_page))
             stores = pg.wait_until(
                 lambda: (lambda s: s if len(s) == 1 else None)(self.page.stores())
             )
@@ -203,6 +274,11 @@ class AppTest(unittest.TestCase, PageChecks):
                 and stores != first_stores,
                 f"expected only the new version's store, saw {self.page.stores()}"
                 f" (the first was {first_stores})",
+            )
+            self.check(
+                "the new version's workers",
+                {"active": "activated", "waiting": None, "installing": None, "controls": True},
+                self.page.workers(),
             )
 
     def test_the_policy_blocks_an_injected_script(self):
