@@ -345,7 +345,13 @@ void clickControl(HWND control) {
     clickAt(centreOf(control));
 }
 
-void drag(POINT from, POINT to, HWND trackbar, int position) {
+int trackbarPosition(HWND trackbar) {
+    DWORD_PTR shown = 0;
+    SendMessageTimeoutA(trackbar, TBM_GETPOS, 0, 0, SMTO_ABORTIFHUNG, 1000, &shown);
+    return static_cast<int>(shown);
+}
+
+bool drag(POINT from, POINT to, HWND trackbar, int position) {
     waitOutDoubleClick(from);
     sendMouse(from, 0);
     sendMouse(from, MOUSEEVENTF_LEFTDOWN);
@@ -363,23 +369,30 @@ void drag(POINT from, POINT to, HWND trackbar, int position) {
         Sleep(5);
     }
     // Under Wine a motion that X reports late can put the pointer back at an
-    // earlier step, the later the busier the machine: the pointer is moved to
-    // the end again until the trackbar stands where the end puts it, and
-    // only then lets go.
+    // earlier step, the later the busier the machine. The pointer is held at
+    // the end until the thumb and the pointer have stood there over two
+    // markers in a row, each taken only after every input before it: a late
+    // motion queued behind the first has been handled by the second.
+    const DWORD thread = GetWindowThreadProcessId(trackbar, nullptr);
+    auto standing = [&] {
+        POINT cursor{};
+        GetCursorPos(&cursor);
+        return trackbarPosition(trackbar) == position && cursor.x == to.x && cursor.y == to.y;
+    };
+    int stood = 0;
     waitUntil(
         [&] {
-            sendMouse(to, 0);
-            DWORD_PTR shown = 0;
-            SendMessageTimeoutA(trackbar, TBM_GETPOS, 0, 0, SMTO_ABORTIFHUNG, 1000, &shown);
-            if (static_cast<int>(shown) == position) {
-                return true;
+            if (stood == 0) {
+                sendMouse(to, 0);
             }
-            Sleep(30);
-            return false;
+            markerTaken(thread);
+            stood = standing() ? stood + 1 : 0;
+            return stood == 2;
         },
         3000);
-    Sleep(30);
     sendMouse(to, MOUSEEVENTF_LEFTUP);
+    markerTaken(thread);
+    return trackbarPosition(trackbar) == position;
 }
 
 } // namespace e2e

@@ -89,8 +89,10 @@ void typeText(const std::string& text);
 void clickAt(POINT screen);
 void clickControl(HWND control);
 // Presses at `from`, moves to `to` and lets go once the trackbar under the
-// pointer shows `position`, the place that `to` puts its thumb (or after a bound).
-void drag(POINT from, POINT to, HWND trackbar, int position);
+// pointer has stood at `position`, the place that `to` puts its thumb (or
+// after a bound); whether it stands there after letting go.
+bool drag(POINT from, POINT to, HWND trackbar, int position);
+int trackbarPosition(HWND trackbar);
 POINT centreOf(HWND window);
 
 std::string quote(const std::string& text);

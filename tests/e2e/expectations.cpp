@@ -119,13 +119,22 @@ POINT thumbCentre(const App& app) {
     return POINT{(thumb.left + thumb.right) / 2, (thumb.top + thumb.bottom) / 2};
 }
 
+void dragThumb(const App& app, POINT to, int position) {
+    // A drag that a late motion still moved after letting go is finished
+    // again from where the thumb stands, as a person would.
+    const HWND slider = app.item(IDC_SLIDER);
+    for (int attempt = 1; !drag(thumbCentre(app), to, slider, position) && attempt < 3; ++attempt) {
+        std::printf("note: the thumb stood at %d after the drag to %d: dragged again\n",
+                    trackbarPosition(slider), position);
+    }
+    app.settle();
+}
+
 void dragThumbTo(const App& app, bool rightEnd) {
     RECT slider{};
     GetWindowRect(app.item(IDC_SLIDER), &slider);
-    const POINT from = thumbCentre(app);
-    drag(from, POINT{rightEnd ? slider.right + 40 : slider.left - 40, from.y}, app.item(IDC_SLIDER),
-         rightEnd ? wl::kMaxFundamental : wl::kMinFundamental);
-    app.settle();
+    dragThumb(app, POINT{rightEnd ? slider.right + 40 : slider.left - 40, thumbCentre(app).y},
+              rightEnd ? wl::kMaxFundamental : wl::kMinFundamental);
 }
 
 model::SliderGeometry sliderGeometry(const App& app) {

@@ -29,6 +29,8 @@ void closeAndExpectZero(App& app, const std::string& how);
 void answerRangeMessage(App& app, const std::string& expectedText, const std::string& when);
 
 POINT thumbCentre(const App& app);
+// Drags the thumb to `to`, the place that puts it at `position`.
+void dragThumb(const App& app, POINT to, int position);
 void dragThumbTo(const App& app, bool rightEnd);
 model::SliderGeometry sliderGeometry(const App& app);
 

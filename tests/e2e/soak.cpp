@@ -120,7 +120,7 @@ bool Soak::perform(model::Action action) {
         action.dragPosition = model::sliderPositionAt(geometry, action.dragX);
         const POINT to{slider.left + action.dragX, from.y};
         return step(model::toLine(action), model::outcomesOf(state_, action),
-                    [&] { drag(from, to, app_.item(IDC_SLIDER), action.dragPosition); });
+                    [&] { dragThumb(app_, to, action.dragPosition); });
     }
     case model::Action::Kind::type: {
         const int id = action.control;
