@@ -40,35 +40,33 @@ double humidAirSpeed(double celsius, double humidityPercent, double kilopascals)
            a[12] * xw * xw + a[13] * p * p + a[14] * xc * xc + a[15] * xw * p * xc;
 }
 
-double delayMillisecondsInAir(std::int32_t frequency, int divisor) {
-    return 1000.0 / (static_cast<double>(frequency) * divisor);
+double delayMillisecondsInAir(double frequency, int divisor) {
+    return 1000.0 / (frequency * divisor);
 }
 
-LengthText formatLengthInAir(double metersPerSecond, std::int32_t frequency, int divisor,
-                             DisplayUnit unit) {
-    assert(frequency >= 1 && metersPerSecond > 0);
-    const double meters = metersPerSecond / (static_cast<double>(frequency) * divisor);
-    double value = 0;
+double lengthInAir(double metersPerSecond, double frequency, int divisor, DisplayUnit unit) {
+    assert(frequency > 0 && metersPerSecond > 0);
+    const double meters = metersPerSecond / (frequency * divisor);
     switch (unit) {
     case DisplayUnit::feet:
-        value = meters / kMetersPerFoot;
-        break;
+        return meters / kMetersPerFoot;
     case DisplayUnit::inches:
-        value = meters / kMetersPerFoot * 12.0;
-        break;
+        return meters / kMetersPerFoot * 12.0;
     case DisplayUnit::meters:
-        value = meters;
-        break;
+        return meters;
     case DisplayUnit::centimeters:
-        value = meters * 100.0;
-        break;
+        return meters * 100.0;
     case DisplayUnit::delay:
-        value = delayMillisecondsInAir(frequency, divisor);
         break;
     }
+    return delayMillisecondsInAir(frequency, divisor);
+}
+
+LengthText formatLengthInAir(double metersPerSecond, double frequency, int divisor,
+                             DisplayUnit unit) {
     LengthText result;
     TextSink text = textSink(result.text, sizeof result.text);
-    appendFixed3(text, value);
+    appendFixed3(text, lengthInAir(metersPerSecond, frequency, divisor, unit));
     appendText(text, " ");
     appendText(text, kUnitSuffixes[static_cast<int>(unit)]);
     return result;

@@ -7,8 +7,6 @@
 
 #include "length_text.h"
 
-#include <cstdint>
-
 namespace wl {
 
 constexpr double kMetersPerFoot = 0.3048; // the international foot
@@ -17,6 +15,7 @@ constexpr double kMetersPerFoot = 0.3048; // the international foot
 constexpr double kDryMinCelsius = -50, kDryMaxCelsius = 60;
 constexpr double kHumidMinCelsius = 0, kHumidMaxCelsius = 30;
 constexpr double kHumidMinKilopascals = 75, kHumidMaxKilopascals = 102;
+constexpr double kMinHumidityPercent = 0, kMaxHumidityPercent = 100;
 constexpr double kStandardKilopascals = 101.325;
 constexpr double kCarbonDioxideFraction = 0.0004; // 400 ppm
 
@@ -30,10 +29,12 @@ double dryAirSpeed(double celsius);
 double humidAirSpeed(double celsius, double humidityPercent, double kilopascals);
 
 // The full (divisor 1), half (2) or quarter (4) wavelength of the frequency
-// at this speed, "%0.3f" and the unit's suffix; for delay, the time sound
-// takes over it, 1000 / (frequency * divisor) ms, whatever the speed.
-LengthText formatLengthInAir(double metersPerSecond, std::int32_t frequency, int divisor,
+// (hertz, > 0) at this speed, in the unit; for delay, the time sound takes
+// over it, 1000 / (frequency * divisor) ms, whatever the speed.
+double lengthInAir(double metersPerSecond, double frequency, int divisor, DisplayUnit unit);
+// The same as "%0.3f" and the unit's suffix.
+LengthText formatLengthInAir(double metersPerSecond, double frequency, int divisor,
                              DisplayUnit unit);
-double delayMillisecondsInAir(std::int32_t frequency, int divisor);
+double delayMillisecondsInAir(double frequency, int divisor);
 
 } // namespace wl

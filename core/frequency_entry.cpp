@@ -6,11 +6,29 @@
 #include "number_text.h"
 
 #include <cassert>
+#include <cstring>
 
 namespace wl {
 
 double parseEntry(const char* text) {
     return readDecimal(text).value;
+}
+
+RangeMessage rangeMessage(int multiplier) {
+    RangeMessage message;
+    TextSink text = textSink(message.text, sizeof message.text);
+    appendText(text, "Frequency must be between ");
+    appendInt(text, kMinFundamental * multiplier);
+    appendText(text, " hz and ");
+    appendInt(text, kMaxFundamental * multiplier);
+    if (multiplier == 1) {
+        appendText(text, " hz for the fundamental frequency");
+    } else {
+        appendText(text, " hz for the N * ");
+        appendInt(text, multiplier);
+        appendText(text, " harmonic");
+    }
+    return message;
 }
 
 EntryResult acceptEntry(float value, int multiplier) {
@@ -24,20 +42,9 @@ EntryResult acceptEntry(float value, int multiplier) {
     result.message[0] = '\0';
     const bool inRange = q >= kMinFundamental && qf <= kMaxFundamental;
     if (!inRange) {
-        // "Frequency must be between %d hz and %d hz for the fundamental
-        // frequency", or "... for the N * %d harmonic".
-        TextSink text = textSink(result.message, sizeof result.message);
-        appendText(text, "Frequency must be between ");
-        appendInt(text, kMinFundamental * multiplier);
-        appendText(text, " hz and ");
-        appendInt(text, kMaxFundamental * multiplier);
-        if (multiplier == 1) {
-            appendText(text, " hz for the fundamental frequency");
-        } else {
-            appendText(text, " hz for the N * ");
-            appendInt(text, multiplier);
-            appendText(text, " harmonic");
-        }
+        const RangeMessage message = rangeMessage(multiplier);
+        static_assert(sizeof result.message == sizeof message.text, "the same text");
+        std::memcpy(result.message, message.text, sizeof message.text);
         if (qf < kMinFundamental) {
             qf = kMinFundamental;
         } else if (qf > kMaxFundamental) {

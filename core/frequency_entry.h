@@ -24,6 +24,14 @@ struct EntryResult {
     char message[256];  // the range message, empty when the entry was in range
 };
 
+// The dialog's message for a value outside the row with that multiplier's
+// range: "Frequency must be between 1 hz and 3000 hz for the fundamental
+// frequency", or "... for the N * 2 harmonic".
+struct RangeMessage {
+    char text[256];
+};
+RangeMessage rangeMessage(int multiplier);
+
 // Decides what a row with the given multiplier (1 ... 8) stores for a typed
 // value, clamping it into the row's range with a message when it lies outside.
 EntryResult acceptEntry(float value, int multiplier);

@@ -9,11 +9,6 @@ namespace wl {
 
 namespace {
 
-// The unit per foot, as the display has always used it, indexed by
-// DisplayUnit. Meters and centimeters use 0.31 and 31 per foot, not 0.3048:
-// the texts have always read that way.
-constexpr float kUnitFactors[] = {1.0f, 12.0f, 0.31f, 31.0f};
-
 // The distance in thousandths of a foot, rounded to single precision.
 float thousandthsOfAFoot(std::int32_t frequency, int divisor) {
     assert(frequency >= 1);
@@ -38,7 +33,7 @@ LengthText formatLength(std::int32_t frequency, int divisor, DisplayUnit unit) {
     } else {
         const float d = thousandthsOfAFoot(frequency, divisor);
         const double length = static_cast<double>(d) *
-                              static_cast<double>(kUnitFactors[static_cast<int>(unit)]) *
+                              static_cast<double>(kUnitsPerFoot[static_cast<int>(unit)]) *
                               static_cast<double>(kThousandth);
         appendFixed3(text, length); // "%0.3f %s"
     }

@@ -19,6 +19,11 @@ inline constexpr const char* kUnitSuffixes[kUnitCount] = {"ft", "in", "mt", "cm"
 constexpr int kLengthColumns = 3;
 inline constexpr int kLengthDivisors[kLengthColumns] = {1, 2, 4};
 
+// The unit per foot, as the display has always used it, indexed by
+// DisplayUnit. Meters and centimeters use 0.31 and 31 per foot, not 0.3048:
+// the texts have always read that way.
+inline constexpr float kUnitsPerFoot[] = {1.0f, 12.0f, 0.31f, 31.0f};
+
 constexpr float kSpeedFactor = 1130000.0f; // 1130 ft/s, in thousandths of a foot
 constexpr float kThousandth = 0.001f;
 constexpr float kDelayFactor = 0.00088495575f; // 1 / 1130, milliseconds per thousandth foot

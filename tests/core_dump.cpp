@@ -124,6 +124,22 @@ void dumpAir() {
             std::printf("\n");
         }
     }
+    // Frequencies as given in a room's air: fractions, and a fundamental's
+    // multiples; each length's bits and text.
+    for (double frequency : {27.5, 261.63, 261.6255653005986, 10.0 / 3, 1.0000001, 23999.999}) {
+        for (int multiple = 1; multiple <= kRowCount; ++multiple) {
+            const double f = frequency * multiple;
+            std::printf("air %.17g", f);
+            for (int unit = 0; unit < kUnitCount; ++unit) {
+                for (int divisor : kLengthDivisors) {
+                    const auto u = static_cast<DisplayUnit>(unit);
+                    printBits(lengthInAir(343.21462268256795, f, divisor, u));
+                    std::printf("|%s", formatLengthInAir(343.21462268256795, f, divisor, u).text);
+                }
+            }
+            std::printf("\n");
+        }
+    }
 }
 
 } // namespace
