@@ -15,11 +15,7 @@ namespace cli {
 
 namespace {
 
-constexpr long kMinSampleRate = 8000;
-constexpr long kMaxSampleRate = 384000;
-constexpr double kMinSpeed = 1, kMaxSpeed = 10000; // m/s
-
-constexpr char kUsage[] =
+constexpr char kUsageStart[] =
     "Usage: wavelength-table [OPTION]... [FREQUENCY]...\n"
     "Prints the full, half and quarter wavelength of sound, or its delay, for a\n"
     "fundamental N and its harmonics N * 2 ... N * 8, as the dialog shows them.\n"
@@ -30,56 +26,113 @@ constexpr char kUsage[] =
     "range is clamped into it, with the dialog's message on standard error.\n"
     "Several may be given, and - reads more from standard input, one a line.\n"
     "Default: 100 in row N.\n"
-    "\n"
-    "  -r, --row=M            the row the frequencies are typed into, 1 (N) to 8\n"
-    "  -u, --unit=UNIT        feet (default), inches, meters, centimeters or delay\n"
-    "  -f, --format=FORMAT    text (default), csv, markdown or json\n"
-    "  -s, --samples=RATE     also each delay in whole samples at RATE hertz\n"
-    "                         (8000 to 384000), rounded half away from zero\n"
-    "  -a, --as-typed         read each frequency as the dialog reads a box: its\n"
-    "                         first 19 characters, a leading number, else 0\n"
-    "  -t, --temperature=C    lengths in dry air at C degrees Celsius (-50 to\n"
-    "                         60): 331.3 * sqrt(1 + C / 273.15) m/s\n"
-    "  -H, --humidity=PERCENT with -t, in humid air (0 to 100 %, at 0 to 30 C),\n"
-    "                         by the 1993 equation of J. Acoust. Soc. Am. 93, 2510\n"
-    "                         with 400 ppm of CO2\n"
-    "  -P, --pressure=KPA     with -t, at this pressure (75 to 102 kPa; default\n"
-    "                         101.325), by the same equation\n"
-    "  -c, --speed=SPEED      lengths at this speed of sound: 343m/s or 1125ft/s\n"
-    "  -h, --help             this text\n"
-    "  -V, --version          the version\n"
+    "\n";
+
+constexpr char kUsageEnd[] =
     "\n"
     "Without -t, -H, -P or -c the lengths are the dialog's: at 1130 ft/s, worked\n"
     "in single precision, with 0.31 m to the foot (not 0.3048), so that 1 Hz in\n"
-    "inches reads 13560.001 in. With any of them the lengths are worked in double\n"
+    "inches reads 13560.001 in, and the dialog stores whole hertz. With any of\n"
+    "them a frequency is the number given, and the lengths are worked in double\n"
     "precision with the international foot of 0.3048 m: -c 1130ft/s gives the\n"
     "dialog's speed in SI lengths. A delay is the same in any air: the time of\n"
     "the wavelength is one period.\n"
     "\n"
-    "Exit status: 0; 1 when a frequency was clamped (its table is still printed);\n"
+    "Exit status: 0; 1 when a table shows another frequency than the one given\n"
+    "(clamped, or cut to the dialog's whole hertz; its table is still printed);\n"
     "2 for a usage error (nothing printed for a bad argument, and nothing after a\n"
     "bad line of standard input); 3 when standard output could not be written;\n"
     "4 when standard input could not be read.\n";
 
-// Short options: in order, with frequencies returned as option 1 ("-"); a
-// missing value as ':'.
-constexpr char kShortOptions[] = "-:r:u:f:s:at:H:P:c:hV";
-const option kLongOptions[] = {
-    {"row", required_argument, nullptr, 'r'},      {"unit", required_argument, nullptr, 'u'},
-    {"format", required_argument, nullptr, 'f'},   {"samples", required_argument, nullptr, 's'},
-    {"as-typed", no_argument, nullptr, 'a'},       {"temperature", required_argument, nullptr, 't'},
-    {"humidity", required_argument, nullptr, 'H'}, {"pressure", required_argument, nullptr, 'P'},
-    {"speed", required_argument, nullptr, 'c'},    {"help", no_argument, nullptr, 'h'},
-    {"version", no_argument, nullptr, 'V'},        {nullptr, 0, nullptr, 0},
-};
+// Where --help's texts begin.
+constexpr int kHelpColumn = 25;
 
-const char* longName(int shortName) {
-    for (const option* o = kLongOptions; o->name != nullptr; ++o) {
-        if (o->val == shortName) {
-            return o->name;
+// "1 to 8", an option's range as --help and its value errors say it.
+struct RangeText {
+    char text[48];
+};
+RangeText rangeOf(const OptionSpec& spec) {
+    RangeText range;
+    std::snprintf(range.text, sizeof range.text, "%g to %g", spec.minimum, spec.maximum);
+    return range;
+}
+
+// The text with each "@" replaced by the option's range.
+struct Filled {
+    char text[256];
+};
+Filled filled(const char* text, const OptionSpec& spec) {
+    Filled out;
+    const RangeText range = rangeOf(spec);
+    std::size_t at = 0;
+    for (const char* c = text; *c != '\0' && at + sizeof range.text < sizeof out.text; ++c) {
+        if (*c == '@') {
+            const std::size_t length = std::strlen(range.text);
+            std::memcpy(out.text + at, range.text, length);
+            at += length;
+        } else {
+            out.text[at++] = *c;
         }
     }
-    return "";
+    out.text[at] = '\0';
+    return out;
+}
+
+void printHelp() {
+    std::fputs(kUsageStart, stdout);
+    for (const OptionSpec& spec : kOptionTable) {
+        char names[64];
+        const int length =
+            std::snprintf(names, sizeof names, "  -%c, --%s%s%s", spec.letter, spec.name,
+                          spec.placeholder ? "=" : "", spec.placeholder ? spec.placeholder : "");
+        const Filled help = filled(spec.help, spec);
+        const char* line = help.text;
+        for (bool first = true; *line != '\0'; first = false) {
+            const int lineLength = static_cast<int>(std::strcspn(line, "\n"));
+            const bool apart = length + 1 > kHelpColumn;
+            if (first && !apart) {
+                std::printf("%-*s%.*s\n", kHelpColumn, names, lineLength, line);
+            } else {
+                if (first) {
+                    std::printf("%s\n", names);
+                }
+                std::printf("%*s%.*s\n", kHelpColumn, "", lineLength, line);
+            }
+            line += lineLength + (line[lineLength] == '\n');
+        }
+    }
+    std::fputs(kUsageEnd, stdout);
+}
+
+// getopt_long's tables, made from the option table: in order, with
+// frequencies returned as option 1 ("-"), and a missing value as ':'.
+struct GetoptTables {
+    char shortOptions[3 + 2 * kOptionCount];
+    option longOptions[kOptionCount + 1];
+};
+GetoptTables getoptTables() {
+    GetoptTables tables{};
+    int at = 0;
+    tables.shortOptions[at++] = '-';
+    tables.shortOptions[at++] = ':';
+    for (int i = 0; i < kOptionCount; ++i) {
+        const OptionSpec& spec = kOptionTable[i];
+        const bool takesValue = spec.value != Value::none;
+        tables.shortOptions[at++] = spec.letter;
+        if (takesValue) {
+            tables.shortOptions[at++] = ':';
+        }
+        tables.longOptions[i] = {spec.name, takesValue ? required_argument : no_argument, nullptr,
+                                 spec.letter};
+    }
+    tables.shortOptions[at] = '\0';
+    tables.longOptions[kOptionCount] = {nullptr, 0, nullptr, 0};
+    return tables;
+}
+
+const char* longName(int letter) {
+    const OptionSpec* spec = optionOf(static_cast<char>(letter));
+    return spec != nullptr ? spec->name : "";
 }
 
 // A whole decimal number within the bounds, and nothing else.
@@ -132,17 +185,26 @@ bool parseSpeed(const char* text, double& metersPerSecond) {
     } else {
         return false;
     }
-    return metersPerSecond >= kMinSpeed && metersPerSecond <= kMaxSpeed;
+    return true;
 }
 
-template <int N> bool parseName(const char* text, const char* const (&names)[N], int& index) {
-    for (int i = 0; i < N; ++i) {
-        if (std::strcmp(text, names[i]) == 0) {
+// A name or symbol of the option's, or a prefix of one name alone.
+bool parseName(const char* text, const OptionSpec& spec, int& index) {
+    int prefixOf = -1, prefixes = 0;
+    const std::size_t length = std::strlen(text);
+    for (int i = 0; i < spec.nameCount; ++i) {
+        if (std::strcmp(text, spec.names[i]) == 0 ||
+            (spec.symbols != nullptr && std::strcmp(text, spec.symbols[i]) == 0)) {
             index = i;
             return true;
         }
+        if (length > 0 && std::strncmp(text, spec.names[i], length) == 0) {
+            prefixOf = i;
+            ++prefixes;
+        }
     }
-    return false;
+    index = prefixOf;
+    return prefixes == 1;
 }
 
 bool within(double value, double minimum, double maximum) {
@@ -160,8 +222,8 @@ int longMatches(const char* argument) {
     const char* name = argument + 2;
     const std::size_t length = std::strcspn(name, "=");
     int matches = 0;
-    for (const option* o = kLongOptions; o->name != nullptr; ++o) {
-        matches += std::strncmp(o->name, name, length) == 0;
+    for (const OptionSpec& spec : kOptionTable) {
+        matches += std::strncmp(spec.name, name, length) == 0;
     }
     return matches;
 }
@@ -182,11 +244,10 @@ int badOption(const char* argument, int shortName) {
     return usageError("unknown option '%s'", name.text);
 }
 
-int badValue(int shortName, const char* value, const char* takes) {
-    char option[32];
-    std::snprintf(option, sizeof option, "--%s", longName(shortName));
-    char message[160];
-    std::snprintf(message, sizeof message, "%s takes %s, not '%%s'", option, takes);
+int badValue(const OptionSpec& spec, const char* value) {
+    char message[320];
+    std::snprintf(message, sizeof message, "--%s takes %s, not '%%s'", spec.name,
+                  filled(spec.takes, spec).text);
     return usageError(message, shown(value, static_cast<int>(std::strlen(value))).text);
 }
 
@@ -207,9 +268,11 @@ int settleAir(const Given& given, Air& air) {
     if (given.humidity || given.pressure) {
         air.model = AirModel::humid;
         if (!within(air.celsius, wl::kHumidMinCelsius, wl::kHumidMaxCelsius)) {
+            char holds[64];
             std::snprintf(value, sizeof value, "%g", air.celsius);
-            return usageError("--temperature %s: the humid-air equation holds from 0 to 30 C only",
-                              value);
+            std::snprintf(holds, sizeof holds, "from %g to %g C only", wl::kHumidMinCelsius,
+                          wl::kHumidMaxCelsius);
+            return usageError("--temperature %s: the humid-air equation holds %s", value, holds);
         }
         air.metersPerSecond = wl::humidAirSpeed(air.celsius, air.humidityPercent, air.kilopascals);
     } else if (given.temperature) {
@@ -225,66 +288,78 @@ int settleAir(const Given& given, Air& air) {
     return -1;
 }
 
-int takeValue(int option, const char* value, Options& options, Given& given) {
+// The option's value, read by its kind and within its range.
+struct Reading {
+    bool valid = false;
     long whole = 0;
+    double number = 0;
     int index = 0;
+};
+Reading readValue(const OptionSpec& spec, const char* value) {
+    Reading r;
+    switch (spec.value) {
+    case Value::whole:
+        r.valid = parseWhole(value, static_cast<long>(spec.minimum),
+                             static_cast<long>(spec.maximum), r.whole);
+        break;
+    case Value::number:
+        r.valid = parseNumber(value, r.number) && within(r.number, spec.minimum, spec.maximum);
+        break;
+    case Value::speed:
+        r.valid = parseSpeed(value, r.number) && within(r.number, spec.minimum, spec.maximum);
+        break;
+    case Value::name:
+        r.valid = parseName(value, spec, r.index);
+        break;
+    case Value::none:
+        break;
+    }
+    return r;
+}
+
+int takeValue(int letter, const char* value, Options& options, Given& given) {
+    const OptionSpec* spec = optionOf(static_cast<char>(letter));
+    if (spec == nullptr) {
+        return usageError("unknown option");
+    }
+    const Reading r = readValue(*spec, value);
+    if (!r.valid) {
+        return badValue(*spec, value);
+    }
     Air& air = options.air;
-    switch (option) {
+    switch (letter) {
     case 'r':
-        if (!parseWhole(value, 1, wl::kRowCount, whole)) {
-            return badValue(option, value, "a row from 1 to 8");
-        }
-        options.row = static_cast<int>(whole);
-        return -1;
+        options.row = static_cast<int>(r.whole);
+        break;
     case 'u':
-        if (!parseName(value, wl::kUnitNames, index)) {
-            return badValue(option, value, "feet, inches, meters, centimeters or delay");
-        }
-        options.unit = static_cast<wl::DisplayUnit>(index);
-        return -1;
+        options.unit = static_cast<wl::DisplayUnit>(r.index);
+        break;
     case 'f':
-        if (!parseName(value, kFormatNames, index)) {
-            return badValue(option, value, "text, csv, markdown or json");
-        }
-        options.format = static_cast<Format>(index);
-        return -1;
+        options.format = static_cast<Format>(r.index);
+        break;
     case 's':
-        if (!parseWhole(value, kMinSampleRate, kMaxSampleRate, whole)) {
-            return badValue(option, value, "a rate from 8000 to 384000 hertz");
-        }
-        options.sampleRate = whole;
-        return -1;
+        options.sampleRate = r.whole;
+        break;
     case 't':
-        if (!parseNumber(value, air.celsius) ||
-            !within(air.celsius, wl::kDryMinCelsius, wl::kDryMaxCelsius)) {
-            return badValue(option, value, "degrees Celsius from -50 to 60");
-        }
+        air.celsius = r.number;
         given.temperature = true;
-        return -1;
+        break;
     case 'H':
-        if (!parseNumber(value, air.humidityPercent) || !within(air.humidityPercent, 0, 100)) {
-            return badValue(option, value, "a relative humidity from 0 to 100 percent");
-        }
+        air.humidityPercent = r.number;
         given.humidity = true;
-        return -1;
+        break;
     case 'P':
-        if (!parseNumber(value, air.kilopascals) ||
-            !within(air.kilopascals, wl::kHumidMinKilopascals, wl::kHumidMaxKilopascals)) {
-            return badValue(option, value,
-                            "kilopascals from 75 to 102, where the humid-air equation holds");
-        }
+        air.kilopascals = r.number;
         given.pressure = true;
-        return -1;
+        break;
     case 'c':
-        if (!parseSpeed(value, air.metersPerSecond)) {
-            return badValue(option, value,
-                            "a speed from 1 to 10000 m/s as 343m/s, or in ft/s as 1125ft/s");
-        }
+        air.metersPerSecond = r.number;
         given.speed = true;
-        return -1;
+        break;
     default:
         return usageError("unknown option");
     }
+    return -1;
 }
 
 } // namespace
@@ -292,9 +367,15 @@ int takeValue(int option, const char* value, Options& options, Given& given) {
 Shown shown(const char* text, int length) {
     Shown s;
     int at = 0;
+    if (length == 0) {
+        std::snprintf(s.text, sizeof s.text, "''");
+        return s;
+    }
     for (int i = 0; i < length && i < 40; ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c < 0x7f && c != '\'' && c != '\\') {
+        const bool printable = c >= 0x20 && c < 0x7f && c != '\'' && c != '\\';
+        const bool spaceAtAnEnd = c == ' ' && (i == 0 || i == length - 1);
+        if (printable && !spaceAtAnEnd) {
             s.text[at++] = static_cast<char>(c);
         } else {
             at += std::snprintf(s.text + at, sizeof s.text - at, "\\x%02x", c);
@@ -319,6 +400,7 @@ int parseCommandLine(int argc, char** argv, Options& options) {
     // come; getopt, told to keep the order, never looks back at them.
     int count = 0;
     const auto keep = [&](char* frequency) { argv[1 + count++] = frequency; };
+    static const GetoptTables tables = getoptTables();
     Given given;
     opterr = 0;
     for (;;) {
@@ -330,7 +412,8 @@ int parseCommandLine(int argc, char** argv, Options& options) {
             continue;
         }
         const int at = optind;
-        const int option = getopt_long(argc, argv, kShortOptions, kLongOptions, nullptr);
+        const int option =
+            getopt_long(argc, argv, tables.shortOptions, tables.longOptions, nullptr);
         if (option == -1) {
             break;
         }
@@ -339,7 +422,7 @@ int parseCommandLine(int argc, char** argv, Options& options) {
             keep(optarg);
             break;
         case 'h':
-            std::fputs(kUsage, stdout);
+            printHelp();
             return kExitOk;
         case 'V':
             std::printf("%s %s\n", kProgram, WL_VERSION_DOTS);

@@ -4,6 +4,7 @@
 
 #include "air.h"
 #include "length_text.h"
+#include "option_table.h"
 
 namespace cli {
 
@@ -11,14 +12,10 @@ constexpr char kProgram[] = "wavelength-table";
 
 // The exit statuses.
 constexpr int kExitOk = 0;
-constexpr int kExitClamped = 1;    // a frequency was clamped into its row's range
+constexpr int kExitNotAsGiven = 1; // a table shows another frequency than the one given
 constexpr int kExitUsage = 2;      // a bad option, value or frequency
 constexpr int kExitWriteError = 3; // standard output could not be written
 constexpr int kExitReadError = 4;  // standard input could not be read
-
-enum class Format { text, csv, markdown, json };
-constexpr int kFormatCount = 4;
-inline constexpr const char* kFormatNames[kFormatCount] = {"text", "csv", "markdown", "json"};
 
 // The speed of sound the lengths are worked at: the dialog's fixed 1130 ft/s
 // (its texts, in single precision), or, in double precision, that of dry or
@@ -45,13 +42,19 @@ struct Options {
     int frequencyCount = 0;
 };
 
+// Whether frequencies are taken as given, in double precision (in a room's
+// air), rather than as the dialog stores them.
+inline bool asGiven(const Options& options) {
+    return options.air.model != AirModel::dialog && !options.asTyped;
+}
+
 // Reads the command line into options; the frequencies stay in argv, which
 // it reorders. Returns -1 to go on, or the exit status (after --help,
 // --version or a usage error, which it has printed).
 int parseCommandLine(int argc, char** argv, Options& options);
 
-// The text, cut short and with every byte but printable ASCII as \xNN, for
-// a message.
+// The text, cut short and with every byte but printable ASCII as \xNN (a
+// space too at either end, and an empty text as ''), for a message.
 struct Shown {
     char text[4 * 40 + 4];
 };

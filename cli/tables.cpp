@@ -1,7 +1,9 @@
 #include "tables.h"
 
 #include "air.h"
+#include "decimal_reader.h"
 #include "length_text.h"
+#include "number_text.h"
 
 #include <cmath>
 #include <cstdio>
@@ -16,28 +18,111 @@ constexpr const char* kSampleNames[] = {"full samples", "1/2 samples", "1/4 samp
 // The columns of the machine-readable formats, and the symbol their numbers
 // are in, by unit.
 constexpr const char* kColumnNames[] = {"full", "half", "quarter"};
-constexpr const char* kSymbols[wl::kUnitCount] = {"ft", "in", "m", "cm", "ms"};
 
 bool isDelay(const Options& options) {
     return options.unit == wl::DisplayUnit::delay;
 }
 
-bool severalTables(const Options& options) {
-    if (options.frequencyCount > 1) {
-        return true;
+bool inAir(const Options& options) {
+    return options.air.model != AirModel::dialog;
+}
+
+struct NumberText {
+    char text[32];
+};
+
+// A whole number of hertz (every frequency of the dialog's), written
+// without the C library's general formatter: the tool prints millions.
+bool writeWhole(double value, NumberText& n) {
+    if (!(value >= 0 && value < 1e9) || value != static_cast<double>(static_cast<long>(value))) {
+        return false;
     }
-    return options.frequencyCount == 1 && std::strcmp(options.frequencies[0], "-") == 0;
+    char digits[16];
+    int count = 0;
+    for (long whole = static_cast<long>(value); count == 0 || whole > 0; whole /= 10) {
+        digits[count++] = static_cast<char>('0' + whole % 10);
+    }
+    for (int i = 0; i < count; ++i) {
+        n.text[i] = digits[count - 1 - i];
+    }
+    n.text[count] = '\0';
+    return true;
 }
 
-// The number of a cell's text: the text up to its unit's suffix.
-int numberLength(const wl::LengthText& cell) {
-    return static_cast<int>(std::strcspn(cell.text, " "));
+// A number as JSON and CSV carry it: the shortest text that reads back to
+// the same double.
+NumberText shortest(double value) {
+    NumberText n;
+    if (writeWhole(value, n)) {
+        return n;
+    }
+    for (int digits = 15; digits <= 17; ++digits) {
+        std::snprintf(n.text, sizeof n.text, "%.*g", digits, value);
+        if (wl::readDecimal(n.text).value == value) {
+            break;
+        }
+    }
+    return n;
 }
 
-long samplesOf(std::int32_t frequency, int divisor, const Options& options) {
-    const double milliseconds = options.air.model == AirModel::dialog
-                                    ? wl::delayMilliseconds(frequency, divisor)
-                                    : wl::delayMillisecondsInAir(frequency, divisor);
+// The same for a single-precision number, read back in single precision.
+NumberText shortestSingle(float value) {
+    NumberText n;
+    for (int digits = 6; digits <= 9; ++digits) {
+        std::snprintf(n.text, sizeof n.text, "%.*g", digits, static_cast<double>(value));
+        if (static_cast<float>(wl::readDecimal(n.text).value) == value) {
+            break;
+        }
+    }
+    return n;
+}
+
+// A frequency as a person writes it: to thousandths, without the zeros
+// that end them (440, 27.5, 3.333).
+NumberText written(double frequency) {
+    NumberText n;
+    if (writeWhole(frequency, n)) {
+        return n;
+    }
+    wl::TextSink sink = wl::textSink(n.text, sizeof n.text);
+    wl::appendFixed3(sink, frequency);
+    char* end = n.text + std::strlen(n.text);
+    while (end[-1] == '0') {
+        --end;
+    }
+    if (end[-1] == '.') {
+        --end;
+    }
+    *end = '\0';
+    return n;
+}
+
+// A length cell's number: in the dialog's mode its text, up to the unit's
+// suffix; in a room's air the double itself.
+struct CellNumber {
+    NumberText number;
+};
+CellNumber cellNumber(const Row& row, int column, const Options& options) {
+    CellNumber cell;
+    if (inAir(options)) {
+        cell.number = shortest(row.lengths[column]);
+    } else {
+        const char* text = row.cells[column].text;
+        int length = 0;
+        for (; text[length] != ' ' && text[length] != '\0' &&
+               length + 1 < static_cast<int>(sizeof cell.number.text);
+             ++length) {
+            cell.number.text[length] = text[length];
+        }
+        cell.number.text[length] = '\0';
+    }
+    return cell;
+}
+
+long samplesOf(double frequency, int divisor, const Options& options) {
+    const double milliseconds =
+        inAir(options) ? wl::delayMillisecondsInAir(frequency, divisor)
+                       : wl::delayMilliseconds(static_cast<std::int32_t>(frequency), divisor);
     return std::lround(milliseconds * static_cast<double>(options.sampleRate) / 1000.0);
 }
 
@@ -59,37 +144,93 @@ void printAirLine(const Air& air) {
 
 // --- text and Markdown: the dialog's texts --------------------------------
 
-struct Layout {
-    const char* cells;   // label, frequency, three cells
-    const char* samples; // the three sample counts after them
+// A line of a text or Markdown table, put together here rather than by
+// printf's formats: the tool writes millions of them.
+struct Line {
+    char text[4096]; // a JSON table with samples, in the longest air, takes about 2600
+    int length = 0;
+
+    void append(const char* s, int count) {
+        const int room = static_cast<int>(sizeof text) - 1 - length;
+        count = count < room ? count : room;
+        std::memcpy(text + length, s, static_cast<std::size_t>(count));
+        length += count;
+    }
+    void spaces(int count) {
+        for (; count > 0 && length < static_cast<int>(sizeof text) - 1; --count) {
+            text[length++] = ' ';
+        }
+    }
+    // The text in a column of that width: right-aligned, or left-aligned for
+    // a negative width.
+    void cell(const char* s, int width) {
+        const int count = static_cast<int>(std::strlen(s));
+        const int pad = (width < 0 ? -width : width) - count;
+        if (width > 0) {
+            spaces(pad);
+        }
+        append(s, count);
+        if (width < 0) {
+            spaces(pad);
+        }
+    }
+    void add(const char* s) { append(s, static_cast<int>(std::strlen(s))); }
+    void write() const { std::fwrite(text, 1, static_cast<std::size_t>(length), stdout); }
+    void put() {
+        text[length++] = '\n';
+        write();
+    }
 };
-constexpr Layout kText = {"%-6s %9s %17s %16s %16s", nullptr};
-constexpr Layout kTextSamples = {"%-6s %9s %13s %12s %12s", nullptr}; // a table of its own
-constexpr Layout kMarkdown = {"| %s | %s | %s | %s | %s |", " %s | %s | %s |"};
+
+// The columns' widths (negative: left-aligned), label, frequency and three
+// cells; Markdown's are bars apart, with the sample counts after them.
+struct Layout {
+    int widths[5];
+    bool markdown;
+};
+constexpr Layout kText = {{-6, 9, 17, 16, 16}, false};
+constexpr Layout kTextSamples = {{-6, 9, 13, 12, 12}, false}; // a table of its own
+constexpr Layout kMarkdown = {{0, 0, 0, 0, 0}, true};
 
 void printLine(const Layout& layout, const char* label, const char* frequency,
                const char* const (&cells)[3], const char* const* samples) {
-    std::printf(layout.cells, label, frequency, cells[0], cells[1], cells[2]);
-    if (samples != nullptr) {
-        std::printf(layout.samples, samples[0], samples[1], samples[2]);
+    const char* const columns[] = {label, frequency, cells[0], cells[1], cells[2]};
+    Line line;
+    for (int i = 0; i < 5; ++i) {
+        if (layout.markdown) {
+            line.append("| ", 2);
+            line.cell(columns[i], 0);
+            line.append(" ", 1);
+        } else {
+            line.append(" ", i > 0);
+            line.cell(columns[i], layout.widths[i]);
+        }
     }
-    std::printf("\n");
+    for (int i = 0; samples != nullptr && i < 3; ++i) {
+        line.append("| ", 2);
+        line.cell(samples[i], 0);
+        line.append(" ", 1);
+    }
+    if (layout.markdown) {
+        line.append("|", 1);
+    }
+    line.put();
 }
 
 struct RowTexts {
-    char frequency[16];
-    char samples[wl::kLengthColumns][24];
+    NumberText frequency;
+    NumberText samples[wl::kLengthColumns];
     const char* cells[wl::kLengthColumns];
     const char* sampleTexts[wl::kLengthColumns];
 };
 
 RowTexts textsOf(const Row& row) {
     RowTexts t;
-    std::snprintf(t.frequency, sizeof t.frequency, "%d", static_cast<int>(row.frequency));
+    t.frequency = written(row.frequency);
     for (int c = 0; c < wl::kLengthColumns; ++c) {
-        std::snprintf(t.samples[c], sizeof t.samples[c], "%ld", row.samples[c]);
+        writeWhole(static_cast<double>(row.samples[c]), t.samples[c]);
         t.cells[c] = row.cells[c].text;
-        t.sampleTexts[c] = t.samples[c];
+        t.sampleTexts[c] = t.samples[c].text;
     }
     return t;
 }
@@ -98,7 +239,7 @@ void printText(const Table& table, const Options& options) {
     printLine(kText, "row", "frequency", kCellNames, nullptr);
     for (int k = 0; k < wl::kRowCount; ++k) {
         const RowTexts t = textsOf(table.rows[k]);
-        printLine(kText, wl::kRowLabels[k], t.frequency, t.cells, nullptr);
+        printLine(kText, wl::kRowLabels[k], t.frequency.text, t.cells, nullptr);
     }
     if (options.sampleRate == 0) {
         return;
@@ -108,7 +249,7 @@ void printText(const Table& table, const Options& options) {
     printLine(kTextSamples, "row", "frequency", kSampleNames, nullptr);
     for (int k = 0; k < wl::kRowCount; ++k) {
         const RowTexts t = textsOf(table.rows[k]);
-        printLine(kTextSamples, wl::kRowLabels[k], t.frequency, t.sampleTexts, nullptr);
+        printLine(kTextSamples, wl::kRowLabels[k], t.frequency.text, t.sampleTexts, nullptr);
     }
 }
 
@@ -118,7 +259,7 @@ void printMarkdown(const Table& table, const Options& options) {
     std::printf("| --- | ---: | ---: | ---: | ---: |%s\n", samples ? " ---: | ---: | ---: |" : "");
     for (int k = 0; k < wl::kRowCount; ++k) {
         const RowTexts t = textsOf(table.rows[k]);
-        printLine(kMarkdown, wl::kRowLabels[k], t.frequency, t.cells,
+        printLine(kMarkdown, wl::kRowLabels[k], t.frequency.text, t.cells,
                   samples ? t.sampleTexts : nullptr);
     }
 }
@@ -129,7 +270,7 @@ void printCsvHeading(const Options& options) {
     std::printf("fundamental,row,frequency");
     for (const char* column : kColumnNames) {
         std::printf(",%s%s (%s)", column, isDelay(options) ? " delay" : "",
-                    kSymbols[static_cast<int>(options.unit)]);
+                    kUnitSymbols[static_cast<int>(options.unit)]);
     }
     for (int c = 0; options.sampleRate != 0 && c < wl::kLengthColumns; ++c) {
         std::printf(",%s samples", kColumnNames[c]);
@@ -138,12 +279,12 @@ void printCsvHeading(const Options& options) {
 }
 
 void printCsv(const Table& table, const Options& options) {
+    const NumberText fundamental = shortest(table.rows[0].frequency);
     for (int k = 0; k < wl::kRowCount; ++k) {
         const Row& row = table.rows[k];
-        std::printf("%d,%s,%d", static_cast<int>(table.rows[0].frequency), wl::kRowLabels[k],
-                    static_cast<int>(row.frequency));
-        for (const wl::LengthText& cell : row.cells) {
-            std::printf(",%.*s", numberLength(cell), cell.text);
+        std::printf("%s,%s,%s", fundamental.text, wl::kRowLabels[k], shortest(row.frequency).text);
+        for (int c = 0; c < wl::kLengthColumns; ++c) {
+            std::printf(",%s", cellNumber(row, c, options).number.text);
         }
         for (int c = 0; options.sampleRate != 0 && c < wl::kLengthColumns; ++c) {
             std::printf(",%ld", row.samples[c]);
@@ -152,43 +293,114 @@ void printCsv(const Table& table, const Options& options) {
     }
 }
 
-void printJsonAir(const Air& air) {
-    std::printf("\"speed_of_sound\": {\"m_per_s\": %.6f, \"ft_per_s\": %.6f}, ",
-                air.metersPerSecond, air.metersPerSecond / wl::kMetersPerFoot);
-    // The dialog's lengths, or the international foot in double precision.
-    std::printf("\"lengths\": \"%s\", ", air.model == AirModel::dialog ? "dialog" : "si");
-    if (air.model == AirModel::dry) {
-        std::printf("\"air\": {\"celsius\": %.15g}, ", air.celsius);
-    } else if (air.model == AirModel::humid) {
-        std::printf("\"air\": {\"celsius\": %.15g, \"humidity_percent\": %.15g,"
-                    " \"kilopascals\": %.15g}, ",
-                    air.celsius, air.humidityPercent, air.kilopascals);
+// What each table's JSON object begins with, the same for every table of
+// a run: the unit, the speed of sound stated and how the lengths are made
+// (the dialog's 1130 ft/s with 0.31 m to the foot in single precision, or
+// the air's speed with the international foot in double precision), the
+// air, the sample rate.
+struct JsonHead {
+    char text[768];
+};
+JsonHead jsonHead(const Options& options) {
+    JsonHead head;
+    const Air& air = options.air;
+    const int unit = static_cast<int>(options.unit);
+    int at = std::snprintf(head.text, sizeof head.text, "{\"unit\": \"%s\", \"symbol\": \"%s\", ",
+                           wl::kUnitNames[unit], kUnitSymbols[unit]);
+    const auto add = [&](const char* format, const char* a, const char* b = "",
+                         const char* c = "") {
+        at += std::snprintf(head.text + at, sizeof head.text - static_cast<std::size_t>(at), format,
+                            a, b, c);
+    };
+    if (air.model == AirModel::dialog) {
+        const double feetPerSecond = static_cast<double>(wl::kSpeedFactor) / 1000;
+        // In international feet, from whole numbers: 344.424 m/s.
+        const double metersPerSecond = static_cast<double>(wl::kSpeedFactor) * 3048 / 1e7;
+        const float dialogFoot = wl::kUnitsPerFoot[static_cast<int>(wl::DisplayUnit::meters)];
+        add("\"speed_of_sound\": {\"m_per_s\": %s, \"ft_per_s\": %s}, ",
+            shortest(metersPerSecond).text, shortest(feetPerSecond).text);
+        add("\"lengths\": {\"model\": \"dialog\", \"ft_per_s\": %s, \"m_per_ft\": %s,"
+            " \"precision\": \"single\"}, ",
+            shortest(feetPerSecond).text, shortestSingle(dialogFoot).text);
+    } else {
+        add("\"speed_of_sound\": {\"m_per_s\": %s, \"ft_per_s\": %s}, ",
+            shortest(air.metersPerSecond).text,
+            shortest(air.metersPerSecond / wl::kMetersPerFoot).text);
+        add("\"lengths\": {\"model\": \"si\", \"m_per_s\": %s, \"m_per_ft\": %s,"
+            " \"precision\": \"double\"}, ",
+            shortest(air.metersPerSecond).text, shortest(wl::kMetersPerFoot).text);
     }
+    if (air.model == AirModel::dry) {
+        add("\"air\": {\"celsius\": %s}, ", shortest(air.celsius).text);
+    } else if (air.model == AirModel::humid) {
+        add("\"air\": {\"celsius\": %s, \"humidity_percent\": %s, \"kilopascals\": %s}, ",
+            shortest(air.celsius).text, shortest(air.humidityPercent).text,
+            shortest(air.kilopascals).text);
+    }
+    if (options.sampleRate != 0) {
+        NumberText rate;
+        writeWhole(static_cast<double>(options.sampleRate), rate);
+        add("\"sample_rate\": %s, ", rate.text);
+    }
+    return head;
 }
 
-void printJson(const Table& table, const Options& options, const char* indent) {
-    const int unit = static_cast<int>(options.unit);
-    std::printf("%s{\"unit\": \"%s\", \"symbol\": \"%s\", ", indent, wl::kUnitNames[unit],
-                kSymbols[unit]);
-    printJsonAir(options.air);
-    if (options.sampleRate != 0) {
-        std::printf("\"sample_rate\": %ld, ", options.sampleRate);
-    }
-    std::printf("\"fundamental\": %d, \"rows\": [\n", static_cast<int>(table.rows[0].frequency));
+// One table as a JSON object: over several lines inside the JSON array, or
+// on one line for JSON Lines.
+void printJson(const Table& table, const Options& options, bool oneLine) {
+    static const JsonHead head = jsonHead(options);
+    Line line;
+    line.add(oneLine ? "" : "  ");
+    line.add(head.text);
+    line.add("\"fundamental\": ");
+    line.add(shortest(table.rows[0].frequency).text);
+    line.add(", \"rows\": [");
     for (int k = 0; k < wl::kRowCount; ++k) {
         const Row& row = table.rows[k];
-        std::printf("%s  {\"row\": \"%s\", \"multiplier\": %d, \"frequency\": %d", indent,
-                    wl::kRowLabels[k], k + 1, static_cast<int>(row.frequency));
+        const char multiplier[] = {static_cast<char>('1' + k), '\0'};
+        line.add(k == 0 ? "" : oneLine ? ", " : ",");
+        line.add(oneLine ? "" : "\n    ");
+        line.add("{\"row\": \"");
+        line.add(wl::kRowLabels[k]);
+        line.add("\", \"multiplier\": ");
+        line.add(multiplier);
+        line.add(", \"frequency\": ");
+        line.add(shortest(row.frequency).text);
         for (int c = 0; c < wl::kLengthColumns; ++c) {
-            std::printf(", \"%s\": %.*s", kColumnNames[c], numberLength(row.cells[c]),
-                        row.cells[c].text);
+            line.add(", \"");
+            line.add(kColumnNames[c]);
+            line.add("\": ");
+            line.add(cellNumber(row, c, options).number.text);
         }
         for (int c = 0; options.sampleRate != 0 && c < wl::kLengthColumns; ++c) {
-            std::printf(", \"%s_samples\": %ld", kColumnNames[c], row.samples[c]);
+            NumberText samples;
+            writeWhole(static_cast<double>(row.samples[c]), samples);
+            line.add(", \"");
+            line.add(kColumnNames[c]);
+            line.add("_samples\": ");
+            line.add(samples.text);
         }
-        std::printf("}%s\n", k + 1 < wl::kRowCount ? "," : "");
+        line.add("}");
     }
-    std::printf("%s]}", indent);
+    line.add(oneLine ? "]}" : "\n  ]}");
+    line.write();
+}
+
+// The lengths (and the delays' samples) of each row's frequency, in the
+// options' air.
+void fillLengths(Table& table, const Options& options) {
+    for (Row& row : table.rows) {
+        for (int c = 0; c < wl::kLengthColumns; ++c) {
+            const int divisor = wl::kLengthDivisors[c];
+            if (inAir(options)) {
+                const double speed = options.air.metersPerSecond;
+                row.lengths[c] = wl::lengthInAir(speed, row.frequency, divisor, options.unit);
+                row.cells[c] = wl::formatLengthInAir(speed, row.frequency, divisor, options.unit);
+            }
+            row.samples[c] =
+                options.sampleRate != 0 ? samplesOf(row.frequency, divisor, options) : 0;
+        }
+    }
 }
 
 } // namespace
@@ -197,24 +409,27 @@ Table makeTable(const wl::HarmonicTable& harmonics, const Options& options) {
     Table table;
     for (int k = 0; k < wl::kRowCount; ++k) {
         Row& row = table.rows[k];
-        row.frequency = harmonics.row(k);
-        if (options.air.model == AirModel::dialog) {
-            const wl::RowLengths lengths = wl::formatRowLengths(row.frequency, options.unit);
+        const std::int32_t frequency = harmonics.row(k);
+        row.frequency = frequency;
+        if (!inAir(options)) {
+            const wl::RowLengths lengths = wl::formatRowLengths(frequency, options.unit);
             for (int c = 0; c < wl::kLengthColumns; ++c) {
                 row.cells[c] = lengths.column[c];
+                row.lengths[c] = 0; // the texts are the numbers
             }
-        } else {
-            for (int c = 0; c < wl::kLengthColumns; ++c) {
-                row.cells[c] = wl::formatLengthInAir(options.air.metersPerSecond, row.frequency,
-                                                     wl::kLengthDivisors[c], options.unit);
-            }
-        }
-        for (int c = 0; c < wl::kLengthColumns; ++c) {
-            row.samples[c] = options.sampleRate != 0
-                                 ? samplesOf(row.frequency, wl::kLengthDivisors[c], options)
-                                 : 0;
         }
     }
+    fillLengths(table, options);
+    return table;
+}
+
+Table makeTableInAir(double frequency, const Options& options) {
+    Table table;
+    const double fundamental = frequency / options.row;
+    for (int k = 0; k < wl::kRowCount; ++k) {
+        table.rows[k].frequency = k + 1 == options.row ? frequency : fundamental * (k + 1);
+    }
+    fillLengths(table, options);
     return table;
 }
 
@@ -228,9 +443,9 @@ void printStart(const Options& options) {
         printCsvHeading(options);
         break;
     case Format::json:
-        if (severalTables(options)) {
-            std::printf("[\n");
-        }
+        std::printf("[\n");
+        break;
+    case Format::jsonl:
         break;
     }
 }
@@ -250,14 +465,18 @@ void printTable(const Table& table, const Options& options, int index) {
         break;
     case Format::json:
         std::printf("%s", index > 0 ? ",\n" : "");
-        printJson(table, options, severalTables(options) ? "  " : "");
+        printJson(table, options, false);
+        break;
+    case Format::jsonl:
+        printJson(table, options, true);
+        std::printf("\n");
         break;
     }
 }
 
 void printEnd(const Options& options, int tables) {
     if (options.format == Format::json) {
-        std::printf("%s", !severalTables(options) ? "\n" : tables > 0 ? "\n]\n" : "]\n");
+        std::printf("%s]\n", tables > 0 ? "\n" : "");
     }
 }
 

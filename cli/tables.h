@@ -1,17 +1,16 @@
-// The tables wavelength-table prints, in its four formats: text and Markdown
-// with the dialog's texts and headings, CSV and JSON with numbers.
+// The tables wavelength-table prints, in its formats: text and Markdown with
+// the dialog's texts and headings, CSV, JSON and JSON Lines with numbers.
 #pragma once
 
 #include "harmonic_table.h"
 #include "options.h"
 
-#include <cstdint>
-
 namespace cli {
 
 struct Row {
-    std::int32_t frequency;
+    double frequency; // hertz: whole as the dialog stores it, or as given in a room's air
     wl::LengthText cells[wl::kLengthColumns]; // as the dialog writes them, or in the given air
+    double lengths[wl::kLengthColumns];       // in the given air, unrounded
     long samples[wl::kLengthColumns];         // with --samples
 };
 
@@ -20,7 +19,12 @@ struct Table {
     Row rows[wl::kRowCount];
 };
 
+// The dialog's rows (at the options' speed of sound).
 Table makeTable(const wl::HarmonicTable& harmonics, const Options& options);
+// The rows of a frequency as given in the options' row, in the given air:
+// the fundamental is it divided by the row's multiplier, every other row
+// that fundamental's multiple.
+Table makeTableInAir(double frequency, const Options& options);
 
 // What comes before the first table (the air, CSV's heading, JSON's "["),
 // each table, and what comes after the last.

@@ -19,11 +19,50 @@
 // msvcrt's own reading of the command line, in UTF-16.
 extern "C" int __wgetmainargs(int* argc, wchar_t*** argv, wchar_t*** environment, int expand,
                               int* startInfo);
+#else
+#include <unistd.h>
 #endif
 
 namespace {
 
 using namespace cli;
+
+// Standard input, read in blocks of its own; what has been written goes out
+// before each block is asked for, that is whenever the next read may wait,
+// so that a reader that sends one line and waits gets its table.
+struct Input {
+#ifdef __EMSCRIPTEN__
+    // Under node, a read returns only once it has filled what it was asked
+    // for (or at the end); a byte at a time it returns what has come.
+    char block[1];
+#else
+    char block[1 << 16];
+#endif
+    int at = 0, end = 0;
+    bool failed = false, ended = false;
+
+    int next() {
+        if (at == end) {
+            if (ended) {
+                return EOF;
+            }
+            std::fflush(stdout);
+#ifdef _WIN32
+            const int got = _read(0, block, sizeof block);
+#else
+            const int got = static_cast<int>(read(0, block, sizeof block));
+#endif
+            if (got <= 0) {
+                failed = got < 0;
+                ended = true;
+                return EOF;
+            }
+            at = 0;
+            end = got;
+        }
+        return static_cast<unsigned char>(block[at++]);
+    }
+};
 
 // A line of standard input: its first characters, and what the rest held.
 struct Line {
@@ -33,11 +72,11 @@ struct Line {
 };
 
 // Reads one line, "\n" or "\r\n" ending it; false at the end of the input.
-bool readLine(std::FILE* in, Line& line) {
+bool readLine(Input& in, Line& line) {
     line.length = 0;
     line.hasNul = false;
     int c = 0;
-    while ((c = std::getc(in)) != EOF && c != '\n') {
+    while ((c = in.next()) != EOF && c != '\n') {
         if (c == '\0') {
             line.hasNul = true;
         }
@@ -63,14 +102,14 @@ bool readLine(std::FILE* in, Line& line) {
 // Reads a frequency's text as the options say: whole, a plain decimal number
 // of at most the box's characters; or as the dialog reads a typed box.
 bool readFrequency(const char* text, int length, bool hasNul, const Options& options,
-                   float& value) {
+                   double& value) {
     // What the box would hold: its first characters.
     char box[wl::kEntryMaxLength + 1];
     const int kept = length < wl::kEntryMaxLength ? length : wl::kEntryMaxLength;
     std::memcpy(box, text, static_cast<std::size_t>(kept));
     box[kept] = '\0';
     if (options.asTyped) {
-        value = static_cast<float>(wl::parseEntry(box));
+        value = wl::parseEntry(box);
         return true;
     }
     const bool space = text[0] == ' ' || (text[0] >= '\t' && text[0] <= '\r');
@@ -81,27 +120,75 @@ bool readFrequency(const char* text, int length, bool hasNul, const Options& opt
     if (reading.end != box + length) {
         return false;
     }
-    value = static_cast<float>(reading.value);
+    value = reading.value;
     return true;
+}
+
+// A frequency as its messages name it: where it came from, and its text.
+struct Given {
+    const char* text;
+    int length;
+    long line; // of standard input; 0 for an argument
+};
+
+// "wavelength-table: [standard input, line L: ]TEXT: " on standard error.
+void name(const Given& given) {
+    std::fprintf(stderr, "%s: ", kProgram);
+    if (given.line > 0) {
+        std::fprintf(stderr, "standard input, line %ld: ", given.line);
+    }
+    std::fprintf(stderr, "%s: ", shown(given.text, given.length).text);
+}
+
+int notAFrequency(const Given& given) {
+    name(given);
+    std::fprintf(stderr, "not a frequency (see %s --help)\n", kProgram);
+    return kExitUsage;
 }
 
 struct Run {
     const Options& options;
     int tables = 0;
-    bool clamped = false;
+    bool notAsGiven = false;
 
-    // The table of one frequency, after the range message if it has one.
-    void print(float value) {
-        const wl::EntryResult result = wl::acceptEntry(value, options.row);
-        if (result.message[0] != '\0') {
-            std::fprintf(stderr, "%s: %s\n", kProgram, result.message);
-            clamped = true;
+    // The table of one frequency, after what its rows show that was not
+    // asked for: the range message, or the frequency the dialog stores.
+    void print(const Given& given, double value) {
+        const int row = options.row - 1;
+        Table table;
+        if (asGiven(options)) {
+            const double lowest = wl::kMinFundamental * options.row;
+            const double highest = wl::kMaxFundamental * options.row;
+            if (!(value >= lowest && value <= highest)) {
+                say(given, wl::rangeMessage(options.row).text);
+                value = value < lowest ? lowest : highest;
+            }
+            table = makeTableInAir(value, options);
+        } else {
+            const wl::EntryResult result = wl::acceptEntry(static_cast<float>(value), options.row);
+            if (result.message[0] != '\0') {
+                say(given, result.message);
+            }
+            wl::HarmonicTable harmonics;
+            harmonics.initialise();
+            harmonics.setRow(row, result.value);
+            harmonics.resync();
+            table = makeTable(harmonics, options);
+            const std::int32_t stored = harmonics.row(row);
+            if (!options.asTyped && static_cast<double>(stored) != value) {
+                char shows[64];
+                std::snprintf(shows, sizeof shows, "the dialog shows %d Hz in row %s",
+                              static_cast<int>(stored), wl::kRowLabels[row]);
+                say(given, shows);
+            }
         }
-        wl::HarmonicTable harmonics;
-        harmonics.initialise();
-        harmonics.setRow(options.row - 1, result.value);
-        harmonics.resync();
-        printTable(makeTable(harmonics, options), options, tables++);
+        printTable(table, options, tables++);
+    }
+
+    void say(const Given& given, const char* message) {
+        name(given);
+        std::fprintf(stderr, "%s\n", message);
+        notAsGiven = true;
     }
 };
 
@@ -119,21 +206,20 @@ int finish(int status) {
 
 // The frequencies of standard input, one a line, each checked as it comes.
 int readStandardInput(Run& run) {
+    static Input in;
     Line line;
-    for (long number = 1; readLine(stdin, line); ++number) {
-        float value = 0;
+    for (long number = 1; readLine(in, line); ++number) {
+        const Given given{line.text, line.length, number};
+        double value = 0;
         if (!readFrequency(line.text, line.length, line.hasNul, run.options, value)) {
-            char where[64];
-            std::snprintf(where, sizeof where, "standard input, line %ld", number);
-            return usageError("%s: not a frequency: '%s'", where,
-                              shown(line.text, line.length).text);
+            return notAFrequency(given);
         }
-        run.print(value);
+        run.print(given, value);
         if (std::ferror(stdout)) {
             return -1;
         }
     }
-    if (std::ferror(stdin)) {
+    if (in.failed) {
         std::fprintf(stderr, "%s: read error: %s\n", kProgram, std::strerror(errno));
         return kExitReadError;
     }
@@ -202,10 +288,11 @@ int main(int argc, char** argv) {
     // Every frequency of the command line is read before anything is printed.
     for (int i = 0; i < options.frequencyCount; ++i) {
         const char* text = options.frequencies[i];
-        float value = 0;
-        const int length = static_cast<int>(std::strlen(text));
-        if (std::strcmp(text, "-") != 0 && !readFrequency(text, length, false, options, value)) {
-            return usageError("not a frequency: '%s'", shown(text, length).text);
+        const Given given{text, static_cast<int>(std::strlen(text)), 0};
+        double value = 0;
+        if (std::strcmp(text, "-") != 0 &&
+            !readFrequency(text, given.length, false, options, value)) {
+            return notAFrequency(given);
         }
     }
     Run run{options};
@@ -219,10 +306,11 @@ int main(int argc, char** argv) {
             }
             continue;
         }
-        float value = 0;
-        readFrequency(text, static_cast<int>(std::strlen(text)), false, options, value);
-        run.print(value);
+        const Given given{text, static_cast<int>(std::strlen(text)), 0};
+        double value = 0;
+        readFrequency(text, given.length, false, options, value);
+        run.print(given, value);
     }
     printEnd(options, run.tables);
-    return finish(run.clamped ? kExitClamped : kExitOk);
+    return finish(run.notAsGiven ? kExitNotAsGiven : kExitOk);
 }

@@ -3,7 +3,8 @@
 # exactly the command-line tool, its manual page, its bash completion and
 # its copyright and changelog arrive, the tool stripped; that the page
 # renders without a warning and documents every option --help lists, each
-# with its short form; and that the completion offers every option.
+# with its short form; and that the completion offers every option and the
+# values of those that take a name.
 # Usage: check_install.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -37,6 +38,20 @@ for entry in $("$tool" --help | grep -oE '^  -[a-zA-Z], --[a-z-]+' | tr -d ' ');
         fail "the manual page's OPTIONS has no entry for $short, $long"
     grep -qw -- "$long" <<<"$completion" || fail "bash does not complete $long"
 done
+# The values of the options that take a name, after a space or an equals sign.
+completes() { # completes EXPECTED WORD...: what bash offers for the last word
+    local offered
+    offered=$(bash -c ". '$prefix/share/bash-completion/completions/wavelength-table';
+        COMP_WORDS=(wavelength-table \"\$@\"); COMP_CWORD=\$#; _wavelength_table;
+        echo \"\${COMPREPLY[*]}\"" completes "${@:2}")
+    [ "$offered" = "$1" ] || fail "bash completes '${*:2}' as '$offered', expected '$1'"
+}
+completes "feet inches meters centimeters delay" --unit =
+completes "meters" --unit m
+completes "json jsonl" --format = js
+completes "44100 48000" --samples 4
+completes "1 2 3 4 5 6 7 8" --row ""
+completes "" 440
 for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" EXAMPLES; do
     grep -q "^$section" <<<"$rendered" || fail "the manual page has no $section section"
 done

@@ -10,9 +10,11 @@ RUNNER (for example "wine") runs both programs when they are Windows ones."""
 import concurrent.futures
 import json
 import os
+import select
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 TOOL, DUMP = sys.argv[1], sys.argv[2]
@@ -83,6 +85,13 @@ def number(text):
     return text.split(" ")[0]
 
 
+def shortest(value):
+    """A double's shortest text that reads back to it, as Python's repr
+    writes it, but whole numbers without their ".0"."""
+    text = repr(value)
+    return text[:-2] if text.endswith(".0") else text
+
+
 def csv_lines(frequencies, unit="feet"):
     return [
         f"{frequencies[0]},{label},{f}," + ",".join(number(t) for t in TEXTS[f][unit])
@@ -122,10 +131,16 @@ class Runs(unittest.TestCase):
             with self.subTest(args=args, stdin=stdin):
                 code, seen_out, seen_err = done.result()
                 self.assertEqual(code, status, f"exit status; stderr: {seen_err!r}")
-                self.assertEqual(seen_out, out, "standard output")
+                if out is not None:  # None: any
+                    self.assertEqual(seen_out, out, "standard output")
                 if err:
                     self.assertIn(err, seen_err)
-                    self.assertTrue(seen_err.startswith("wavelength-table: "), seen_err)
+                    self.assertTrue(
+                        all(
+                            line.startswith("wavelength-table: ") for line in seen_err.splitlines()
+                        ),
+                        seen_err,
+                    )
                 else:
                     self.assertEqual(seen_err, "", "standard error")
 
@@ -134,8 +149,8 @@ class Runs(unittest.TestCase):
             [
                 ([], None, 0, text_table(rows(100)), ""),
                 (["450", "--row", "3"], None, 0, text_table(rows(150)), ""),
-                (["10", "--row=3"], None, 0, text_table(rows(3)), ""),  # stored as 9
-                (["61", "-r", "7"], None, 0, text_table([8, 17, 26, 34, 43, 52, 60, 69]), ""),
+                (["450.0", "--row=3"], None, 0, text_table(rows(150)), ""),  # the same number
+                (["1e2"], None, 0, text_table(rows(100)), ""),
                 (
                     ["440", "-u", "delay", "-f", "markdown"],
                     None,
@@ -153,6 +168,19 @@ class Runs(unittest.TestCase):
                     "",
                 ),
                 (["-r3", "-uinches", "450"], None, 0, text_table(rows(150), "inches"), ""),
+                # Units by their symbols, and by prefixes that name one alone.
+                (["440", "-u", "m"], None, 0, text_table(rows(440), "meters"), ""),
+                (["440", "--unit=ms"], None, 0, text_table(rows(440), "delay"), ""),
+                (["440", "-ucm"], None, 0, text_table(rows(440), "centimeters"), ""),
+                (["440", "-u", "in"], None, 0, text_table(rows(440), "inches"), ""),
+                (["440", "-u", "c"], None, 0, text_table(rows(440), "centimeters"), ""),
+                (
+                    ["440", "-u", "del", "-f", "mark"],
+                    None,
+                    0,
+                    markdown_table(rows(440), "delay"),
+                    "",
+                ),
                 # Several frequencies: one table after another.
                 (["100", "440"], None, 0, text_table(rows(100)) + "\n" + text_table(rows(440)), ""),
                 (
@@ -165,22 +193,54 @@ class Runs(unittest.TestCase):
             ]
         )
 
-    def test_a_clamped_frequency_prints_the_message_and_the_clamped_table(self):
+    def test_a_table_that_shows_another_frequency_says_so_and_exits_1(self):
         harmonic = "Frequency must be between 2 hz and 6000 hz for the N * 2 harmonic"
         self.check_runs(
             [
-                (["0"], None, 1, text_table(rows(1)), FUNDAMENTAL),
-                (["-5"], None, 1, text_table(rows(1)), FUNDAMENTAL),  # a frequency, not an option
-                (["-.5"], None, 1, text_table(rows(1)), FUNDAMENTAL),
-                (["--", "-5"], None, 1, text_table(rows(1)), FUNDAMENTAL),
-                (["1e999", "--row", "2"], None, 1, text_table(rows(3000)), harmonic),
-                (["3000.4"], None, 1, text_table(rows(3000)), FUNDAMENTAL),
+                # The dialog's whole hertz, and its single precision.
                 (
-                    ["440", "5000"],
+                    ["27.5"],
                     None,
                     1,
-                    text_table(rows(440)) + "\n" + text_table(rows(3000)),
-                    FUNDAMENTAL,
+                    text_table(rows(27)),
+                    "27.5: the dialog shows 27 Hz in row N\n",
+                ),
+                (["261.63"], None, 1, text_table(rows(261)), "261.63: the dialog shows 261 Hz"),
+                (
+                    ["10", "--row=3"],
+                    None,
+                    1,
+                    text_table(rows(3)),
+                    "10: the dialog shows 9 Hz in row N * 3\n",
+                ),
+                (
+                    ["61", "-r", "7"],
+                    None,
+                    1,
+                    text_table([8, 17, 26, 34, 43, 52, 60, 69]),
+                    "61: the dialog shows 60 Hz in row N * 7\n",
+                ),
+                # A clamp: the dialog's message, named, and what it shows.
+                (["0"], None, 1, text_table(rows(1)), "0: " + FUNDAMENTAL + "\n"),
+                (["-5"], None, 1, text_table(rows(1)), "-5: " + FUNDAMENTAL),  # not an option
+                (["-.5"], None, 1, text_table(rows(1)), "-.5: " + FUNDAMENTAL),
+                (["--", "-5"], None, 1, text_table(rows(1)), "-5: the dialog shows 1 Hz in row N"),
+                (["1e999", "--row", "2"], None, 1, text_table(rows(3000)), "1e999: " + harmonic),
+                (["3000.4"], None, 1, text_table(rows(3000)), "3000.4: " + FUNDAMENTAL),
+                (
+                    ["440", "5000", "880"],
+                    None,
+                    1,
+                    "\n".join(text_table(rows(f)) for f in (440, 3000, 880)),
+                    "wavelength-table: 5000: " + FUNDAMENTAL + "\n"
+                    "wavelength-table: 5000: the dialog shows 3000 Hz in row N\n",
+                ),
+                (
+                    ["-", "-f", "csv"],
+                    b"100\n5000\n",
+                    1,
+                    csv_text([rows(100), rows(3000)]),
+                    "wavelength-table: standard input, line 2: 5000: " + FUNDAMENTAL + "\n",
                 ),
                 # The dialog's reading of any text: its first 19 characters, a leading number, else 0.
                 (["--as-typed", "440Hz"], None, 0, text_table(rows(440)), ""),
@@ -208,10 +268,12 @@ class Runs(unittest.TestCase):
             "+-5",
             "\uff14\uff14\uff10",
         ]
-        cases = [([text], None, 2, "", "not a frequency: ") for text in bad_frequencies]
+        cases = [([text], None, 2, "", ": not a frequency (see") for text in bad_frequencies]
         cases += [
-            (["440", "abc"], None, 2, "", "not a frequency: 'abc'"),  # none printed, not even 440
-            (["\x1b[31m"], None, 2, "", "'\\x1b[31m'"),  # shown, never sent to the terminal
+            (["440", "abc"], None, 2, "", " abc: not a frequency"),  # none printed, not even 440
+            (["\x1b[31m"], None, 2, "", " \\x1b[31m: not"),  # shown, never sent to the terminal
+            ([""], None, 2, "", " '': not a frequency"),
+            ([" 440"], None, 2, "", " \\x20440: not a frequency"),
             (["--frobnicate"], None, 2, "", "unknown option '--frobnicate'"),
             (["-x"], None, 2, "", "unknown option '-x'"),
             (["--s", "5"], None, 2, "", "ambiguous option '--s'"),
@@ -219,8 +281,17 @@ class Runs(unittest.TestCase):
             (["--row"], None, 2, "", "--row needs a value"),
             (["--row", "9"], None, 2, "", "--row takes a row from 1 to 8, not '9'"),
             (["-r", "x"], None, 2, "", "--row takes a row from 1 to 8"),
-            (["--unit", "yards"], None, 2, "", "--unit takes feet, inches"),
+            (["--unit", "yards"], None, 2, "", "--unit takes feet (ft), inches (in)"),
             (["--format=xml"], None, 2, "", "--format takes text, csv"),
+            (
+                ["--format=j"],
+                None,
+                2,
+                "",
+                "--format takes text, csv, markdown, json or jsonl, not 'j'",
+            ),
+            (["--unit", "mt"], None, 2, "", "--unit takes feet (ft), inches (in), meters (m),"),
+            (["--unit="], None, 2, "", "--unit takes feet (ft)"),
             (["--samples", "100"], None, 2, "", "--samples takes a rate"),
             (["--samples", "44100.5"], None, 2, "", "--samples takes a rate"),
             (["-", "-"], None, 2, "", "standard input (-) can be read only once"),
@@ -262,10 +333,10 @@ class Runs(unittest.TestCase):
                     b"440\n\n880\n",
                     2,
                     text_table(rows(440)),
-                    "standard input, line 2: not a frequency: ''",
+                    "wavelength-table: standard input, line 2: '': not a frequency",
                 ),
-                (["-"], b"44\x000\n", 2, "", "line 1: not a frequency: '44\\x000'"),
-                (["-"], b"5" + b"0" * 100000 + b"\n", 2, "", "line 1: not a frequency: '5000"),
+                (["-"], b"44\x000\n", 2, "", "line 1: 44\\x000: not a frequency"),
+                (["-"], b"5" + b"0" * 100000 + b"\n", 2, "", "line 1: 5" + "0" * 39 + "...: not"),
             ]
         )
 
@@ -280,23 +351,44 @@ class Runs(unittest.TestCase):
         runs = {u: POOL.submit(run, "450", "-r", "3", "-u", u, "-f", "json") for u in UNITS}
         for unit in UNITS:
             code, out, _ = runs[unit].result()
-            doc = json.loads(out)
+            (doc,) = json.loads(out)
             self.assertEqual(
-                (doc["unit"], doc["symbol"], doc["fundamental"], doc["lengths"]),
-                (unit, SYMBOLS[unit], 150, "dialog"),
+                (doc["unit"], doc["symbol"], doc["fundamental"]), (unit, SYMBOLS[unit], 150)
             )
             self.assertEqual(json_rows(doc), expected_json_rows(rows(150), unit))
             self.assertEqual([r["multiplier"] for r in doc["rows"]], list(range(1, 9)))
+            # The speed it states, and how the dialog makes its lengths from it.
             self.assertEqual(doc["speed_of_sound"], {"m_per_s": 344.424, "ft_per_s": 1130})
-        # Several frequencies, or standard input: one JSON array.
-        code, out, _ = run("100", "-", "-f", "json", stdin=b"200\n")
-        docs = json.loads(out)
-        self.assertEqual([d["fundamental"] for d in docs], [100, 200])
-        self.assertEqual(json.loads(run("-", "-f", "json")[1]), [])
+            self.assertEqual(
+                doc["lengths"],
+                {"model": "dialog", "ft_per_s": 1130, "m_per_ft": 0.31, "precision": "single"},
+            )
+        # One shape: an array, whatever the number of tables and wherever
+        # they come from; JSON Lines the same tables, one a line.
+        shapes = {
+            "one": POOL.submit(run, "100", "-f", "json"),
+            "two": POOL.submit(run, "100", "200", "-f", "json"),
+            "standard input": POOL.submit(run, "-", "-f", "json", stdin=b"100\n"),
+            "none": POOL.submit(run, "-", "-f", "json"),
+            "lines": POOL.submit(run, "100", "-", "--format=jsonl", stdin=b"200\n"),
+            "no lines": POOL.submit(run, "-", "-f", "jsonl"),
+        }
+        shapes = {what: done.result() for what, done in shapes.items()}
+        fundamentals = {
+            what: [d["fundamental"] for d in json.loads(out)]
+            for what, (_, out, _) in shapes.items()
+            if what not in ("lines", "no lines")
+        }
+        self.assertEqual(
+            fundamentals, {"one": [100], "two": [100, 200], "standard input": [100], "none": []}
+        )
+        lines = shapes["lines"][1].splitlines()
+        self.assertEqual([json.loads(line) for line in lines], json.loads(shapes["two"][1]))
+        self.assertEqual(shapes["no lines"][:2], (0, ""))
         # Samples, rounded half away from zero from the delay the dialog
         # shows unrounded: the half wave's 5650 * 0.00088495575 ms is
         # 4.99999998 ms, so 220.4999992 samples at 44.1 kHz: 220.
-        doc = json.loads(run("100", "-u", "delay", "-s", "44100", "-f", "json")[1])
+        (doc,) = json.loads(run("100", "-u", "delay", "-s", "44100", "-f", "json")[1])
         self.assertEqual(doc["sample_rate"], 44100)
         first = doc["rows"][0]
         self.assertEqual(
@@ -304,34 +396,139 @@ class Runs(unittest.TestCase):
             (441, 220, 110),
         )
 
+    def test_each_table_reaches_a_reader_that_waits_for_it(self):
+        """A coprocess sends one line and waits for its table before the next."""
+        first = {
+            "text": text_table(rows(100)),
+            "markdown": markdown_table(rows(100)),
+            "csv": csv_heading() + "\r\n" + "\r\n".join(csv_lines(rows(100))) + "\r\n",
+            "json": "[\n  {",
+            "jsonl": None,  # one whole line
+        }
+        for form, expected in first.items():
+            with self.subTest(format=form):
+                tool = subprocess.Popen(
+                    RUNNER + [TOOL, "-", "-f", form],
+                    stdin=subprocess.PIPE,
+                    stdout=subprocess.PIPE,
+                    stderr=subprocess.PIPE,
+                )
+                try:
+                    tool.stdin.write(b"100\n")
+                    tool.stdin.flush()
+                    seen = b""
+                    end = time.monotonic() + 60
+                    while time.monotonic() < end:
+                        text = seen.decode()
+                        if (expected and text.startswith(expected)) or (
+                            expected is None and text.endswith("\n")
+                        ):
+                            break
+                        ready, _, _ = select.select([tool.stdout], [], [], 1)
+                        if ready:
+                            chunk = os.read(tool.stdout.fileno(), 65536)
+                            if not chunk:
+                                break
+                            seen += chunk
+                    text = seen.decode()
+                    if expected is None:
+                        self.assertEqual(json.loads(text)["fundamental"], 100, text)
+                    else:
+                        self.assertTrue(
+                            text.startswith(expected),
+                            f"with the input still open, expected the first table, saw {text!r}",
+                        )
+                finally:
+                    tool.communicate(timeout=60)
+
     def test_the_air_of_the_room(self):
+        def table(*args):
+            """The one JSON table of a run that must print it as asked."""
+            code, out, err = run(*args, "-f", "json")
+            self.assertEqual((code, err), (0, ""), args)
+            (doc,) = json.loads(out)
+            return doc
+
         def quarter_wave(*args):
-            doc = json.loads(run("63", "-u", "meters", "-f", "json", *args)[1])
+            doc = table("63", "-u", "meters", *args)
             return doc["rows"][0]["quarter"], doc
 
         # Outdoors at 5 and 35 C the quarter wave of 63 Hz is 1.33 and 1.40 m,
         # against 1.37 at the dialog's 1130 ft/s (1.390 with its 0.31 m to the foot).
         self.assertEqual(quarter_wave()[0], 1.390)
-        self.assertEqual(quarter_wave("-c", "1130ft/s")[0], 1.367)
+        self.assertEqual(quarter_wave("-c", "1130ft/s")[0], 1130 * FOOT / (63 * 4))
         self.assertEqual(round(quarter_wave("-t", "5")[0], 2), 1.33)
         self.assertEqual(round(quarter_wave("-t", "35")[0], 2), 1.40)
         value, doc = quarter_wave("--temperature=20")
-        self.assertEqual((doc["lengths"], doc["air"]), ("si", {"celsius": 20}))
-        self.assertAlmostEqual(doc["speed_of_sound"]["m_per_s"], 343.2, delta=0.05)
-        self.assertAlmostEqual(value, doc["speed_of_sound"]["m_per_s"] / 63 / 4, delta=0.0005)
+        speed = doc["speed_of_sound"]["m_per_s"]
+        self.assertEqual(doc["air"], {"celsius": 20})
+        self.assertEqual(
+            doc["lengths"],
+            {"model": "si", "m_per_s": speed, "m_per_ft": 0.3048, "precision": "double"},
+        )
+        self.assertEqual(doc["speed_of_sound"]["ft_per_s"], speed / FOOT)
+        self.assertAlmostEqual(speed, 343.2, delta=0.05)
+        self.assertEqual(value, speed / (63 * 4))  # the double itself
         value, doc = quarter_wave("-t", "20", "-H", "50", "-P", "90")
         self.assertEqual(doc["air"], {"celsius": 20, "humidity_percent": 50, "kilopascals": 90})
-        # The dialog's speed in SI lengths, and a speed in ft/s.
-        code, out, _ = run("1", "-u", "inches", "-c", "1130ft/s", "-f", "csv")
-        self.assertEqual(out.split("\r\n")[1], "1,N,1,13560.000,6780.000,3390.000")
         _, doc = quarter_wave("--speed", "343m/s")
-        self.assertEqual((doc["lengths"], "air" in doc), ("si", False))
+        self.assertEqual((doc["lengths"]["m_per_s"], "air" in doc), (343, False))
+        # A frequency is the number given: the wavelengths of notes at 345 m/s
+        # in centimeters, to three figures, as B. H. Suits's table of note
+        # frequencies lists them (Michigan Technological University,
+        # pages.mtu.edu/~suits/notefreqs.html): A0, middle C, A4, C5.
+        notes = {"27.5": 1250, "261.63": 132, "440": 78.4, "523.25": 65.9}
+        done = {f: POOL.submit(run, f, "-c", "345m/s", "-u", "cm", "-f", "json") for f in notes}
+        for frequency, published in notes.items():
+            code, out, err = done[frequency].result()
+            (doc,) = json.loads(out)
+            full = doc["rows"][0]["full"]
+            self.assertEqual((code, err), (0, ""))
+            self.assertEqual(doc["rows"][0]["frequency"], float(frequency))
+            self.assertEqual(float(f"{full:.3g}"), published, f"{frequency} Hz: {full} cm")
+        # At 20 C (dry air, 343.2 m/s, the figure acoustics texts give) the
+        # piano's lowest A, 27.5 Hz, is 12.48 m long, and A4 0.780 m.
+        for frequency, published, decimals in (("27.5", 12.48, 2), ("440", 0.780, 3)):
+            full = table(frequency, "-t", "20", "-u", "m")["rows"][0]["full"]
+            self.assertEqual(round(full, decimals), published, f"{frequency} Hz at 20 C: {full} m")
+        # Typed into row N * 3: that row shows it, the fundamental is a third
+        # of it, every other row a multiple of that.
+        doc = table("10", "-r", "3", "-c", "345m/s")
+        expected = [10 / 3 * m if m != 3 else 10 for m in range(1, 9)]
+        self.assertEqual([r["frequency"] for r in doc["rows"]], expected)
+        self.assertEqual(doc["fundamental"], 10 / 3)
+        self.assertEqual(doc["rows"][0]["full"], 345 / (10 / 3) / FOOT)
+        # The text table writes frequencies to thousandths, without the
+        # zeros that end them; its lengths stay rounded for people.
+        code, out, _ = run("10", "-r", "3", "-c", "345m/s")
+        self.assertEqual(
+            [line[7:16].strip() for line in out.splitlines()[3:]],
+            ["3.333", "6.667", "10", "13.333", "16.667", "20", "23.333", "26.667"],
+        )
+        self.assertIn(" %.3f ft " % (345 / (10 / 3) / FOOT), out.splitlines()[3])
+        # CSV carries the doubles: the shortest texts that read back to them.
+        code, out, _ = run("3000", "-t", "20", "-u", "m", "-f", "csv")
+        self.assertEqual(
+            out.split("\r\n")[8],
+            "3000,N * 8,24000," + ",".join(shortest(speed / (24000 * d)) for d in (1, 2, 4)),
+        )
+        code, out, _ = run("1", "-u", "inches", "-c", "1130ft/s", "-f", "csv")
+        inches = [shortest(1130 * FOOT / d / FOOT * 12) for d in (1, 2, 4)]
+        self.assertEqual(out.split("\r\n")[1], "1,N,1," + ",".join(inches))
+        # The range stays the dialog's: clamped, with its message, exit 1.
+        self.check_runs(
+            [
+                (["5000", "-t", "20", "-f", "csv"], None, 1, None, "5000: " + FUNDAMENTAL + "\n"),
+                (["0.5", "-c", "343m/s", "-f", "csv"], None, 1, None, "0.5: " + FUNDAMENTAL + "\n"),
+                (["27.5", "-t", "20", "-f", "csv"], None, 0, None, ""),
+            ]
+        )
         # A delay is a period in any air.
         delays = [
-            json.loads(run("3", "-u", "delay", "-f", "json", *a)[1])["rows"][0]["full"]
+            table("3", "-u", "delay", *a)["rows"][0]["full"]
             for a in ([], ["-t", "-40"], ["-c", "200m/s"])
         ]
-        self.assertEqual(delays, [333.333] * 3)
+        self.assertEqual(delays, [333.333, 1000 / 3, 1000 / 3])
         # The text formats say the speed above the table.
         code, out, _ = run("-t", "20", "-H", "50")
         self.assertEqual(code, 0)
