@@ -4,6 +4,7 @@
 #include "option_table.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -24,6 +25,22 @@ void printValues(const OptionSpec& spec) {
     }
 }
 
+// "-u | --u | --un | --uni | --unit": the option's short name, and each
+// prefix of its long one that names it alone, as the tool takes them.
+void printNames(const OptionSpec& spec) {
+    std::printf("-%c", spec.letter);
+    const std::size_t length = std::strlen(spec.name);
+    for (std::size_t prefix = 1; prefix <= length; ++prefix) {
+        int matches = 0;
+        for (const OptionSpec& other : kOptionTable) {
+            matches += std::strncmp(other.name, spec.name, prefix) == 0;
+        }
+        if (matches == 1) {
+            std::printf(" | --%.*s", static_cast<int>(prefix), spec.name);
+        }
+    }
+}
+
 } // namespace
 
 int main() {
@@ -33,6 +50,10 @@ int main() {
                 "    local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}\n"
                 "    local option=$prev prefix= values\n"
                 "    COMPREPLY=()\n"
+                "    local word\n"
+                "    for word in \"${COMP_WORDS[@]:1:COMP_CWORD-1}\"; do\n"
+                "        [[ $word == -- ]] && return # after it, only frequencies\n"
+                "    done\n"
                 "    # bash splits --unit=me into --unit, = and me; where = is no word\n"
                 "    # break, the word is --unit=me, and each value is offered with --unit=.\n"
                 "    if [[ $cur == = ]]; then\n"
@@ -45,7 +66,9 @@ int main() {
                 "    case $option in\n");
     for (const OptionSpec& spec : kOptionTable) {
         if (spec.value != Value::none) {
-            std::printf("    -%c | --%s) values=\"", spec.letter, spec.name);
+            std::printf("    ");
+            printNames(spec);
+            std::printf(") values=\"");
             printValues(spec);
             std::printf("\" ;;\n");
         }

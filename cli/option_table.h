@@ -59,8 +59,9 @@ inline constexpr OptionSpec kOptionTable[] = {
      "also each delay in whole samples at RATE hertz\n(@), rounded half away from zero",
      kSampleRates},
     {"as-typed", 'a', Value::none, nullptr, 0, 0, nullptr, nullptr, 0, nullptr,
-     "read each frequency as the dialog reads a box: its\n"
-     "first 19 characters, a leading number, else 0",
+     "read and store each frequency as the dialog does,\n"
+     "in any air: its first 19 characters, a leading\n"
+     "number, else 0 (status 1 only for a clamp)",
      nullptr},
     {"temperature", 't', Value::number, "C", wl::kDryMinCelsius, wl::kDryMaxCelsius, nullptr,
      nullptr, 0, "degrees Celsius from @",

@@ -33,15 +33,16 @@ constexpr char kUsageEnd[] =
     "Without -t, -H, -P or -c the lengths are the dialog's: at 1130 ft/s, worked\n"
     "in single precision, with 0.31 m to the foot (not 0.3048), so that 1 Hz in\n"
     "inches reads 13560.001 in, and the dialog stores whole hertz. With any of\n"
-    "them a frequency is the number given, and the lengths are worked in double\n"
-    "precision with the international foot of 0.3048 m: -c 1130ft/s gives the\n"
-    "dialog's speed in SI lengths. A delay is the same in any air: the time of\n"
-    "the wavelength is one period.\n"
+    "them (and no -a) a frequency is the number given, and the lengths are\n"
+    "worked in double precision with the international foot of 0.3048 m:\n"
+    "-c 1130ft/s gives the dialog's speed in SI lengths. A delay is the same in\n"
+    "any air: the time of the wavelength is one period.\n"
     "\n"
     "Exit status: 0; 1 when a table shows another frequency than the one given\n"
-    "(clamped, or cut to the dialog's whole hertz; its table is still printed);\n"
-    "2 for a usage error (nothing printed for a bad argument, and nothing after a\n"
-    "bad line of standard input); 3 when standard output could not be written;\n"
+    "(clamped; or, without -a, stored otherwise by the dialog), its table still\n"
+    "printed;\n"
+    "2 for a usage error (nothing printed for a bad argument, and no table after\n"
+    "a bad line of standard input); 3 when standard output could not be written;\n"
     "4 when standard input could not be read.\n";
 
 // Where --help's texts begin.
@@ -89,7 +90,7 @@ void printHelp() {
         const char* line = help.text;
         for (bool first = true; *line != '\0'; first = false) {
             const int lineLength = static_cast<int>(std::strcspn(line, "\n"));
-            const bool apart = length + 1 > kHelpColumn;
+            const bool apart = length + 2 > kHelpColumn; // two spaces at least
             if (first && !apart) {
                 std::printf("%-*s%.*s\n", kHelpColumn, names, lineLength, line);
             } else {
@@ -245,18 +246,20 @@ int badOption(const char* argument, int shortName) {
 }
 
 int badValue(const OptionSpec& spec, const char* value) {
-    char message[320];
-    std::snprintf(message, sizeof message, "--%s takes %s, not '%%s'", spec.name,
-                  filled(spec.takes, spec).text);
-    return usageError(message, shown(value, static_cast<int>(std::strlen(value))).text);
+    char takes[320];
+    std::snprintf(takes, sizeof takes, "--%s takes %s", spec.name, filled(spec.takes, spec).text);
+    return usageError("%s, not '%s'", takes,
+                      shown(value, static_cast<int>(std::strlen(value))).text);
 }
 
-struct Given {
+// Which of the air's options were given; the temperature as its text.
+struct AirGiven {
     bool temperature = false, humidity = false, pressure = false, speed = false;
+    const char* celsius = "";
 };
 
 // The air from the options given, or a usage error.
-int settleAir(const Given& given, Air& air) {
+int settleAir(const AirGiven& given, Air& air) {
     if (given.speed && (given.temperature || given.humidity || given.pressure)) {
         return usageError("--speed gives the speed itself: no --temperature, --humidity or"
                           " --pressure with it");
@@ -264,15 +267,15 @@ int settleAir(const Given& given, Air& air) {
     if ((given.humidity || given.pressure) && !given.temperature) {
         return usageError("--humidity and --pressure need --temperature");
     }
-    char value[32];
     if (given.humidity || given.pressure) {
         air.model = AirModel::humid;
         if (!within(air.celsius, wl::kHumidMinCelsius, wl::kHumidMaxCelsius)) {
             char holds[64];
-            std::snprintf(value, sizeof value, "%g", air.celsius);
             std::snprintf(holds, sizeof holds, "from %g to %g C only", wl::kHumidMinCelsius,
                           wl::kHumidMaxCelsius);
-            return usageError("--temperature %s: the humid-air equation holds %s", value, holds);
+            return usageError(
+                "--temperature %s: the humid-air equation holds %s",
+                shown(given.celsius, static_cast<int>(std::strlen(given.celsius))).text, holds);
         }
         air.metersPerSecond = wl::humidAirSpeed(air.celsius, air.humidityPercent, air.kilopascals);
     } else if (given.temperature) {
@@ -317,7 +320,7 @@ Reading readValue(const OptionSpec& spec, const char* value) {
     return r;
 }
 
-int takeValue(int letter, const char* value, Options& options, Given& given) {
+int takeValue(int letter, const char* value, Options& options, AirGiven& given) {
     const OptionSpec* spec = optionOf(static_cast<char>(letter));
     if (spec == nullptr) {
         return usageError("unknown option");
@@ -343,6 +346,7 @@ int takeValue(int letter, const char* value, Options& options, Given& given) {
     case 't':
         air.celsius = r.number;
         given.temperature = true;
+        given.celsius = value;
         break;
     case 'H':
         air.humidityPercent = r.number;
@@ -367,10 +371,6 @@ int takeValue(int letter, const char* value, Options& options, Given& given) {
 Shown shown(const char* text, int length) {
     Shown s;
     int at = 0;
-    if (length == 0) {
-        std::snprintf(s.text, sizeof s.text, "''");
-        return s;
-    }
     for (int i = 0; i < length && i < 40; ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         const bool printable = c >= 0x20 && c < 0x7f && c != '\'' && c != '\\';
@@ -401,7 +401,7 @@ int parseCommandLine(int argc, char** argv, Options& options) {
     int count = 0;
     const auto keep = [&](char* frequency) { argv[1 + count++] = frequency; };
     static const GetoptTables tables = getoptTables();
-    Given given;
+    AirGiven given;
     opterr = 0;
     for (;;) {
         // A negative number is a frequency, not an option; so is "-", which

@@ -54,7 +54,7 @@ inline bool asGiven(const Options& options) {
 int parseCommandLine(int argc, char** argv, Options& options);
 
 // The text, cut short and with every byte but printable ASCII as \xNN (a
-// space too at either end, and an empty text as ''), for a message.
+// space too at either end), for a message.
 struct Shown {
     char text[4 * 40 + 4];
 };

@@ -15,8 +15,7 @@ namespace {
 
 constexpr const char* kCellNames[] = {"full wave length", "1/2 wave length", "1/4 wave length"};
 constexpr const char* kSampleNames[] = {"full samples", "1/2 samples", "1/4 samples"};
-// The columns of the machine-readable formats, and the symbol their numbers
-// are in, by unit.
+// The columns of the machine-readable formats.
 constexpr const char* kColumnNames[] = {"full", "half", "quarter"};
 
 bool isDelay(const Options& options) {

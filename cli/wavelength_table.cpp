@@ -65,14 +65,14 @@ struct Input {
 };
 
 // A line of standard input: its first characters, and what the rest held.
-struct Line {
+struct InputLine {
     char text[64];
     int length = 0; // of the whole line, without its line end
     bool hasNul = false;
 };
 
 // Reads one line, "\n" or "\r\n" ending it; false at the end of the input.
-bool readLine(Input& in, Line& line) {
+bool readLine(Input& in, InputLine& line) {
     line.length = 0;
     line.hasNul = false;
     int c = 0;
@@ -137,7 +137,7 @@ void name(const Given& given) {
     if (given.line > 0) {
         std::fprintf(stderr, "standard input, line %ld: ", given.line);
     }
-    std::fprintf(stderr, "%s: ", shown(given.text, given.length).text);
+    std::fprintf(stderr, "%s: ", given.length > 0 ? shown(given.text, given.length).text : "''");
 }
 
 int notAFrequency(const Given& given) {
@@ -207,7 +207,7 @@ int finish(int status) {
 // The frequencies of standard input, one a line, each checked as it comes.
 int readStandardInput(Run& run) {
     static Input in;
-    Line line;
+    InputLine line;
     for (long number = 1; readLine(in, line); ++number) {
         const Given given{line.text, line.length, number};
         double value = 0;
@@ -302,6 +302,7 @@ int main(int argc, char** argv) {
         if (std::strcmp(text, "-") == 0) {
             const int status = readStandardInput(run);
             if (status >= 0) {
+                printEnd(options, run.tables); // a JSON array stays whole
                 return finish(status);
             }
             continue;

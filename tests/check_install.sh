@@ -52,6 +52,8 @@ completes "json jsonl" --format = js
 completes "44100 48000" --samples 4
 completes "1 2 3 4 5 6 7 8" --row ""
 completes "" 440
+completes "meters" --un m
+completes "" -- --r
 for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" EXAMPLES; do
     grep -q "^$section" <<<"$rendered" || fail "the manual page has no $section section"
 done

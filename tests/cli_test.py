@@ -291,7 +291,20 @@ class Runs(unittest.TestCase):
                 "--format takes text, csv, markdown, json or jsonl, not 'j'",
             ),
             (["--unit", "mt"], None, 2, "", "--unit takes feet (ft), inches (in), meters (m),"),
-            (["--unit="], None, 2, "", "--unit takes feet (ft)"),
+            (
+                ["--unit="],
+                None,
+                2,
+                "",
+                "--unit takes feet (ft), inches (in), meters (m), centimeters (cm) or delay (ms), not ''",
+            ),
+            (
+                ["-t", "30.0000001", "-H", "50"],
+                None,
+                2,
+                "",
+                "--temperature 30.0000001: the humid-air",
+            ),
             (["--samples", "100"], None, 2, "", "--samples takes a rate"),
             (["--samples", "44100.5"], None, 2, "", "--samples takes a rate"),
             (["-", "-"], None, 2, "", "standard input (-) can be read only once"),
@@ -336,6 +349,14 @@ class Runs(unittest.TestCase):
                     "wavelength-table: standard input, line 2: '': not a frequency",
                 ),
                 (["-"], b"44\x000\n", 2, "", "line 1: 44\\x000: not a frequency"),
+                # JSON stays one array, closed after the tables before the bad line.
+                (
+                    ["-", "-f", "json"],
+                    b"100\nx\n",
+                    2,
+                    run("100", "-f", "json")[1],
+                    "line 2: x: not",
+                ),
                 (["-"], b"5" + b"0" * 100000 + b"\n", 2, "", "line 1: 5" + "0" * 39 + "...: not"),
             ]
         )
@@ -402,7 +423,7 @@ class Runs(unittest.TestCase):
             "text": text_table(rows(100)),
             "markdown": markdown_table(rows(100)),
             "csv": csv_heading() + "\r\n" + "\r\n".join(csv_lines(rows(100))) + "\r\n",
-            "json": "[\n  {",
+            "json": run("100", "-f", "json")[1][: -len("\n]\n")],  # all but the array's end
             "jsonl": None,  # one whole line
         }
         for form, expected in first.items():
