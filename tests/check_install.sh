@@ -28,6 +28,8 @@ page=$prefix/share/man/man1/wavelength-table.1.gz
 warnings=$( { zcat "$page" | groff -ww -z -man; MANWIDTH=80 man --warnings -l "$page" >/dev/null; } 2>&1)
 [ -z "$warnings" ] || fail "the manual page renders with warnings: $warnings"
 rendered=$(MANWIDTH=80 man -l "$page" 2>/dev/null)
+wide=$(awk 'length > 80' <<<"$rendered")
+[ -z "$wide" ] || fail "the manual page has lines wider than 80 columns: $wide"
 # Each option --help lists has an entry of its own under OPTIONS, with its short form.
 options_section=$(sed -n '/^OPTIONS/,/^[A-Z]/p' <<<"$rendered")
 completion=$(bash -c ". '$prefix/share/bash-completion/completions/wavelength-table';
