@@ -162,5 +162,58 @@ TEST(DialogSetting, AFreshDialogShowsWhatTheSettingWasTakenFrom) {
     }
 }
 
+// The page's start: a dialog that already shows the start state (the page
+// carries what onInit wrote) is taken over without a write, so that what
+// was typed before is kept, and from then on every event ends in the same
+// controls as in the dialog onInit started.
+TEST(DialogSetting, ADialogShowingTheStartStateIsTakenOverAsIfStarted) {
+    std::mt19937 random(20261225);
+    for (int trial = 0; trial < 100; ++trial) {
+        FakeDialog started;
+        DialogController controller;
+        controller.onInit(started.handle());
+        // Typed into a box before the takeover, and left after it.
+        const int box = kRowControls[trial % kRowCount].frequency;
+        const std::string typed = std::to_string(random() % 30000);
+        FakeDialog shown = started;
+        shown.control(box).text = typed;
+        DialogController takenOver;
+        takenOver.onInitShown(shown.handle());
+        ASSERT_EQ(shown.control(box).text, typed) << "trial " << trial;
+        started.control(box).text = typed;
+        for (int id = kFirstControlId; id <= kLastControlId; ++id) {
+            ASSERT_EQ(shown.control(id), started.control(id)) << "control " << id << " at start";
+        }
+        FakeUser users[] = {{started, controller}, {shown, takenOver}};
+        for (FakeUser& user : users) {
+            user.typeAndLeave(box, typed);
+        }
+        for (int event = 0; event < 4; ++event) {
+            const auto what = random() % 3, value = random();
+            for (FakeUser& user : users) {
+                switch (what) {
+                case 0:
+                    user.dragTo(1 + static_cast<int>(value % 3000));
+                    break;
+                case 1:
+                    user.click(kUnitToggles[value % kUnitCount].id);
+                    break;
+                default: {
+                    const int k = static_cast<int>(value % kRowCount);
+                    user.typeAndLeave(kRowControls[k].frequency,
+                                      std::to_string(value % (3000 * (k + 1) + 1)));
+                }
+                }
+            }
+            for (int id = kFirstControlId; id <= kLastControlId; ++id) {
+                ASSERT_EQ(shown.control(id), started.control(id))
+                    << "control " << id << ", trial " << trial << ", event " << event;
+            }
+            ASSERT_EQ(textOf(takenOver.setting()), textOf(controller.setting()))
+                << "trial " << trial;
+        }
+    }
+}
+
 } // namespace
 } // namespace wl

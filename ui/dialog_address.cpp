@@ -1,6 +1,7 @@
-// The controller's side of the page's address (web/web_main.cpp): the
-// setting it shows, and a setting to show. A file of its own, so that the
-// exe, which has no address, links none of it.
+// The controller's side of the page (web/web_main.cpp): the setting its
+// address shows, a setting to show, and the start on a page that shows the
+// start state already. A file of its own, so that the exe, which has no
+// address, links none of it.
 #include "dialog_controller.h"
 #include "dialog_layout.h"
 #include "dialog_setting.h"
@@ -17,6 +18,11 @@ void DialogController::showSetting(const Setting& setting) {
         surface::setChecked(dialog, toggle.id, toggle.unit == setting.unit);
     }
     refresh();
+}
+
+void DialogController::onInitShown(WindowHandle dialogWindow) {
+    dialog = dialogWindow;
+    table.initialise();
 }
 
 } // namespace wl

@@ -29,10 +29,15 @@ struct DialogController {
 
     // The page's address: the setting shown, and a setting to show (its
     // table re-derived from the start table, its unit's toggle alone
-    // pressed). In dialog_address.cpp, so that the exe, which has no
-    // address, links none of it.
+    // pressed). In dialog_address.cpp with the page's own start, so that
+    // the exe links none of it.
     Setting setting() const;
     void showSetting(const Setting& setting);
+    // onInit for a dialog that already shows the start state, as the page
+    // does (its build wrote in what onInit writes): the same state, taken
+    // over without a write, so that nothing typed or clicked meanwhile is
+    // overwritten.
+    void onInitShown(WindowHandle dialogWindow);
 
   private:
     void selectUnit(int id);
