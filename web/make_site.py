@@ -13,7 +13,9 @@ exactly what the page runs.
 
 The program goes in as base64: the module emcc linked, with only what the
 page's script calls kept (Binaryen's wasm-metadce, then wasm-opt -Os);
-its imports must be exactly the page's operations.
+its imports must be exactly the page's operations. The controls carry the
+start state as that module writes it (run under node by start_state.js),
+so that the page shows it before the program runs.
 
     make_site.py SHELL.html PROGRAM.wasm VERSION OUT.html SITE_DIR"""
 import base64
@@ -108,6 +110,49 @@ def trimmed(program):
         return out.read_bytes()
 
 
+def with_attribute(page, control, name, value):
+    """The page with the control's opening tag given name="value"."""
+    tag = re.compile(rf'<[a-z]+ data-control="{control}"[^>]*>')
+    found = tag.search(page)
+    if not found:
+        sys.exit(f"make_site.py: the start state writes control {control}, which the page lacks")
+    attribute = f'{name}="{html.escape(str(value))}"'
+    old = found.group(0)
+    new, replaced = re.subn(rf'\b{name}="[^"]*"', lambda _: attribute, old)
+    if not replaced:
+        new = old.replace(f'data-control="{control}"', f'data-control="{control}" {attribute}')
+    return page[: found.start()] + new + page[found.end() :]
+
+
+def with_start_state(page, module):
+    """The page with its controls showing what the module's start writes:
+    the boxes' texts, the toggles pressed or not, the slider's range and
+    position."""
+    with tempfile.TemporaryDirectory() as scratch:
+        program = Path(scratch) / "program.wasm"
+        program.write_bytes(module)
+        node = shutil.which("node") or "/usr/bin/node"
+        shown = json.loads(
+            subprocess.run(
+                [node, str(HERE / "start_state.js"), str(program)],
+                check=True,
+                stdout=subprocess.PIPE,
+                text=True,
+            ).stdout
+        )
+    for control, text in shown["texts"].items():
+        page = with_attribute(page, control, "value", text)
+    for control, pressed in shown["pressed"].items():
+        page = with_attribute(page, control, "aria-pressed", str(pressed).lower())
+    for control, slider in shown["sliders"].items():
+        for name, value in zip(
+            ("aria-valuemin", "aria-valuemax", "aria-valuenow"),
+            (slider[k] for k in ("minimum", "maximum", "position")),
+        ):
+            page = with_attribute(page, control, name, value)
+    return page
+
+
 def digest(data):
     return base64.b64encode(hashlib.sha256(data).digest()).decode("ascii")
 
@@ -183,11 +228,13 @@ def manifest(page):
 def main():
     shell, program, version = sys.argv[1:4]
     out_page, site = Path(sys.argv[4]), Path(sys.argv[5])
-    page = (
+    module = trimmed(program)
+    page = with_start_state(
         Path(shell)
         .read_text(encoding="utf-8")
         .replace("@VERSION@", version)
-        .replace("@PROGRAM@", base64.b64encode(trimmed(program)).decode("ascii"))
+        .replace("@PROGRAM@", base64.b64encode(module).decode("ascii")),
+        module,
     )
     register = (HERE / "register_worker.js").read_text(encoding="utf-8").rstrip("\n")
     single = page.replace("  <!-- @APP_LINKS@ -->\n", "").replace("  <!-- @APP_SCRIPT@ -->\n", "")

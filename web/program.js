@@ -79,8 +79,22 @@ function startProgram(base64, dialog) {
   }
 }
 
-const program = startProgram(document.getElementById("program").textContent, pageDialog.operations);
-pageDialog.connect(program.call);
-program.call("init");
+// The page shows the start state as it loads (its build wrote in what the
+// program writes at start), so with no fragment in the address the program
+// is compiled and started only when first needed, by the first event that
+// calls it, which it then handles; an address's table is shown at once.
+let program = null;
+const startOnce = (shown) => {
+  if (!program) {
+    program = startProgram(document.getElementById("program").textContent, pageDialog.operations);
+    program.call("init", shown ? 1 : 0);
+    document.documentElement.dataset.programAt = performance.now(); // for the tests
+  }
+  return program;
+};
+pageDialog.connect((...args) => startOnce(true).call(...args));
+if (pageDialog.operations.readAddress() !== "") {
+  startOnce(false);
+}
 document.documentElement.dataset.ready = "true";
 document.documentElement.dataset.readyAt = performance.now(); // for the benchmark

@@ -12,8 +12,16 @@ const kPageRepeatMs = 500; // while the mouse stays down on the channel
 function Trackbar(element, sheet, notify, blocked) {
   const thumb = element.querySelector('[data-part="thumb"]');
   const channel = element.querySelector('[data-part="channel"]');
-  const self = { minimum: 0, maximum: 100, position: 0, page: 20 };
+  // As the page shows it: the markup carries the start state.
+  const attribute = (name) => Number(element.getAttribute(name));
+  const self = {
+    minimum: attribute("aria-valuemin"),
+    maximum: attribute("aria-valuemax"),
+    position: attribute("aria-valuenow"),
+  };
   const range = () => Math.max(self.maximum - self.minimum, 1);
+  const pageOf = () => Math.max(Math.trunc((self.maximum - self.minimum) / 5), 1);
+  self.page = pageOf();
   // The style places the thumb from --fraction in whole pixels, so that
   // drawing it needs no layout; the mouse handling reads the layout.
   // --fraction is a rule of the page's style sheet rather than the thumb's
@@ -21,13 +29,11 @@ function Trackbar(element, sheet, notify, blocked) {
   // half a millisecond, more than all the other writes at start together.
   const thumbLeft = () => thumb.offsetLeft;
   const thumbRule = `[data-control="${element.dataset.control}"] > .thumb`;
-  const place = sheet.insertRule(`${thumbRule} {}`, sheet.cssRules.length);
+  const rule = () => `${thumbRule} { --fraction: ${(self.position - self.minimum) / range()} }`;
+  const place = sheet.insertRule(rule(), sheet.cssRules.length);
   const draw = () => {
     sheet.deleteRule(place);
-    sheet.insertRule(
-      `${thumbRule} { --fraction: ${(self.position - self.minimum) / range()} }`,
-      place,
-    );
+    sheet.insertRule(rule(), place);
     element.setAttribute("aria-valuemin", self.minimum);
     element.setAttribute("aria-valuemax", self.maximum);
     element.setAttribute("aria-valuenow", self.position);
@@ -36,7 +42,7 @@ function Trackbar(element, sheet, notify, blocked) {
   self.setRange = (minimum, maximum) => {
     self.minimum = minimum;
     self.maximum = maximum;
-    self.page = Math.max(Math.trunc((maximum - minimum) / 5), 1);
+    self.page = pageOf();
     self.position = clamp(self.position);
     draw();
   };

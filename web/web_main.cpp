@@ -67,9 +67,19 @@ void noteAddress() {
 
 } // namespace
 
-WL_EXPORT("init") void wl_init() {
-    controller.onInit(kDialog);
+// shown: the page already shows the start state (its build wrote in what
+// this start writes with no fragment), and the address had no fragment when
+// it loaded; it is taken over as it stands, and the address stands for the
+// start state, whatever the event that starts the program has already shown
+// (a clicked toggle pressed).
+WL_EXPORT("init") void wl_init(int shown) {
+    if (shown != 0) {
+        controller.onInitShown(kDialog);
+        wl::writeSetting(wl::Setting{}, addressSetting);
+        return;
+    }
     wl::Setting setting;
+    controller.onInit(kDialog);
     if (addressHolds(setting)) {
         controller.showSetting(setting);
     }

@@ -246,6 +246,11 @@ class Page:
     def history_length(self):
         return self.script("return history.length")
 
+    def program_started(self):
+        """Whether the page's program has started (with the first event it
+        handles, or at once for an address with a fragment)."""
+        return self.script("return 'programAt' in document.documentElement.dataset")
+
     def started(self):
         return self.script(
             "return document.documentElement.dataset.ready === 'true' &&"

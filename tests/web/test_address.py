@@ -133,6 +133,16 @@ class AddressTest(JourneyTest):
         self.check("the address", self.page.url + "#n=440&unit=meters", self.page.address())
         self.page.open_fresh(self.page.url)  # the model of the test case is at the start again
 
+    def test_the_first_event_is_kept_in_the_address(self):
+        # It starts the page's program, while the toggle it clicked already
+        # shows the click: delay, which wins over the feet pressed before.
+        for toggle, fragment in [(DELAY, "#n=100&unit=delay"), (FEET, "#n=100&unit=feet")]:
+            self.page.click(pg.TOGGLES[toggle])
+            self.expect(f"click {pg.TOGGLES[toggle]}", f"a click on toggle {toggle}")
+            self.check(
+                f"the address after toggle {toggle}", self.page.url + fragment, self.page.address()
+            )
+
     def test_the_setting_keeps_the_address_without_new_history(self):
         entries = self.page.history_length()
         meters = pg.TOGGLES[METERS]

@@ -33,6 +33,21 @@ class PageTest(JourneyTest):
         self.check("start: focus on the slider", pg.SLIDER, seen["focus"])
         self.check("title", "Frequency Wave Length Utility", self.page.title())
 
+    def test_input_before_the_program_runs(self):
+        """The page shows the start state as it loads, before its program
+        runs: what is typed, and a key and a click sent at once after the
+        load, come out as the model says, the program started by the first
+        of them that reaches it."""
+        self.type_into(pg.FREQ[1], "440")
+        self.check("the program after a click and typing", False, self.page.program_started())
+        self.page.key("tab")
+        self.page.click(pg.TOGGLES[2])
+        self.model.outcomes("key tab")
+        self.model.ask("take 0")
+        seen = self.expect(f"click {pg.TOGGLES[2]}", "Tab after 440 in N * 2, then meters")
+        self.check("the rows", [str(220 * m) for m in range(1, 9)], seen["freq"])
+        self.check("the program once Tab has left the box", True, self.page.program_started())
+
     def test_slider_drag_and_bounds(self):
         width = self.page.geometry()[0]
         for step, action, what in [

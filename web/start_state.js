@@ -1,0 +1,47 @@
+"use strict";
+// Runs the program under node as a page with no fragment starts it, and
+// prints what it writes into the controls as JSON: make_site.py writes that
+// into the page, so that the page shows the start state as the program
+// writes it before the program runs (program.js starts it when first needed).
+//
+//     node start_state.js PROGRAM.wasm
+const fs = require("fs");
+
+const program = new WebAssembly.Module(fs.readFileSync(process.argv[2]));
+const shown = { texts: {}, pressed: {}, sliders: {} };
+let memory = null;
+const string = (at) => Buffer.from(memory.subarray(at, memory.indexOf(0, at))).toString("utf8");
+const slider = (id) => (shown.sliders[id] ??= { minimum: 0, maximum: 100, position: 0 });
+const start = {
+  set_text: (id, text) => {
+    shown.texts[id] = string(text);
+  },
+  is_checked: (id) => (shown.pressed[id] ? 1 : 0),
+  set_checked: (id, checked) => {
+    shown.pressed[id] = checked !== 0;
+  },
+  set_slider_range: (id, minimum, maximum) => Object.assign(slider(id), { minimum, maximum }),
+  set_slider_position: (id, position) => {
+    slider(id).position = position;
+  },
+  read_address: () => 0, // no fragment
+};
+// The start calls nothing else of the page's.
+const page = {};
+for (const { name } of WebAssembly.Module.imports(program)) {
+  page[name] =
+    start[name] ??
+    (() => {
+      throw new Error(`start_state.js: the start called the page's ${name}`);
+    });
+}
+const entries = new WebAssembly.Instance(program, { page }).exports;
+memory = new Uint8Array(entries.memory.buffer);
+entries._initialize();
+entries.init(0);
+for (const [id, { minimum, maximum, position }] of Object.entries(shown.sliders)) {
+  if (position < minimum || position > maximum) {
+    throw new Error(`start_state.js: slider ${id} at ${position}, outside ${minimum}-${maximum}`);
+  }
+}
+process.stdout.write(JSON.stringify(shown) + "\n");
