@@ -16,9 +16,9 @@ PEAK_WORKING_SET_RATIO = 1.1
 EXE_BYTES = 64 * 1024
 EXE_IMPORTS = {"kernel32.dll", "user32.dll", "comctl32.dll", "msvcrt.dll"}
 
-# The page: its start-up against its static copy, per engine (WebKit's clock
-# ticks in whole milliseconds, so it has none), and its size.
-PAGE_STARTUP_RATIO = {"chromium": 1.15, "firefox": 1.15}
+# The page: its start-up against its static copy, in every engine (trimmed
+# means, so WebKit's whole-millisecond clock reads finer), and its size.
+PAGE_STARTUP_RATIO = 1.10
 PAGE_BYTES = 75 * 1024
 
 # Lighthouse's performance score of the web app.

@@ -1,14 +1,19 @@
 #!/usr/bin/env python3
 """Time from navigation to the start state in each browser engine: the page
 against the same page with the 32 texts written as static HTML and no
-WebAssembly, loaded in turn (A B A B ...), medians and their ratio; and the
-page's size. Prints markdown table rows. Beside them, in the same
-interleaved round, a probed copy of the page (no policy, a clock before the
-program's script and around its parts) gives the program's own start-up,
-from its script's start to the start state, and where that time goes.
+WebAssembly, loaded in turn (each round in a shuffled order), 20 % trimmed
+means and their ratio; and the page's size. The page is ready when it
+shows the start state and its script handles input: the program itself
+starts with the first event that needs it (in that event's task, before
+it handles it), so a second row times the page opened with an address,
+whose table the program shows at once. Beside them, in the same rounds, a
+probed copy of the page (no policy, a clock before the program's script
+and around its parts) times that first event, a click on a toggle, and
+where its time goes. Prints markdown table rows.
 
     page_bench.py PAGE [RUNS [ENGINE ...]]    (engines: chromium firefox webkit)"""
 import os
+import random
 import re
 import statistics
 import sys
@@ -44,9 +49,10 @@ return '<!DOCTYPE html>' + document.documentElement.outerHTML.replace('</body>',
 
 # A clock before the program's script, and around what it does: compiling
 # and instantiating the WebAssembly and decoding it from base64 (by
-# Uint8Array.fromBase64, or atob and the bytes copied out).
+# Uint8Array.fromBase64, or atob and the bytes copied out), and the time
+# spent in the page's operations (the module's imports).
 PROBE = """<script>
-window.wlT = {start: performance.now()};
+window.wlT = {start: performance.now(), page: 0};
 const now = () => performance.now();
 const decode = window.atob, fromBase64 = Uint8Array.fromBase64;
 const Compile = WebAssembly.Module, Instantiate = WebAssembly.Instance;
@@ -56,50 +62,54 @@ if (fromBase64) Uint8Array.fromBase64 = (text) => {
 WebAssembly.Module = function (bytes) {
   wlT.compile = now(); const m = new Compile(bytes); wlT.compiled = now(); return m; };
 WebAssembly.Instance = function (m, imports) {
-  wlT.instantiate = now(); const i = new Instantiate(m, imports);
+  const page = {};
+  for (const [name, f] of Object.entries(imports.page)) {
+    page[name] = (...args) => { const t = now(); const v = f(...args); wlT.page += now() - t; return v; };
+  }
+  wlT.instantiate = now(); const i = new Instantiate(m, { page });
   wlT.instantiated = now(); return i; };
 </script>
 """
+# The first event: a click on a toggle once the page is ready, which starts
+# the program; then the same click again, with the program running.
+FIRST_EVENT = """<script>
+{ const toggle = document.querySelector('button[data-control]:not([aria-pressed="true"])');
+  wlT.event = now(); toggle.click(); wlT.handled = now();
+  wlT.pageBefore = wlT.page; wlT.again = now(); toggle.click(); wlT.againHandled = now(); }
+</script>
+"""
 PHASES = [
-    ("script parse", "start", "first"),
     ("base64", "decode", "compile"),
     ("compile", "compile", "compiled"),
     ("instantiate", "instantiate", "instantiated"),
-    ("start-up handler", "init", "inited"),
-    ("style and layout", "layout", "laid"),
+    ("start", "init", "inited"),
+    ("the click's handling", "inited", "handled"),
+    ("the same click again", "again", "againHandled"),
 ]
+START = 'program.call("init", shown ? 1 : 0);'
+# The start state through the address: the page shows it once the program
+# has run.
+START_ADDRESS = "#n=100&unit=feet"
+
+
+def trimmed_mean(values):
+    """The mean of the values without the lowest and the highest fifth."""
+    values = sorted(values)
+    cut = len(values) // 5
+    return statistics.mean(values[cut : len(values) - cut])
 
 
 def probed(page):
-    """The page's text with the probe in: the program's own start-up is
-    wlT.ready - wlT.start."""
+    """The page's text with the probe in; wlT times the first event."""
     page = re.sub(r'<meta http-equiv="Content-Security-Policy"[^>]*>', "", page)
     program = page.index('<script type="application/wasm" id="program">')
-    script = page.index("<script>", program)
-    page = (
-        page[:program]
-        + PROBE
-        + page[program:script]
-        + "<script>wlT.first = performance.now();"
-        + page[script + 8 :]
+    page = page[:program] + PROBE + page[program:]
+    if START not in page:
+        raise RuntimeError(f"the probe found no {START!r} in the page")
+    page = page.replace(
+        START, f"wlT.init = performance.now(); {START} wlT.inited = performance.now();"
     )
-    for old, new in [
-        (
-            'program.call("init");',
-            'wlT.init = performance.now(); program.call("init");'
-            " wlT.inited = performance.now();",
-        ),
-        (
-            "document.documentElement.dataset.readyAt = performance.now();",
-            "document.documentElement.dataset.readyAt = wlT.ready = performance.now();"
-            " wlT.layout = performance.now(); void document.body.offsetHeight;"
-            " wlT.laid = performance.now();",
-        ),
-    ]:
-        if old not in page:
-            raise RuntimeError(f"the probe found no {old!r} in the page")
-        page = page.replace(old, new)
-    return page
+    return page.replace("</body>", FIRST_EVENT + "</body>")
 
 
 def ready_at(browser, url):
@@ -111,8 +121,9 @@ def ready_at(browser, url):
 
 
 def measure(engine, page_path, runs):
-    """The medians of the page's and its static copy's start-up, in ms, and of
-    the program's own start-up and its phases in the probed copy."""
+    """The trimmed means of the page's, the page's with an address and its
+    static copy's start-up, in ms, and of the first event's phases in the
+    probed copy."""
     browser = pg.start_browser(engine)
     copies = []
     try:
@@ -128,26 +139,33 @@ def measure(engine, page_path, runs):
         urls = {
             "page": "file://" + page_path,
             "static": "file://" + copies[0],
+            "address": "file://" + page_path + START_ADDRESS,
             "probed": "file://" + copies[1],
         }
         times = {name: [] for name in urls}
         probes = []
         for name in urls:  # warm the disk cache for each
             ready_at(browser, urls[name])
+        # Each round in its own order: a load can pay for the one before it
+        # (WebKit collects the last page's garbage in the next one's time).
+        shuffle = random.Random(runs).shuffle
         for _ in range(runs):
-            for name in urls:
+            order = list(urls)
+            shuffle(order)
+            for name in order:
                 times[name].append(ready_at(browser, urls[name]))
                 if name == "probed":
-                    probes.append(browser.script("return wlT"))
-                elif name == "page" and shown() != start_state:
-                    raise RuntimeError(f"{engine}: the page was ready without its start state")
-        program = statistics.median(p["ready"] - p["start"] for p in probes)
-        phases = {what: statistics.median(p[b] - p[a] for p in probes) for what, a, b in PHASES}
+                    probes.append(
+                        pg.wait_until(lambda: browser.script("return wlT.againHandled && wlT"))
+                    )
+                elif name in ("page", "address") and shown() != start_state:
+                    raise RuntimeError(f"{engine}: the {name} was ready without the start state")
+        phases = {what: trimmed_mean([p[b] - p[a] for p in probes]) for what, a, b in PHASES}
+        phases["of which the page's operations"] = trimmed_mean([p["pageBefore"] for p in probes])
         return (
             browser.version,
-            statistics.median(times["page"]),
-            statistics.median(times["static"]),
-            program,
+            {name: trimmed_mean(values) for name, values in times.items()},
+            trimmed_mean([p["handled"] - p["event"] for p in probes]),
             phases,
         )
     finally:
@@ -161,17 +179,23 @@ def main():
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 31
     breakdowns = []
     for engine in sys.argv[3:] or ["chromium"]:
-        version, a, b, program, phases = measure(engine, page_path, runs)
-        ratio = a / b
-        budget = budgets.PAGE_STARTUP_RATIO.get(engine)
-        verdict = "" if budget is None else "ok" if ratio <= budget else "OVER"
+        version, means, first_event, phases = measure(engine, page_path, runs)
+        ratio = means["page"] / means["static"]
+        budget = budgets.PAGE_STARTUP_RATIO
+        verdict = "ok" if ratio <= budget else "OVER"
         print(
-            f"| page start-up in {engine} {version} / static HTML ({runs} each) | {a:.1f} ms vs"
-            f" {b:.1f} ms | {ratio:.2f} | {f'<= {budget}' if budget else ''} | {verdict} |"
+            f"| page start-up in {engine} {version} / static HTML ({runs} each) |"
+            f" {means['page']:.1f} ms vs {means['static']:.1f} ms | {ratio:.2f} | <= {budget} |"
+            f" {verdict} |"
         )
         print(
-            f"| the program's own start-up in {engine} (script start to start state) |"
-            f" {program:.1f} ms |  |  |  |"
+            f"| the same with an address (the program runs at once) / static HTML |"
+            f" {means['address']:.1f} ms vs {means['static']:.1f} ms |"
+            f" {means['address'] / means['static']:.2f} |  |  |"
+        )
+        print(
+            f"| the first event in {engine} (a click; the program starts in it) |"
+            f" {first_event:.1f} ms |  |  |  |"
         )
         breakdowns.append(
             f"{engine}: " + ", ".join(f"{what} {ms:.2f}" for what, ms in phases.items())
@@ -183,7 +207,7 @@ def main():
         f"| wavelength.html size (one file, WebAssembly inline) | {size} bytes"
         f" ({size / 1024:.1f} KiB) |  | <= {limit // 1024} KiB | {verdict} |"
     )
-    print("\nwhere the program's start-up goes (medians, ms):")
+    print("\nthe first event, where its time goes (20 % trimmed means, ms):")
     for line in breakdowns:
         print("  " + line)
 
