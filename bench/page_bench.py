@@ -12,6 +12,8 @@ and around its parts) times that first event, a click on a toggle, and
 where its time goes. Prints markdown table rows.
 
     page_bench.py PAGE [RUNS [ENGINE ...]]    (engines: chromium firefox webkit)"""
+import base64
+import hashlib
 import os
 import random
 import re
@@ -26,8 +28,13 @@ import page as pg  # noqa: E402
 # The started page as static HTML: values as attributes, the thumb's place
 # (a rule the page adds to its style sheet) in the style, the page's own
 # script kept but not the program (the module and the last script, which
-# starts it), and the moment it is ready noted as the real page notes it
-# (by a script of its own, so without the policy that lists the page's).
+# starts it), and the moment it is ready noted as the real page notes it,
+# by a script of its own (READY), which static_page() adds to the policy
+# with the style as it now reads.
+READY = (
+    '<script>document.documentElement.dataset.ready = "true";'
+    "document.documentElement.dataset.readyAt = performance.now();</script>"
+)
 STATIC = """
 for (const input of document.querySelectorAll('#dialog input')) {
   input.setAttribute('value', input.value);
@@ -38,13 +45,27 @@ style.append([...style.sheet.cssRules].filter((r) => r.selectorText?.endsWith('>
 const scripts = document.querySelectorAll('script');
 scripts[scripts.length - 1].remove();
 document.getElementById('program').remove();
-document.querySelector('meta[http-equiv="Content-Security-Policy"]')?.remove();
 document.documentElement.removeAttribute('data-ready');
 document.documentElement.removeAttribute('data-ready-at');
 return '<!DOCTYPE html>' + document.documentElement.outerHTML.replace('</body>',
-  '<script>document.documentElement.dataset.ready = "true";' +
-  'document.documentElement.dataset.readyAt = performance.now();</script></body>');
+  arguments[0] + '</body>');
 """
+
+
+def static_page(browser):
+    """The static copy of the page open in the browser, its policy allowing
+    its own script and style."""
+    text = browser.script(STATIC, READY)
+    for kind in ("script", "style"):
+        bodies = re.findall(rf"<{kind}>(.*?)</{kind}>", text, re.DOTALL)
+        digests = " ".join(
+            "'sha256-" + base64.b64encode(hashlib.sha256(b.encode()).digest()).decode() + "'"
+            for b in bodies
+        )
+        text, found = re.subn(rf"{kind}-src ", lambda _: f"{kind}-src {digests} ", text, count=1)
+        if not found:
+            raise RuntimeError(f"the page's policy has no {kind}-src")
+    return text
 
 
 # A clock before the program's script, and around what it does: compiling
@@ -131,7 +152,10 @@ def measure(engine, page_path, runs):
         page.open()
         shown = lambda: {k: v for k, v in page.shown().items() if k != "focus"}
         start_state = shown()
-        for text in (browser.script(STATIC), probed(open(page_path, encoding="utf-8").read())):
+        source = open(page_path, encoding="utf-8").read()
+        # The page with an address is a copy of its own, so that after the
+        # page it is a new document rather than a fragment's change.
+        for text in (static_page(browser), probed(source), source):
             copy = tempfile.NamedTemporaryFile("w", suffix=".html", delete=False, encoding="utf-8")
             copy.write(text)
             copy.close()
@@ -139,7 +163,7 @@ def measure(engine, page_path, runs):
         urls = {
             "page": "file://" + page_path,
             "static": "file://" + copies[0],
-            "address": "file://" + page_path + START_ADDRESS,
+            "address": "file://" + copies[2] + START_ADDRESS,
             "probed": "file://" + copies[1],
         }
         times = {name: [] for name in urls}
