@@ -11,32 +11,32 @@ namespace {
 using namespace cli;
 
 // The words completion offers for the option's value, or none.
-void printValues(const OptionSpec& spec) {
-    if (spec.offers != nullptr) {
-        std::printf("%s", spec.offers);
-    } else if (spec.value == Value::name) {
-        for (int i = 0; i < spec.nameCount; ++i) {
-            std::printf("%s%s", i > 0 ? " " : "", spec.names[i]);
+void printValues(const OptionEntry& entry) {
+    if (entry.offers != nullptr) {
+        std::printf("%s", entry.offers);
+    } else if (entry.value == Value::name) {
+        for (int i = 0; i < entry.nameCount; ++i) {
+            std::printf("%s%s", i > 0 ? " " : "", entry.names[i]);
         }
-    } else if (spec.value == Value::whole && spec.maximum - spec.minimum < 10) {
-        for (int v = static_cast<int>(spec.minimum); v <= static_cast<int>(spec.maximum); ++v) {
-            std::printf("%s%d", v > static_cast<int>(spec.minimum) ? " " : "", v);
+    } else if (entry.value == Value::whole && entry.maximum - entry.minimum < 10) {
+        for (int v = static_cast<int>(entry.minimum); v <= static_cast<int>(entry.maximum); ++v) {
+            std::printf("%s%d", v > static_cast<int>(entry.minimum) ? " " : "", v);
         }
     }
 }
 
 // "-u | --u | --un | --uni | --unit": the option's short name, and each
 // prefix of its long one that names it alone, as the tool takes them.
-void printNames(const OptionSpec& spec) {
-    std::printf("-%c", spec.letter);
-    const std::size_t length = std::strlen(spec.name);
+void printNames(const OptionEntry& entry) {
+    std::printf("-%c", entry.letter);
+    const std::size_t length = std::strlen(entry.name);
     for (std::size_t prefix = 1; prefix <= length; ++prefix) {
         int matches = 0;
-        for (const OptionSpec& other : kOptionTable) {
-            matches += std::strncmp(other.name, spec.name, prefix) == 0;
+        for (const OptionEntry& other : kOptionTable) {
+            matches += std::strncmp(other.name, entry.name, prefix) == 0;
         }
         if (matches == 1) {
-            std::printf(" | --%.*s", static_cast<int>(prefix), spec.name);
+            std::printf(" | --%.*s", static_cast<int>(prefix), entry.name);
         }
     }
 }
@@ -64,12 +64,12 @@ int main() {
                 "        option=${cur%%%%=*} prefix=${cur%%%%=*}= cur=${cur#*=}\n"
                 "    fi\n"
                 "    case $option in\n");
-    for (const OptionSpec& spec : kOptionTable) {
-        if (spec.value != Value::none) {
+    for (const OptionEntry& entry : kOptionTable) {
+        if (entry.value != Value::none) {
             std::printf("    ");
-            printNames(spec);
+            printNames(entry);
             std::printf(") values=\"");
-            printValues(spec);
+            printValues(entry);
             std::printf("\" ;;\n");
         }
     }

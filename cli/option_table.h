@@ -28,7 +28,7 @@ enum class Value {
     speed,  // a number with m/s or ft/s, within the range in m/s
 };
 
-struct OptionSpec {
+struct OptionEntry {
     const char* name; // the long name
     char letter;      // the short one
     Value value;
@@ -44,7 +44,7 @@ struct OptionSpec {
 
 inline constexpr const char* kSampleRates = "44100 48000 88200 96000 192000";
 
-inline constexpr OptionSpec kOptionTable[] = {
+inline constexpr OptionEntry kOptionTable[] = {
     {"row", 'r', Value::whole, "M", 1, wl::kRowCount, nullptr, nullptr, 0, "a row from @",
      "the row the frequencies are typed into, @ (1 is N)", nullptr},
     {"unit", 'u', Value::name, "UNIT", 0, 0, wl::kUnitNames, kUnitSymbols, wl::kUnitCount,
@@ -84,10 +84,10 @@ inline constexpr OptionSpec kOptionTable[] = {
 constexpr int kOptionCount = sizeof kOptionTable / sizeof kOptionTable[0];
 
 // The option of that letter, or null.
-constexpr const OptionSpec* optionOf(char letter) {
-    for (const OptionSpec& spec : kOptionTable) {
-        if (spec.letter == letter) {
-            return &spec;
+constexpr const OptionEntry* optionOf(char letter) {
+    for (const OptionEntry& entry : kOptionTable) {
+        if (entry.letter == letter) {
+            return &entry;
         }
     }
     return nullptr;

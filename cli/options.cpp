@@ -52,9 +52,9 @@ constexpr int kHelpColumn = 25;
 struct RangeText {
     char text[48];
 };
-RangeText rangeOf(const OptionSpec& spec) {
+RangeText rangeOf(const OptionEntry& entry) {
     RangeText range;
-    std::snprintf(range.text, sizeof range.text, "%g to %g", spec.minimum, spec.maximum);
+    std::snprintf(range.text, sizeof range.text, "%g to %g", entry.minimum, entry.maximum);
     return range;
 }
 
@@ -62,9 +62,9 @@ RangeText rangeOf(const OptionSpec& spec) {
 struct Filled {
     char text[256];
 };
-Filled filled(const char* text, const OptionSpec& spec) {
+Filled filled(const char* text, const OptionEntry& entry) {
     Filled out;
-    const RangeText range = rangeOf(spec);
+    const RangeText range = rangeOf(entry);
     std::size_t at = 0;
     for (const char* c = text; *c != '\0' && at + sizeof range.text < sizeof out.text; ++c) {
         if (*c == '@') {
@@ -81,12 +81,12 @@ Filled filled(const char* text, const OptionSpec& spec) {
 
 void printHelp() {
     std::fputs(kUsageStart, stdout);
-    for (const OptionSpec& spec : kOptionTable) {
+    for (const OptionEntry& entry : kOptionTable) {
         char names[64];
         const int length =
-            std::snprintf(names, sizeof names, "  -%c, --%s%s%s", spec.letter, spec.name,
-                          spec.placeholder ? "=" : "", spec.placeholder ? spec.placeholder : "");
-        const Filled help = filled(spec.help, spec);
+            std::snprintf(names, sizeof names, "  -%c, --%s%s%s", entry.letter, entry.name,
+                          entry.placeholder ? "=" : "", entry.placeholder ? entry.placeholder : "");
+        const Filled help = filled(entry.help, entry);
         const char* line = help.text;
         for (bool first = true; *line != '\0'; first = false) {
             const int lineLength = static_cast<int>(std::strcspn(line, "\n"));
@@ -117,14 +117,14 @@ GetoptTables getoptTables() {
     tables.shortOptions[at++] = '-';
     tables.shortOptions[at++] = ':';
     for (int i = 0; i < kOptionCount; ++i) {
-        const OptionSpec& spec = kOptionTable[i];
-        const bool takesValue = spec.value != Value::none;
-        tables.shortOptions[at++] = spec.letter;
+        const OptionEntry& entry = kOptionTable[i];
+        const bool takesValue = entry.value != Value::none;
+        tables.shortOptions[at++] = entry.letter;
         if (takesValue) {
             tables.shortOptions[at++] = ':';
         }
-        tables.longOptions[i] = {spec.name, takesValue ? required_argument : no_argument, nullptr,
-                                 spec.letter};
+        tables.longOptions[i] = {entry.name, takesValue ? required_argument : no_argument, nullptr,
+                                 entry.letter};
     }
     tables.shortOptions[at] = '\0';
     tables.longOptions[kOptionCount] = {nullptr, 0, nullptr, 0};
@@ -132,8 +132,8 @@ GetoptTables getoptTables() {
 }
 
 const char* longName(int letter) {
-    const OptionSpec* spec = optionOf(static_cast<char>(letter));
-    return spec != nullptr ? spec->name : "";
+    const OptionEntry* entry = optionOf(static_cast<char>(letter));
+    return entry != nullptr ? entry->name : "";
 }
 
 // A whole decimal number within the bounds, and nothing else.
@@ -190,16 +190,16 @@ bool parseSpeed(const char* text, double& metersPerSecond) {
 }
 
 // A name or symbol of the option's, or a prefix of one name alone.
-bool parseName(const char* text, const OptionSpec& spec, int& index) {
+bool parseName(const char* text, const OptionEntry& entry, int& index) {
     int prefixOf = -1, prefixes = 0;
     const std::size_t length = std::strlen(text);
-    for (int i = 0; i < spec.nameCount; ++i) {
-        if (std::strcmp(text, spec.names[i]) == 0 ||
-            (spec.symbols != nullptr && std::strcmp(text, spec.symbols[i]) == 0)) {
+    for (int i = 0; i < entry.nameCount; ++i) {
+        if (std::strcmp(text, entry.names[i]) == 0 ||
+            (entry.symbols != nullptr && std::strcmp(text, entry.symbols[i]) == 0)) {
             index = i;
             return true;
         }
-        if (length > 0 && std::strncmp(text, spec.names[i], length) == 0) {
+        if (length > 0 && std::strncmp(text, entry.names[i], length) == 0) {
             prefixOf = i;
             ++prefixes;
         }
@@ -223,8 +223,8 @@ int longMatches(const char* argument) {
     const char* name = argument + 2;
     const std::size_t length = std::strcspn(name, "=");
     int matches = 0;
-    for (const OptionSpec& spec : kOptionTable) {
-        matches += std::strncmp(spec.name, name, length) == 0;
+    for (const OptionEntry& entry : kOptionTable) {
+        matches += std::strncmp(entry.name, name, length) == 0;
     }
     return matches;
 }
@@ -245,9 +245,10 @@ int badOption(const char* argument, int shortName) {
     return usageError("unknown option '%s'", name.text);
 }
 
-int badValue(const OptionSpec& spec, const char* value) {
+int badValue(const OptionEntry& entry, const char* value) {
     char takes[320];
-    std::snprintf(takes, sizeof takes, "--%s takes %s", spec.name, filled(spec.takes, spec).text);
+    std::snprintf(takes, sizeof takes, "--%s takes %s", entry.name,
+                  filled(entry.takes, entry).text);
     return usageError("%s, not '%s'", takes,
                       shown(value, static_cast<int>(std::strlen(value))).text);
 }
@@ -298,21 +299,21 @@ struct Reading {
     double number = 0;
     int index = 0;
 };
-Reading readValue(const OptionSpec& spec, const char* value) {
+Reading readValue(const OptionEntry& entry, const char* value) {
     Reading r;
-    switch (spec.value) {
+    switch (entry.value) {
     case Value::whole:
-        r.valid = parseWhole(value, static_cast<long>(spec.minimum),
-                             static_cast<long>(spec.maximum), r.whole);
+        r.valid = parseWhole(value, static_cast<long>(entry.minimum),
+                             static_cast<long>(entry.maximum), r.whole);
         break;
     case Value::number:
-        r.valid = parseNumber(value, r.number) && within(r.number, spec.minimum, spec.maximum);
+        r.valid = parseNumber(value, r.number) && within(r.number, entry.minimum, entry.maximum);
         break;
     case Value::speed:
-        r.valid = parseSpeed(value, r.number) && within(r.number, spec.minimum, spec.maximum);
+        r.valid = parseSpeed(value, r.number) && within(r.number, entry.minimum, entry.maximum);
         break;
     case Value::name:
-        r.valid = parseName(value, spec, r.index);
+        r.valid = parseName(value, entry, r.index);
         break;
     case Value::none:
         break;
@@ -321,13 +322,13 @@ Reading readValue(const OptionSpec& spec, const char* value) {
 }
 
 int takeValue(int letter, const char* value, Options& options, AirGiven& given) {
-    const OptionSpec* spec = optionOf(static_cast<char>(letter));
-    if (spec == nullptr) {
+    const OptionEntry* entry = optionOf(static_cast<char>(letter));
+    if (entry == nullptr) {
         return usageError("unknown option");
     }
-    const Reading r = readValue(*spec, value);
+    const Reading r = readValue(*entry, value);
     if (!r.valid) {
-        return badValue(*spec, value);
+        return badValue(*entry, value);
     }
     Air& air = options.air;
     switch (letter) {
