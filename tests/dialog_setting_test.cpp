@@ -127,6 +127,24 @@ TEST(DialogSetting, ReadsOnlyItsOwnTexts) {
     EXPECT_FALSE(readSetting(longText.c_str(), static_cast<int>(longText.size()), setting));
 }
 
+// One of the events a person makes, picked by what and shaped by value: a
+// drag, a click on a toggle, or a frequency typed into a row and left.
+void userEvent(FakeUser& user, std::mt19937::result_type what, std::mt19937::result_type value) {
+    switch (what % 3) {
+    case 0:
+        user.dragTo(1 + static_cast<int>(value % 3000));
+        break;
+    case 1:
+        user.click(kUnitToggles[value % kUnitCount].id);
+        break;
+    default: {
+        const int k = static_cast<int>(value % kRowCount);
+        user.typeAndLeave(kRowControls[k].frequency,
+                          std::to_string(value / kRowCount % (3000 * (k + 1) + 1)));
+    }
+    }
+}
+
 // Through the controller, as the page uses it: after random user events, a
 // fresh dialog shown the setting shows the same 32 texts, slider and toggle.
 TEST(DialogSetting, AFreshDialogShowsWhatTheSettingWasTakenFrom) {
@@ -137,19 +155,8 @@ TEST(DialogSetting, AFreshDialogShowsWhatTheSettingWasTakenFrom) {
         controller.onInit(dialog.handle());
         FakeUser user{dialog, controller};
         for (int event = static_cast<int>(random() % 6); event > 0; --event) {
-            switch (random() % 3) {
-            case 0:
-                user.dragTo(1 + static_cast<int>(random() % 3000));
-                break;
-            case 1:
-                user.click(kUnitToggles[random() % kUnitCount].id);
-                break;
-            default: {
-                const int k = static_cast<int>(random() % kRowCount);
-                user.typeAndLeave(kRowControls[k].frequency,
-                                  std::to_string(random() % (3000 * (k + 1) + 1)));
-            }
-            }
+            const auto what = random();
+            userEvent(user, what, random());
         }
         FakeDialog fresh;
         DialogController opened;
@@ -189,21 +196,9 @@ TEST(DialogSetting, ADialogShowingTheStartStateIsTakenOverAsIfStarted) {
             user.typeAndLeave(box, typed);
         }
         for (int event = 0; event < 4; ++event) {
-            const auto what = random() % 3, value = random();
+            const auto what = random(), value = random();
             for (FakeUser& user : users) {
-                switch (what) {
-                case 0:
-                    user.dragTo(1 + static_cast<int>(value % 3000));
-                    break;
-                case 1:
-                    user.click(kUnitToggles[value % kUnitCount].id);
-                    break;
-                default: {
-                    const int k = static_cast<int>(value % kRowCount);
-                    user.typeAndLeave(kRowControls[k].frequency,
-                                      std::to_string(value % (3000 * (k + 1) + 1)));
-                }
-                }
+                userEvent(user, what, value);
             }
             for (int id = kFirstControlId; id <= kLastControlId; ++id) {
                 ASSERT_EQ(shown.control(id), started.control(id))
