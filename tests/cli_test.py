@@ -495,9 +495,9 @@ class Runs(unittest.TestCase):
         _, doc = quarter_wave("--speed", "343m/s")
         self.assertEqual((doc["lengths"]["m_per_s"], "air" in doc), (343, False))
         # A frequency is the number given: the wavelengths of notes at 345 m/s
-        # in centimeters, to three figures, as B. H. Suits's table of note
-        # frequencies lists them (Michigan Technological University,
-        # pages.mtu.edu/~suits/notefreqs.html): A0, middle C, A4, C5.
+        # in centimeters, to three figures, as a published table of note
+        # frequencies lists them (Michigan Technological University's physics
+        # pages, pages.mtu.edu/~suits/notefreqs.html): A0, middle C, A4, C5.
         notes = {"27.5": 1250, "261.63": 132, "440": 78.4, "523.25": 65.9}
         done = {f: POOL.submit(run, f, "-c", "345m/s", "-u", "cm", "-f", "json") for f in notes}
         for frequency, published in notes.items():
