@@ -438,7 +438,8 @@ class Page:
         self.click_element(f"#row-{row}")
 
     def click_heading(self):
-        self.click_element("#head-frequency")
+        """A click on the first column heading: on the dialog's face too."""
+        self.click_element(".heading")
 
     def click_slider_beside_thumb(self, inset):
         """A click on the slider's channel, inset px from its right end."""

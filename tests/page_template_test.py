@@ -1,0 +1,132 @@
+#!/usr/bin/env python3
+"""The page's controls are made from the dialog template at build time: a
+change to wavelength.rc alone (a moved control, a new text, a new static)
+shows in the page that make_shell.py writes, and a statement it cannot
+show stops the build, naming it."""
+import os
+import pathlib
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+WEB, RES = os.path.join(ROOT, "web"), os.path.join(ROOT, "res")
+
+
+def shell(script):
+    """make_shell.py's page for this resource script: (status, page, error)."""
+    with tempfile.TemporaryDirectory() as scratch:
+        rc = os.path.join(scratch, "wavelength.rc")
+        with open(rc, "w", encoding="ascii") as f:
+            f.write(script)
+        out = os.path.join(scratch, "shell.html")
+        done = subprocess.run(
+            [sys.executable, os.path.join(WEB, "make_shell.py"), out]
+            + [os.path.join(WEB, n) for n in ("dialog.html", "dialog.css")]
+            + [rc, os.path.join(RES, "resource.h"), os.path.join(ROOT, "ui", "dialog_surface.h")]
+            + [os.path.join(RES, "wavelength.ico")]
+            + [os.path.join(WEB, n) for n in ("program.js", "trackbar.js", "dialog.js")],
+            capture_output=True,
+            text=True,
+        )
+        page = pathlib.Path(out).read_text(encoding="utf-8") if done.returncode == 0 else ""
+        return done.returncode, page, done.stderr
+
+
+def rule(page, selector):
+    found = re.search(rf"^{re.escape(selector)} \{{ (.*) \}}$", page, re.MULTILINE)
+    return found and found.group(1)
+
+
+def element(page, control):
+    found = re.search(rf'<(\w+) data-control="{control}"[^>]*>(?:([^<]*)</\1>)?', page)
+    return found and found.group(0)
+
+
+class PageFromTemplate(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        with open(os.path.join(RES, "wavelength.rc"), encoding="ascii") as f:
+            cls.script = f.read()
+        status, cls.page, error = shell(cls.script)
+        assert status == 0, error
+
+    def changed(self, old, new):
+        self.assertIn(old, self.script)
+        status, page, error = shell(self.script.replace(old, new))
+        self.assertEqual(0, status, error)
+        return page
+
+    def test_a_change_to_the_template_alone_shows_in_the_page(self):
+        feet = '    CONTROL "feet", IDC_FEET, "BUTTON", TOGGLE_STYLE, 7, 159, 50, 12\n'
+        cases = [
+            # (what, the change to the script, selector, the page's rule or element)
+            (
+                "a moved toggle",
+                (feet, feet.replace("7, 159, 50, 12", "9, 161, 48, 11")),
+                ("rule", '[data-control="1017"]', "--x: 9; --y: 161; --w: 48; --h: 11;"),
+            ),
+            (
+                "a new text",
+                (feet, feet.replace('"feet"', '"foot & feet"')),
+                (
+                    "element",
+                    "1017",
+                    '<button data-control="1017" class="toggle" type="button"'
+                    ' aria-pressed="false">foot &amp; feet</button>',
+                ),
+            ),
+            (
+                "a wider dialog",
+                ("DIALOGEX 0, 0, 300, 178", "DIALOGEX 0, 0, 320, 180"),
+                ("rule", ".client", "--dialog-width: 320; --dialog-height: 180;"),
+            ),
+            (
+                "a moved row label, by a text statement",
+                (
+                    '    CONTROL "N * 2", IDC_STATIC, "STATIC", LABEL_STYLE, 7, 55, 30, 12\n',
+                    '    RTEXT "N * 2", IDC_STATIC, 5, 55, 32, 12, SS_CENTERIMAGE\n',
+                ),
+                ("rule", "#row-1", "--x: 5; --y: 55; --w: 32; --h: 12; --row: 1; --col: 1;"),
+            ),
+        ]
+        for what, (old, new), (kind, where, expected) in cases:
+            with self.subTest(what):
+                page = self.changed(old, new)
+                seen = rule(page, where) if kind == "rule" else element(page, where)
+                self.assertEqual(expected, seen)
+                before = rule(self.page, where) if kind == "rule" else element(self.page, where)
+                self.assertNotEqual(before, seen, "the unchanged page shows it already")
+
+    def test_the_controls_go_in_template_order(self):
+        order = re.findall(r'<\w+ data-control="(-?\d+)"', self.page)
+        self.assertEqual(50, len(order))
+        self.assertEqual(["1000", "1004", "1005"], order[:3])
+        moved = '    CONTROL "", IDC_FREQ_2, "EDIT", ENTRY_STYLE, 41, 55, 60, 12\n'
+        status, page, error = shell(
+            self.script.replace(moved, "").replace(
+                '    CONTROL "feet"', moved + '    CONTROL "feet"'
+            )
+        )
+        self.assertEqual(0, status, error)
+        order = re.findall(r'<\w+ data-control="(-?\d+)"', page)
+        self.assertEqual(["1000", "1004", "1009"], order[:3])
+        self.assertEqual(order.index("1005") + 1, order.index("1017"), "before the feet toggle")
+
+    def test_what_the_page_cannot_show_stops_the_build(self):
+        for line, says in [
+            ('    PUSHBUTTON "OK", IDOK, 7, 7, 50, 14\n', 'PUSHBUTTON "OK"'),
+            ('    LTEXT "left", IDC_STATIC, 7, 7, 50, 14\n', "IDC_STATIC 'left'"),
+            ('    CONTROL "", 1040, "EDIT", WS_CHILD | WS_BORDER, 7, 7, 50, 14\n', "1040"),
+        ]:
+            with self.subTest(line.strip()):
+                status, _, error = shell(self.script.replace("BEGIN\n", "BEGIN\n" + line, 1))
+                self.assertNotEqual(0, status)
+                self.assertIn(says, error)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

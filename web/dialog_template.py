@@ -1,0 +1,135 @@
+"""The dialog template of wavelength.rc, read for the page: its caption, its
+size and its controls in template order, each with its identifier, window
+class, style names, text and rectangle in dialog units.
+
+It reads the statements the resource script uses: #define (of a number, a
+string or a style), DIALOGEX with STYLE, CAPTION and FONT, CONTROL and the
+text statements LTEXT, CTEXT and RTEXT; anything else between BEGIN and END
+is an error, so that a new statement cannot go unseen."""
+import re
+from dataclasses import dataclass, field
+from pathlib import Path
+
+# The style a text statement gives beside its alignment.
+TEXT_STATEMENTS = {"LTEXT": "SS_LEFT", "CTEXT": "SS_CENTER", "RTEXT": "SS_RIGHT"}
+TEXT_STYLE = {"WS_CHILD", "WS_VISIBLE", "WS_GROUP"}
+
+
+@dataclass
+class Control:
+    id: int
+    name: str  # the identifier's name in resource.h
+    window_class: str  # in lower case: the system's class names are not case-sensitive
+    styles: set
+    text: str
+    x: int
+    y: int
+    width: int
+    height: int
+    ex_styles: set = field(default_factory=set)
+
+
+@dataclass
+class Template:
+    caption: str
+    width: int
+    height: int
+    controls: list
+
+
+def _without_comments(text):
+    text = re.sub(r"/\*.*?\*/", " ", text, flags=re.DOTALL)
+    return re.sub(r"//[^\n]*", "", text)
+
+
+def _defines(text):
+    """The #define lines: name to its text, parentheses taken off."""
+    found = {}
+    for name, value in re.findall(r"^\s*#define\s+(\w+)\s+(.+?)\s*$", text, re.MULTILINE):
+        while value.startswith("(") and value.endswith(")"):
+            value = value[1:-1].strip()
+        found[name] = value
+    return found
+
+
+def _split(arguments):
+    """A statement's arguments at its top-level commas, strings kept whole."""
+    parts = re.findall(r'"(?:[^"]|"")*"|[^,]+', arguments)
+    return [p.strip() for p in parts if p.strip()]
+
+
+def _string(token, defines):
+    token = defines.get(token, token)
+    if not (token.startswith('"') and token.endswith('"')):
+        raise ValueError(f"not a string: {token}")
+    return token[1:-1].replace('""', '"')
+
+
+def _number(token, defines):
+    token = defines.get(token, token)
+    try:
+        return int(token, 0)
+    except ValueError:
+        raise ValueError(f"not a number: {token}") from None
+
+
+def _styles(token, defines):
+    """The style names an expression of names joined by | stands for."""
+    names = set()
+    for name in (n.strip() for n in token.split("|")):
+        if name in defines and not re.fullmatch(r"-?\d+|0x[0-9a-fA-F]+", defines[name]):
+            names |= _styles(defines[name], defines)
+        elif name != "0":
+            names.add(name)
+    return names
+
+
+def read(script_path, header_path):
+    """The template in the resource script, with the identifiers of the header."""
+    header = _without_comments(Path(header_path).read_text(encoding="ascii"))
+    script = _without_comments(Path(script_path).read_text(encoding="ascii"))
+    defines = {**_defines(header), **_defines(script)}
+    found = re.search(
+        r"^\s*\w+\s+DIALOGEX\s+([^\n]+)\n(.*?)^\s*BEGIN\s*$(.*?)^\s*END\s*$",
+        script,
+        re.MULTILINE | re.DOTALL,
+    )
+    if not found:
+        raise ValueError("no DIALOGEX template")
+    _, _, width, height = (_number(n, defines) for n in _split(found.group(1)))
+    caption = re.search(r"^\s*CAPTION\s+(.+?)\s*$", found.group(2), re.MULTILINE)
+    controls = []
+    for line in found.group(3).splitlines():
+        line = line.strip()
+        if not line:
+            continue
+        statement, _, rest = line.partition(" ")
+        args = _split(rest)
+        if statement == "CONTROL":
+            text, name, window_class, style, *rect = args
+            window_class = _string(window_class, defines)
+            styles = _styles(style, defines)
+        elif statement in TEXT_STATEMENTS:
+            text, name, *rect = args
+            window_class = "STATIC"
+            styles = TEXT_STYLE | {TEXT_STATEMENTS[statement]}
+            if len(rect) > 4:
+                styles |= _styles(rect.pop(4), defines)
+        else:
+            raise ValueError(f"a statement the page cannot show: {line}")
+        x, y, w, h = (_number(n, defines) for n in rect[:4])
+        controls.append(
+            Control(
+                id=_number(name, defines),
+                name=name,
+                window_class=window_class.lower(),
+                styles=styles,
+                text=_string(text, defines),
+                x=x,
+                y=y,
+                width=w,
+                height=h,
+                ex_styles=_styles(rect[4], defines) if len(rect) > 4 else set(),
+            )
+        )
+    return Template(_string(caption.group(1), defines), width, height, controls)
