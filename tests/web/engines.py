@@ -3,13 +3,14 @@ its window operations: Chromium (ChromeDriver, and CDP where only it can
 do a thing), WebKitGTK (WebKitWebDriver with MiniBrowser, in the test's X
 display) and Firefox (its own WebDriver BiDi agent, spoken to over a
 WebSocket). Each offers the same operations: open an address, run a script
-in the page (a function body; a returned promise is awaited), send trusted
-W3C input actions, read what the page wrote to the console and what its
-policy blocked, size the viewport, and take a picture of the viewport or
-of one element (a Pillow image). Chromium also offers what only its
-DevTools can do here (`devtools` is true): device emulation, trusted
-touches, the network's requests and an offline network, and the app's
-installability and parsed manifest.
+in the page (a function body; a returned promise is awaited), take what a
+person does with the keyboard and the mouse as trusted input (each engine
+turns it into its own protocol), read what the page wrote to the console
+and what its policy blocked, size the viewport, and take a picture of the
+viewport or of one element (a Pillow image). Chromium also offers what
+only its DevTools can do here (`devtools` is true): device emulation, a
+finger's touches, the network's requests and an offline network, and the
+app's installability and parsed manifest.
 
     start_browser("firefox", width=800, height=600)"""
 import asyncio
@@ -86,6 +87,90 @@ class LoadTimeout(RuntimeError):
     """A page that did not finish loading within the browser's limit."""
 
 
+# WebDriver's key values for the keys without a character.
+KEYS = {
+    "tab": "\ue004",
+    "left": "\ue012",
+    "right": "\ue014",
+    "up": "\ue013",
+    "down": "\ue015",
+    "home": "\ue011",
+    "end": "\ue010",
+    "page-up": "\ue00e",
+    "page-down": "\ue00f",
+    "enter": "\ue007",
+    "escape": "\ue00c",
+    "space": " ",
+    "backspace": "\ue003",
+    "shift": "\ue008",
+    "control": "\ue009",
+}
+
+
+def _key(name):
+    """The key value of a named key, or of a character."""
+    if len(name) == 1:
+        return name
+    if name not in KEYS:
+        raise ValueError(f"no key named {name!r}: one of {', '.join(KEYS)}, or a character")
+    return KEYS[name]
+
+
+def _keyboard(strokes):
+    """One keyboard source: each (modifier or None, key value) pressed and
+    released in turn, the modifier held around it."""
+    actions = []
+    for held, key in strokes:
+        if held:
+            actions.append({"type": "keyDown", "value": held})
+        actions += [{"type": "keyDown", "value": key}, {"type": "keyUp", "value": key}]
+        if held:
+            actions.append({"type": "keyUp", "value": held})
+    return {"type": "key", "id": "keyboard", "actions": actions}
+
+
+def _pointer(steps):
+    """One mouse source: its moves to viewport points, presses and releases."""
+    actions = []
+    for kind, *point in steps:
+        if kind == "move":
+            x, y = point
+            actions.append(
+                {
+                    "type": "pointerMove",
+                    "x": int(x),
+                    "y": int(y),
+                    "duration": 0,
+                    "origin": "viewport",
+                }
+            )
+        else:
+            actions.append({"type": "pointer" + kind.title(), "button": 0})
+    return {
+        "type": "pointer",
+        "id": "mouse",
+        "parameters": {"pointerType": "mouse"},
+        "actions": actions,
+    }
+
+
+def _wheel(steps):
+    """One wheel source: each step scrolls by its distance, down for more than 0."""
+    actions = [
+        {
+            "type": "scroll",
+            "x": 0,
+            "y": 0,
+            "deltaX": 0,
+            "deltaY": int(distance),
+            "duration": 0,
+            "origin": "viewport",
+        }
+        for _, distance in steps
+    ]
+    return {"type": "wheel", "id": "wheel", "actions": actions}
+
+
 def picture(png):
     """A PNG's pixels as an RGB Pillow image."""
     return Image.open(io.BytesIO(png)).convert("RGB")
@@ -129,6 +214,40 @@ class _Browser:
         """What the page's content security policy has blocked since it opened."""
         return self.script("return window.wlViolations || []")
 
+    # --- what a person does ------------------------------------------------
+
+    def keys(self, *strokes):
+        """Presses each key and lets it go, in turn: a named key ("tab",
+        "page-down": KEYS), a character, or a key with a modifier held,
+        "shift+tab" or a ("control", "v") pair."""
+        chords = []
+        for stroke in strokes:
+            if isinstance(stroke, str):
+                stroke = stroke.split("+") if len(stroke) > 1 else [stroke]
+            *held, key = stroke
+            chords.append((_key(held[0]) if held else None, _key(key)))
+        if chords:
+            self._perform([_keyboard(chords)])
+
+    def type(self, text):
+        """Types the text, a key for each character."""
+        if text:
+            self._perform([_keyboard((None, c) for c in text)])
+
+    def mouse(self, *steps):
+        """A mouse's path: ("move", x, y) to a point of the viewport, "down"
+        and "up" of its main button, and ("wheel", distance) scrolled down
+        by that many px (up for less than 0), in turn."""
+        steps = [(step,) if isinstance(step, str) else step for step in steps]
+        for wheel, run in itertools.groupby(steps, lambda step: step[0] == "wheel"):
+            self._perform([(_wheel if wheel else _pointer)(list(run))])
+
+    def touch(self, *steps):
+        """A finger's path: ("down", x, y) where it lands, ("move", x, y) to
+        each point, and "up"; each may end with when it happens, in seconds
+        after the finger began (else now)."""
+        self._unsupported("trusted touch")
+
     def _box(self, selector):
         return self.script(
             "const r = document.querySelector(arguments[0]).getBoundingClientRect();"
@@ -145,10 +264,6 @@ class _Browser:
         (mobile viewport, a coarse pointer and touch events); the colour
         scheme and high contrast as the system would set them."""
         self._unsupported("device emulation")
-
-    def touch(self, kind, points, timestamp=None):
-        """A trusted touch event: touchStart, touchMove or touchEnd at the points."""
-        self._unsupported("trusted touch")
 
     def requests(self):
         """The addresses the tab asked for since the last call."""
@@ -178,8 +293,8 @@ class _Selenium(_Browser):
     def script(self, body, *args):
         return self.driver.execute_script(body, *args)
 
-    def perform(self, actions):
-        self.driver.execute("actions", {"actions": actions})
+    def _perform(self, sources):
+        self.driver.execute("actions", {"actions": sources})
 
     @property
     def title(self):
@@ -269,11 +384,18 @@ class Chromium(_Selenium):
             },
         )
 
-    def touch(self, kind, points, timestamp=None):
-        event = {"type": kind, "touchPoints": [{"x": x, "y": y} for x, y in points]}
-        if timestamp is not None:
-            event["timestamp"] = timestamp
-        self._cdp("Input.dispatchTouchEvent", event)
+    TOUCHES = {"down": "touchStart", "move": "touchMove", "up": "touchEnd"}
+
+    def touch(self, *steps):
+        began = time.time()
+        for step in steps:
+            kind, *rest = (step,) if isinstance(step, str) else step
+            # A lifted finger leaves no touch point.
+            points, at = ([], rest) if kind == "up" else ([dict(zip("xy", rest[:2]))], rest[2:])
+            event = {"type": self.TOUCHES[kind], "touchPoints": points}
+            if at:
+                event["timestamp"] = began + at[0]
+            self._cdp("Input.dispatchTouchEvent", event)
 
     def requests(self):
         """(With network_log: its performance log.)"""
@@ -654,8 +776,8 @@ class Firefox(_Browser):
             raise BidiError(f"the script threw: {details.get('text')}")
         return _from_bidi(answer["result"])
 
-    def perform(self, actions):
-        self.bidi.send("input.performActions", {"context": self.context, "actions": actions})
+    def _perform(self, sources):
+        self.bidi.send("input.performActions", {"context": self.context, "actions": sources})
 
     @property
     def title(self):

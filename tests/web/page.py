@@ -1,7 +1,7 @@
 """build/web/wavelength.html in one tab of a browser engine (engines.py), in
 the words of a person who uses it: enter a frequency, click, drag, paste,
-answer the message; and what it shows. Input is trusted: keyboard and mouse
-actions, or, on Chromium's emulated phone, touches."""
+answer the message, press keys; and what it shows. Input is trusted: keys
+and a mouse, or, on Chromium's emulated phone, a finger."""
 
 import math
 import os
@@ -59,66 +59,6 @@ def wait_until(condition, timeout=5.0):
         if value or time.monotonic() > end:
             return value
         time.sleep(0.005)
-
-
-# WebDriver's key values (its table of keys without a character).
-KEYS = {
-    "tab": "\ue004",
-    "left": "\ue012",
-    "right": "\ue014",
-    "up": "\ue013",
-    "down": "\ue015",
-    "home": "\ue011",
-    "end": "\ue010",
-    "page-up": "\ue00e",
-    "page-down": "\ue00f",
-    "enter": "\ue007",
-    "escape": "\ue00c",
-    "space": " ",
-    "backspace": "\ue003",
-    "shift": "\ue008",
-    "control": "\ue009",
-}
-
-
-def keys(*values):
-    """One keyboard source: each key pressed and released in turn, or a
-    (modifier, key) pair pressed together."""
-    actions = []
-    for value in values:
-        held, key = value if isinstance(value, tuple) else (None, value)
-        if held:
-            actions.append({"type": "keyDown", "value": held})
-        actions += [{"type": "keyDown", "value": key}, {"type": "keyUp", "value": key}]
-        if held:
-            actions.append({"type": "keyUp", "value": held})
-    return [{"type": "key", "id": "keyboard", "actions": actions}]
-
-
-def mouse(*steps):
-    """One mouse source: ("move", x, y), ("down",) and ("up",) steps."""
-    actions = []
-    for step in steps:
-        if step[0] == "move":
-            actions.append(
-                {
-                    "type": "pointerMove",
-                    "x": int(step[1]),
-                    "y": int(step[2]),
-                    "duration": 0,
-                    "origin": "viewport",
-                }
-            )
-        else:
-            actions.append({"type": "pointer" + step[0].title(), "button": 0})
-    return [
-        {
-            "type": "pointer",
-            "id": "mouse",
-            "parameters": {"pointerType": "mouse"},
-            "actions": actions,
-        }
-    ]
 
 
 def control(id_):
@@ -386,12 +326,12 @@ class Page:
 
     # --- input -------------------------------------------------------------
 
-    def key(self, name, shift=False):
-        self.browser.perform(keys((KEYS["shift"], KEYS[name]) if shift else KEYS[name]))
+    def press(self, *keys):
+        """Presses the keys in turn: "tab", "shift+tab", "page-down", ..."""
+        self.browser.keys(*keys)
 
     def type_text(self, text):
-        if text:
-            self.browser.perform(keys(*text))
+        self.browser.type(text)
 
     def enter(self, id_, text):
         """Types a new entry into the box as a person does: a click, then End
@@ -402,29 +342,29 @@ class Page:
         self.type_text(text)
 
     def clear_focused(self, length):
-        self.browser.perform(keys(KEYS["end"], *[KEYS["backspace"]] * length))
+        """End, then Backspace over the length characters before it."""
+        self.press("end", *["backspace"] * length)
 
     def copy(self, text):
         """Puts the text on the clipboard as a person does: selected in a text
         area of the test's, outside the dialog, and Ctrl+C."""
-        self.script(
+        self.browser.script(
             "const t = document.createElement('textarea'); t.value = arguments[0];"
             " document.body.append(t); t.select(); window.wlClipboard = t;",
             text,
         )
-        self.browser.perform(keys((KEYS["control"], "c")))
-        self.script("window.wlClipboard.remove()")
+        self.press("control+c")
+        self.browser.script("window.wlClipboard.remove()")
 
     def paste(self):
         """Ctrl+V into the focused box."""
-        self.browser.perform(keys((KEYS["control"], "v")))
+        self.press("control+v")
 
     def click_at(self, x, y):
         if self.touch:
-            self.browser.touch("touchStart", [(x, y)])
-            self.browser.touch("touchEnd", [])
-            return
-        self.browser.perform(mouse(("move", x, y), ("down",), ("up",)))
+            self.browser.touch(("down", x, y), "up")
+        else:
+            self.browser.mouse(("move", x, y), "down", "up")
 
     def click_element(self, selector):
         r = self.reveal(selector)
@@ -452,7 +392,7 @@ class Page:
     def give_clicked_buttons_no_focus(self):
         """Safari's rule, in any engine: a press on a button leaves the focus
         where it was (its default prevented)."""
-        self.script(
+        self.browser.script(
             "addEventListener('mousedown', (e) => e.target.closest('button') &&"
             " e.preventDefault(), true)"
         )
@@ -467,7 +407,7 @@ class Page:
     def reachable_x(self, x):
         """The slider pixel nearest x that a pointer inside the viewport can reach."""
         left = self.slider_left()
-        width = self.script("return innerWidth")
+        width = self.browser.script("return innerWidth")
         return min(max(x, math.ceil(-left)), math.floor(width - 1 - left))
 
     def drag(self, from_point, to_x, steps=8):
@@ -482,28 +422,19 @@ class Page:
         path += [(int(x0 + (to_x - x0) * i / steps), y) for i in range(1, steps + 1)]
         if self.touch:
             self._finger([from_point] + path)
-            return
-        self.browser.perform(
-            mouse(("move", *from_point), ("down",), *[("move", *point) for point in path], ("up",))
-        )
+        else:
+            self.browser.mouse(
+                ("move", *from_point), "down", *[("move", *point) for point in path], "up"
+            )
 
     def swipe(self, distance):
         """Scrolls the page by about distance px, as a finger that swipes up
         along the left edge, beside the controls, and stops before it lifts
         (no fling); with a mouse, by the wheel."""
         if not self.touch:
-            scroll = {
-                "type": "scroll",
-                "x": 0,
-                "y": 0,
-                "deltaX": 0,
-                "deltaY": int(distance),
-                "duration": 0,
-                "origin": "viewport",
-            }
-            self.browser.perform([{"type": "wheel", "id": "wheel", "actions": [scroll]}])
+            self.browser.mouse(("wheel", distance))
             return
-        x, y = 2, self.script("return innerHeight") * 3 // 4
+        x, y = 2, self.browser.script("return innerHeight") * 3 // 4
         self._finger([(x, y - distance * i / 10) for i in range(11)])
 
     def _finger(self, path):
@@ -511,17 +442,18 @@ class Page:
         frame apart, and rests on the last before it lifts: with no speed
         left, a drag does not fling, and a fling's end does not swallow the
         next tap."""
-        now = time.time()
-        self.browser.touch("touchStart", [path[0]], now)
-        for i, point in enumerate(path[1:], 1):
-            self.browser.touch("touchMove", [point], now + 0.016 * i)
-        self.browser.touch("touchMove", [path[-1]], now + 0.016 * len(path) + 0.2)
-        self.browser.touch("touchEnd", [], now + 0.016 * len(path) + 0.25)
+        frame = 0.016
+        self.browser.touch(
+            ("down", *path[0], 0),
+            *[("move", *point, frame * i) for i, point in enumerate(path[1:], 1)],
+            ("move", *path[-1], frame * len(path) + 0.2),
+            ("up", frame * len(path) + 0.25),
+        )
 
     def reveal(self, selector):
         """The element's rectangle once it is inside the viewport, swiped
         there if it was not."""
-        height, scrolls = self.script(
+        height, scrolls = self.browser.script(
             "return [innerHeight, document.documentElement.scrollHeight > innerHeight]"
         )
         # Keys that the controls leave to the page (Page Up on a toggle)

@@ -19,7 +19,7 @@ def main():
         page.open()
         page.enter(pg.FREQ[0], "440")
         if not phone:
-            page.key("tab")
+            page.press("tab")
         page.click(pg.IDS["IDC_METERS"])
         if not pg.wait_until(lambda: page.shown()["length"][0] == "0.796 mt"):
             print(

@@ -52,7 +52,7 @@ class Soak:
         if verb == "key":
             name, _, shift = rest.partition(" ")
             what = f"{line} on {page.shown()['focus']}"
-            action = lambda: page.key(name, shift == "shift")
+            action = lambda: page.press(f"shift+{name}" if shift == "shift" else name)
         elif verb == "click":
             what = line
             action = lambda: page.click(int(rest))

@@ -122,7 +122,7 @@ class AddressTest(JourneyTest):
 
     def test_a_fragment_changed_while_the_range_message_is_up_wins_after_ok(self):
         self.type_into(pg.FREQ[0], "0")
-        self.page.key("tab")
+        self.page.press("tab")
         box = pg.wait_until(lambda: self.page.shown()["message"])
         self.assertTrue(box, "the range message is up")
         self.page.change_address_by_hand("#n=440&unit=meters")
@@ -147,8 +147,8 @@ class AddressTest(JourneyTest):
         entries = self.page.history_length()
         meters = pg.TOGGLES[METERS]
         for action, do in [
-            ("key right", lambda: self.page.key("right")),
-            ("key page-down", lambda: self.page.key("page-down")),
+            ("key right", lambda: self.page.press("right")),
+            ("key page-down", lambda: self.page.press("page-down")),
             (f"click {meters}", lambda: self.page.click(meters)),
         ]:
             do()

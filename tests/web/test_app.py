@@ -70,10 +70,10 @@ class AppTest(unittest.TestCase, PageChecks):
         self.model = md.Model(self.tool, 0, self.page.geometry()[0])
         box, meters = pg.FREQ[2], pg.IDS["IDC_METERS"]
         for action, do in [
-            ("key right", lambda: self.page.key("right")),
+            ("key right", lambda: self.page.press("right")),
             (f"click {box}", lambda: self.page.click(box)),
             (f"type {box} 450", lambda: (self.page.clear_focused(3), self.page.type_text("450"))),
-            ("key tab", lambda: self.page.key("tab")),
+            ("key tab", lambda: self.page.press("tab")),
             (f"click {meters}", lambda: self.page.click(meters)),
         ]:
             do()

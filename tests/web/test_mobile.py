@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """The page on phones, tablets and narrow windows: it fits every size, reads
 at every size, answers a finger, and stays usable in the dark and in high
-contrast. In Chromium by its device emulation, with trusted touches (CDP
-Input.dispatchTouchEvent); in Firefox and WebKit, whose drivers give no
-touch here, by narrow viewports and the mouse (WL_ENGINE).
+contrast. In Chromium by its device emulation, with a finger's trusted
+touches; in Firefox and WebKit, whose drivers give no touch here, by
+narrow viewports and the mouse (WL_ENGINE).
 
   test_mobile.py PAGE TOOL    (with WL_AXE=axe.min.js, axe-core checks every size)"""
 import os

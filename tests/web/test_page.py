@@ -40,7 +40,7 @@ class PageTest(JourneyTest):
         of them that reaches it."""
         self.type_into(pg.FREQ[1], "440")
         self.check("the program after a click and typing", False, self.page.program_started())
-        self.page.key("tab")
+        self.page.press("tab")
         self.page.click(pg.TOGGLES[2])
         self.model.outcomes("key tab")
         self.model.ask("take 0")
@@ -58,17 +58,17 @@ class PageTest(JourneyTest):
                 f"drag {width + 20} 3000",
                 "dragged to the right end",
             ),
-            (lambda: self.page.key("right"), "key right", "Right at 3000"),
-            (lambda: self.page.key("down"), "key down", "Down at 3000"),
-            (lambda: self.page.key("left"), "key left", "Left from 3000"),
+            (lambda: self.page.press("right"), "key right", "Right at 3000"),
+            (lambda: self.page.press("down"), "key down", "Down at 3000"),
+            (lambda: self.page.press("left"), "key left", "Left from 3000"),
             (
                 lambda: self.page.drag(self.page.thumb_centre(), int(self.page.slider_left() - 20)),
                 "drag -20 1",
                 "dragged to the left end",
             ),
-            (lambda: self.page.key("left"), "key left", "Left at 1"),
-            (lambda: self.page.key("up"), "key up", "Up at 1"),
-            (lambda: self.page.key("right"), "key right", "Right from 1"),
+            (lambda: self.page.press("left"), "key left", "Left at 1"),
+            (lambda: self.page.press("up"), "key up", "Up at 1"),
+            (lambda: self.page.press("right"), "key right", "Right from 1"),
         ]:
             step()
             seen = self.expect(action, what)
@@ -83,7 +83,7 @@ class PageTest(JourneyTest):
             ("page-up", 100, "Page Up"),
             ("page-up", 1, "Page Up at the end"),
         ]:
-            self.page.key(key)
+            self.page.press(key)
             self.check(f"{what}: slider", n, self.expect("key " + key, what)["slider"])
 
     def test_channel_click_pages_toward_it(self):
@@ -105,7 +105,7 @@ class PageTest(JourneyTest):
                 self.check(
                     "delay: N", ["10.000 msec", "5.000 msec", "2.500 msec"], seen["length"][:3]
                 )
-        self.page.key("space")
+        self.page.press("space")
         self.expect("key space", "Space on the pressed toggle")
         self.check(
             "Space leaves it pressed",
@@ -115,7 +115,7 @@ class PageTest(JourneyTest):
 
     def test_typed_entries(self):
         self.type_into(pg.FREQ[0], "0")
-        self.page.key("tab")
+        self.page.press("tab")
         self.answer(
             "Frequency must be between 1 hz and 3000 hz for the fundamental frequency", "0 in row N"
         )
@@ -129,7 +129,7 @@ class PageTest(JourneyTest):
             )["freq"],
         )
         self.type_into(pg.FREQ[2], "450")
-        self.page.key("tab")
+        self.page.press("tab")
         self.check(
             "450 in N * 3",
             [str(150 * m) for m in range(1, 9)],
@@ -139,13 +139,13 @@ class PageTest(JourneyTest):
 
     def test_tabbing_through_n3_lowers_the_table(self):
         self.type_into(pg.FREQ[1], "7")
-        self.page.key("tab")
+        self.page.press("tab")
         self.check(
             "7 in N * 2",
             ["3", "7", "10", "14", "17", "21", "24", "28"],
             self.expect("key tab", "7 in N * 2")["freq"],
         )
-        self.page.key("tab")
+        self.page.press("tab")
         self.check(
             "tabbed through N * 3",
             [str(3 * m) for m in range(1, 9)],
@@ -193,7 +193,7 @@ class PageTest(JourneyTest):
         typed = "0000000000000000004512345"  # the first 19 read 4
         self.type_into(pg.FREQ[0], typed)
         self.check("25 characters in the box", typed, self.page.text(pg.FREQ[0]))
-        self.page.key("tab")
+        self.page.press("tab")
         self.check(
             "25 characters",
             [str(4 * m) for m in range(1, 9)],
@@ -203,12 +203,12 @@ class PageTest(JourneyTest):
     def test_enter_and_escape_change_nothing(self):
         before = self.page.shown()
         for key in ("enter", "escape"):
-            self.page.key(key)
+            self.page.press(key)
             self.expect("key " + key, key + " on the slider")
         self.type_into(pg.FREQ[0], "440")
         typed = self.page.shown()
         for key in ("enter", "escape"):
-            self.page.key(key)
+            self.page.press(key)
             self.expect("key " + key, key + " in a typed box")
         self.check("Enter and Esc on a typed box", typed, self.page.shown())
         self.assertNotEqual(before["freq"], typed["freq"], "typing into row N changed nothing")
@@ -216,10 +216,10 @@ class PageTest(JourneyTest):
     def test_tab_order(self):
         order = pg.FREQ + pg.TOGGLES + [pg.SLIDER]
         for step, id_ in enumerate(order, 1):
-            self.page.key("tab")
+            self.page.press("tab")
             self.check(f"focus after {step} Tab", id_, self.page.shown()["focus"])
         for step, id_ in enumerate(reversed(order[:-1]), 1):
-            self.page.key("tab", shift=True)
+            self.page.press("shift+tab")
             self.check(f"focus after {step} Shift+Tab", id_, self.page.shown()["focus"])
         # Arrows move from a toggle through the template's first group, which
         # goes on to row N's read-only boxes; Tab leaves those for the slider,
@@ -235,7 +235,7 @@ class PageTest(JourneyTest):
             ("tab", True, pg.TOGGLES[-1]),
             ("left", False, pg.TOGGLES[-2]),
         ]:
-            self.page.key(key, shift)
+            self.page.press(f"shift+{key}" if shift else key)
             self.check(
                 f"focus after {'Shift+' if shift else ''}{key}", id_, self.page.shown()["focus"]
             )
@@ -244,7 +244,7 @@ class PageTest(JourneyTest):
         self.page.click(pg.TOGGLES[-1])
         self.expect(f"click {pg.TOGGLES[-1]}", "a click on the last toggle")
         for step, id_ in enumerate([pg.TOGGLES[-2], pg.TOGGLES[-3]], 1):
-            self.page.key("tab", shift=True)
+            self.page.press("shift+tab")
             self.check(
                 f"focus after the click and {step} Shift+Tab", id_, self.page.shown()["focus"]
             )
@@ -270,7 +270,7 @@ class PageTest(JourneyTest):
         self.page.click(pg.FREQ[0])
         self.expect(f"click {pg.FREQ[0]}", "7 in N * 2")  # 3, 7, 10, 14 ...: N * 3 shows 10
         self.type_into(pg.FREQ[1], "1")
-        self.page.key("tab")
+        self.page.press("tab")
         self.assertTrue(
             pg.wait_until(lambda: self.page.shown()["message"]), "the range message is shown"
         )
@@ -287,7 +287,7 @@ class PageTest(JourneyTest):
         )
         # Nothing else can be used until OK: not the toggles, not the keyboard.
         self.page.click(pg.TOGGLES[2])
-        self.page.key("tab")
+        self.page.press("tab")
         self.page.type_text("5")
         seen = self.page.shown()
         self.check(
