@@ -6,6 +6,7 @@ import unittest
 
 import model as md
 import page as pg
+import probes
 
 
 class PageChecks:
@@ -69,7 +70,7 @@ class JourneyTest(unittest.TestCase, PageChecks):
     def setUp(self):
         self.page = pg.Page(self.browser, self.page_path, touch=bool(self.device))
         self.page.open()
-        self.model = md.Model(self.tool, 0, self.page.geometry()[0])
+        self.model = md.Model(self.tool, 0, probes.geometry(self.page)[0])
 
     def tearDown(self):
         self.model.close()

@@ -1,7 +1,9 @@
 """build/web/wavelength.html in one tab of a browser engine (engines.py), in
 the words of a person who uses it: enter a frequency, click, drag, paste,
 answer the message, press keys; and what it shows. Input is trusted: keys
-and a mouse, or, on Chromium's emulated phone, a finger."""
+and a mouse, or, on Chromium's emulated phone, a finger. What a person
+does not see (styles, the accessibility tree, the app's workers) the tests
+read through probes.py."""
 
 import math
 import os
@@ -20,22 +22,6 @@ def _identifiers():
         for name, value in re.findall(r"#define (IDC_\w+) (\d+)", header.read()):
             ids[name] = int(value)
     return ids
-
-
-def template_controls():
-    """The dialog template's controls in template order, from the resource
-    script: (identifier, or the text of a static, x, y, width, height) in
-    dialog units."""
-    with open(os.path.join(ROOT, "res", "wavelength.rc"), encoding="ascii") as script:
-        controls = re.findall(
-            r'^\s*CONTROL "([^"]*)", (\w+), "\w+", [^,]+, (\d+), (\d+), (\d+), (\d+)',
-            script.read(),
-            re.MULTILINE,
-        )
-    return [
-        (text if name == "IDC_STATIC" else str(IDS[name]), *map(int, rect))
-        for text, name, *rect in controls
-    ]
 
 
 IDS = _identifiers()
@@ -69,10 +55,6 @@ def control(id_):
 THUMB = f'{control(SLIDER)} [data-part="thumb"]'
 OK = "#message-ok"
 
-# What axe-core checks: WCAG 2.0, 2.1 and 2.2 at levels A and AA (the 2.2
-# tag brings target-size), and its best practices.
-AXE_TAGS = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa", "best-practice"]
-
 _SHOWN = """
 const c = (id) => document.querySelector(`[data-control="${id}"]`);
 const focused = document.activeElement;
@@ -87,58 +69,6 @@ return {
     text: document.getElementById("message-text").textContent,
   },
 };
-"""
-
-# Every control of the dialog in document order: its identifier (a static's
-# text), its place in the dialog (px) and its template rectangle (the --x,
-# --y, --w and --h the style places it by).
-_LAYOUT = """
-const d = document.getElementById('dialog').getBoundingClientRect();
-return [...document.querySelectorAll('#dialog [data-control]')].map((e) => {
-  const r = e.getBoundingClientRect(), s = getComputedStyle(e);
-  return [e.dataset.control === '-1' ? e.textContent : e.dataset.control,
-          r.left - d.left, r.top - d.top, r.width, r.height,
-          ...['--x', '--y', '--w', '--h'].map((p) => Number(s.getPropertyValue(p)))];
-});
-"""
-
-# What the page shows of its fit at a viewport width: controls beyond it
-# (the device's, less a scroll bar: a page too wide for the screen widens
-# the layout viewport instead), text cut off in a box or a static, text
-# under 12 px, and targets under the pointer's minimum (44 px for a finger,
-# else 24 px).
-_FIT = """
-const vw = Math.min(arguments[0], document.documentElement.clientWidth);
-const target = matchMedia('(pointer: coarse)').matches ? 44 : 24;
-const name = (e) => e.dataset.control && e.dataset.control !== '-1' ? e.dataset.control
-    : e.id || e.dataset.part || e.textContent.trim();
-const thumb = document.querySelector('[data-part=thumb]');
-const shown = (e) => e.checkVisibility();
-const out = {width: vw, scrollWidth: document.documentElement.scrollWidth, target: target,
-             outside: [], clipped: [], small: [], tiny: []};
-const all = (selector) => [...document.querySelectorAll(selector)];
-for (const e of [...all('[data-control]'), thumb, ...all('.message')].filter(shown)) {
-  const r = e.getBoundingClientRect();
-  if (r.left < 0 || r.right > vw) out.outside.push(`${name(e)} at ${r.left}..${r.right}`);
-}
-for (const e of all('input, button, .heading, .label, .caption, #message-text').filter(shown)) {
-  if (e.scrollWidth > e.clientWidth) {
-    const text = e.value || e.textContent;
-    out.clipped.push(`${name(e)} "${text}": ${e.scrollWidth} px in ${e.clientWidth}`);
-  }
-}
-const targets = [...all('input, button, [role=slider], [role=alertdialog] button'), thumb];
-for (const e of targets.filter(shown)) {
-  const r = e.getBoundingClientRect();
-  if (r.width < target || r.height < target) out.small.push(`${name(e)} ${r.width} x ${r.height}`);
-}
-for (const e of all('body *').filter(shown)) {
-  const own = e instanceof HTMLInputElement ? e.value
-      : [...e.childNodes].filter((n) => n.nodeType === 3).map((n) => n.textContent).join('').trim();
-  const size = parseFloat(getComputedStyle(e).fontSize);
-  if (own && size < 12) out.tiny.push(`${name(e)} ${size} px`);
-}
-return out;
 """
 
 
@@ -168,44 +98,23 @@ class Page:
         self.browser.get("about:blank")
         self.open(url)
 
-    def address(self):
-        return self.script("return location.href")
-
     def change_address_by_hand(self, fragment):
         """As a person edits the address's fragment: a new history entry and
         a hashchange, no new document."""
-        self.script("location.hash = arguments[0]", fragment)
-
-    def injected(self):
-        """What a script the test tried to inject into the page noted, if it ran."""
-        return self.script("return document.documentElement.dataset.injected || null")
-
-    def forget_violations(self):
-        self.script("window.wlViolations = []")
-
-    def history_length(self):
-        return self.script("return history.length")
-
-    def program_started(self):
-        """Whether the page's program has started (with the first event it
-        handles, or at once for an address with a fragment)."""
-        return self.script("return 'programAt' in document.documentElement.dataset")
+        self.browser.script("location.hash = arguments[0]", fragment)
 
     def started(self):
-        return self.script(
+        return self.browser.script(
             "return document.documentElement.dataset.ready === 'true' &&"
             " document.activeElement.matches('[autofocus]')"
         )
-
-    def script(self, body, *args):
-        return self.browser.script(body, *args)
 
     # --- what it shows -----------------------------------------------------
 
     def shown(self):
         """The 32 texts, the slider's position, the pressed toggles, the
         focused control (0 for none) and the range message, if it is up."""
-        return self.script(_SHOWN, FREQ, LENGTH, TOGGLES, SLIDER)
+        return self.browser.script(_SHOWN, FREQ, LENGTH, TOGGLES, SLIDER)
 
     def text(self, id_):
         shown = self.shown()
@@ -214,115 +123,30 @@ class Page:
     def title(self):
         return self.browser.title
 
-    def rect(self, selector):
-        x, y, width, height = self.script(
+    def address(self):
+        return self.browser.script("return location.href")
+
+    def where(self, selector):
+        """Where the element is drawn in the viewport: x, y, width, height (px)."""
+        x, y, width, height = self.browser.script(
             "const r = document.querySelector(arguments[0]).getBoundingClientRect();"
             "return [r.left, r.top, r.width, r.height];",
             selector,
         )
         return {"x": x, "y": y, "width": width, "height": height}
 
-    def layout(self):
-        """Every control in document order: (identifier or a static's text,
-        left, top, width, height in px from the dialog's corner, then its
-        template rectangle x, y, width, height in dialog units); and the
-        page's scale."""
-        scale = self.script(
-            "return getComputedStyle(document.documentElement).getPropertyValue('--scale')"
-        )
-        return self.script(_LAYOUT), float(scale)
-
-    def thumbs(self):
-        return self.script("return document.querySelectorAll(arguments[0]).length", THUMB)
-
-    def accessible_names(self):
-        """The names the boxes are given, in document order."""
-        return self.script(
-            "return [...document.querySelectorAll('#dialog input')].map((e) =>"
-            " e.getAttribute('aria-labelledby').split(' ').map((id) =>"
-            " document.getElementById(id).textContent).join(' '));"
-        )
-
-    def message_box(self):
-        """The range message as assistive technology sees it: modal or not,
-        its name, its description and the focused element's id."""
-        return self.script(
-            "const b = document.querySelector('[role=alertdialog]');"
-            " return [b.getAttribute('aria-modal'),"
-            " document.getElementById(b.getAttribute('aria-labelledby')).textContent,"
-            " document.getElementById(b.getAttribute('aria-describedby')).textContent,"
-            " document.activeElement.id];"
-        )
-
-    def message_rect(self):
-        return self.rect("[role=alertdialog]")
-
     def selection(self):
         """The focused box's selection: [start, end]."""
-        return self.script(
+        return self.browser.script(
             "const e = document.activeElement; return [e.selectionStart, e.selectionEnd];"
         )
 
     def selected_text(self):
-        return self.script("return getSelection().toString()")
-
-    def keypads(self):
-        """The keypad each frequency box asks a phone for."""
-        return self.script(
-            "return [...document.querySelectorAll('.entry')].map((e) => e.inputMode);"
-        )
-
-    def touch_actions(self):
-        """What a touch may do on the page and on the slider."""
-        return self.script(
-            "return [':root', '.slider'].map((s) =>"
-            " getComputedStyle(document.querySelector(s)).touchAction);"
-        )
-
-    def fit(self, width):
-        """What does not fit a viewport that wide (see _FIT)."""
-        return self.script(_FIT, width)
-
-    def colours(self):
-        """The dialog's face, a box's background and a box's text, as CSS colours."""
-        return self.script(
-            "const c = (s, p) => getComputedStyle(document.querySelector(s))[p];"
-            "return [c('.window', 'backgroundColor'), c('.entry', 'backgroundColor'),"
-            " c('.entry', 'color')];"
-        )
+        return self.browser.script("return getSelection().toString()")
 
     def picture(self, selector=None):
         """A picture of the element (Pillow), or of the viewport."""
         return self.browser.screenshot(selector)
-
-    def thumb_extent(self):
-        """Where the thumb is drawn in the slider: [left, width] in px."""
-        return self.script(
-            "const t = document.querySelector(arguments[0]); return [t.offsetLeft, t.offsetWidth];",
-            THUMB,
-        )
-
-    def geometry(self):
-        """The slider's width, channel ends and thumb width, in pixels."""
-        return self.script(
-            "const s = document.querySelector(arguments[0]);"
-            " const ch = s.querySelector('[data-part=channel]');"
-            " const th = s.querySelector('[data-part=thumb]');"
-            " return [s.offsetWidth, ch.offsetLeft, ch.offsetLeft + ch.offsetWidth,"
-            " th.offsetWidth];",
-            control(SLIDER),
-        )
-
-    def axe_violations(self, axe_path):
-        """axe-core's violations on the page as it is now, one line each."""
-        with open(axe_path, encoding="utf-8") as f:
-            self.script(f.read())
-        return self.script(
-            "return axe.run(document, {runOnly: {type: 'tag', values: arguments[0]}}).then((r) =>"
-            " r.violations.map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' '))"
-            ".join(', ')));",
-            AXE_TAGS,
-        )
 
     # --- input -------------------------------------------------------------
 
@@ -383,7 +207,7 @@ class Page:
 
     def click_slider_beside_thumb(self, inset):
         """A click on the slider's channel, inset px from its right end."""
-        r = self.rect(control(SLIDER))
+        r = self.where(control(SLIDER))
         self.click_at(r["x"] + r["width"] - inset, r["y"] + r["height"] / 2)
 
     def answer_message(self):
@@ -402,7 +226,7 @@ class Page:
         return int(r["x"] + r["width"] / 2), int(r["y"] + r["height"] / 2)
 
     def slider_left(self):
-        return self.rect(control(SLIDER))["x"]
+        return self.where(control(SLIDER))["x"]
 
     def reachable_x(self, x):
         """The slider pixel nearest x that a pointer inside the viewport can reach."""
@@ -458,7 +282,7 @@ class Page:
         )
         # Keys that the controls leave to the page (Page Up on a toggle)
         # scroll it smoothly: a tap must wait for the page to stop.
-        r = self._settled(selector) if scrolls else self.rect(selector)
+        r = self._settled(selector) if scrolls else self.where(selector)
         for _ in range(8):
             if r["y"] >= 0 and r["y"] + r["height"] <= height:
                 break
@@ -472,56 +296,8 @@ class Page:
         last = None
         for _ in range(50):
             time.sleep(0.03)
-            r = self.rect(selector)
+            r = self.where(selector)
             if r == last:
                 break
             last = r
         return last
-
-    # --- the page as an installed app ----------------------------------------
-
-    def version(self):
-        return self.script("return document.documentElement.dataset.version")
-
-    def worker_controls(self):
-        """Whether a service worker controls the page (within a bound)."""
-        return wait_until(lambda: self.script("return !!navigator.serviceWorker.controller"), 10)
-
-    def workers_registered(self):
-        return self.script(
-            "return navigator.serviceWorker ? navigator.serviceWorker.getRegistrations()"
-            ".then((r) => r.length, () => 0) : 0;"
-        )
-
-    def stores(self):
-        return self.script("return caches.keys()")
-
-    def workers(self, scope=None):
-        """The states of the registration's workers (of the page's own, or
-        of that scope from a page outside it): active, waiting, installing,
-        each a state or None, and whether the active one controls the page."""
-        return self.script(
-            "const scope = arguments[0] || location.href;"
-            "return navigator.serviceWorker.getRegistration(scope).then((r) => r ? {"
-            "  active: r.active && r.active.state, waiting: r.waiting && r.waiting.state,"
-            "  installing: r.installing && r.installing.state,"
-            "  controls: !!r.active && navigator.serviceWorker.controller === r.active"
-            "} : null)",
-            scope,
-        )
-
-    def linked(self, rel):
-        """The address of the <link rel=...>, or None."""
-        return self.script(
-            "const l = document.querySelector(`link[rel=${arguments[0]}]`); return l && l.href",
-            rel,
-        )
-
-    def fetched(self):
-        """The addresses the page fetched, by its own record."""
-        return self.script("return performance.getEntriesByType('resource').map((e) => e.name)")
-
-    def style_of_dialog(self, property_):
-        return self.script(
-            "return getComputedStyle(document.getElementById('dialog'))[arguments[0]]", property_
-        )

@@ -19,12 +19,13 @@ import time
 
 import model as md
 import page as pg
+import probes
 
 
 class Soak:
     def __init__(self, page, model, seed):
         self.page, self.model, self.seed = page, model, seed
-        self.geometry = ":".join(str(v) for v in page.geometry())
+        self.geometry = ":".join(str(v) for v in probes.geometry(page))
         self.log = collections.deque(maxlen=6)
         self.event = 0
         self.actions = 0
@@ -148,9 +149,9 @@ def main():
             browser.emulate(*device, touch=True)
         page = pg.Page(browser, page_path, touch=bool(device))
         page.open()
-        width = page.geometry()[0]
+        width = probes.geometry(page)[0]
         if mode == "geometry":
-            print(":".join(str(v) for v in page.geometry()))
+            print(":".join(str(v) for v in probes.geometry(page)))
             return 0
         if mode == "soak":
             seed, events = int(args[3]), int(args[4])

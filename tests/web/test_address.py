@@ -12,6 +12,7 @@ import unittest
 
 import model as md
 import page as pg
+import probes
 import soak
 from checks import JourneyTest
 
@@ -67,7 +68,7 @@ class AddressTest(JourneyTest):
         self.check(
             f"{what}: anything put into the page",
             None,
-            self.page.injected(),
+            probes.injected(self.page),
         )
 
     def test_a_link_opens_the_table_that_was_shown(self):
@@ -79,7 +80,7 @@ class AddressTest(JourneyTest):
         seed = int(sys.argv[3]) if len(sys.argv) > 3 else SEED
         rng = random.Random(seed)
         print(f"address: seed {seed}, {TRIALS} random states in {self.browser.name}")
-        width = self.page.geometry()[0]
+        width = probes.geometry(self.page)[0]
         for trial in range(TRIALS):
             with self.subTest(trial=trial):
                 self.page.open_fresh(self.page.url)
@@ -144,7 +145,7 @@ class AddressTest(JourneyTest):
             )
 
     def test_the_setting_keeps_the_address_without_new_history(self):
-        entries = self.page.history_length()
+        entries = probes.history_length(self.page)
         meters = pg.TOGGLES[METERS]
         for action, do in [
             ("key right", lambda: self.page.press("right")),
@@ -154,7 +155,7 @@ class AddressTest(JourneyTest):
             do()
             self.expect(action, action)
         self.check("the address", self.page.url + "#n=700&unit=meters", self.page.address())
-        self.check("history entries", entries, self.page.history_length())
+        self.check("history entries", entries, probes.history_length(self.page))
         # A reload opens the same table.
         self.page.open_fresh(self.page.address())
         self.shows("reloaded", ([700 * m for m in range(1, 9)], METERS))

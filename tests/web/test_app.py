@@ -29,6 +29,7 @@ import urllib.request
 import engines
 import model as md
 import page as pg
+import probes
 import server
 from checks import PageChecks
 
@@ -67,7 +68,7 @@ class AppTest(unittest.TestCase, PageChecks):
 
     def short_journey(self, what):
         """The slider, a typed entry and a toggle, each checked against the model."""
-        self.model = md.Model(self.tool, 0, self.page.geometry()[0])
+        self.model = md.Model(self.tool, 0, probes.geometry(self.page)[0])
         box, meters = pg.FREQ[2], pg.IDS["IDC_METERS"]
         for action, do in [
             ("key right", lambda: self.page.press("right")),
@@ -83,7 +84,7 @@ class AppTest(unittest.TestCase, PageChecks):
     def manifest(self, url):
         """The manifest the page links: as Chromium parsed it, with its
         installability errors none; elsewhere as the test reads it."""
-        link = self.page.linked("manifest")
+        link = probes.linked(self.page, "manifest")
         if not self.browser.devtools:
             with urllib.request.urlopen(link) as reply:
                 return json.loads(reply.read())
@@ -105,7 +106,8 @@ class AppTest(unittest.TestCase, PageChecks):
                     url = address + (path or "/")
                     self.open(url)
                     self.assertTrue(
-                        self.page.worker_controls(), f"{url}: the service worker controls the page"
+                        probes.worker_controls(self.page),
+                        f"{url}: the service worker controls the page",
                     )
                     manifest = self.manifest(url)
                     self.check(
@@ -123,14 +125,14 @@ class AppTest(unittest.TestCase, PageChecks):
                         ],
                         icons,
                     )
-                    touch = self.page.linked("apple-touch-icon")
+                    touch = probes.linked(self.page, "apple-touch-icon")
                     for src, sizes in [(src, sizes) for src, sizes, _ in icons] + [
                         (touch, "180x180")
                     ]:
                         with urllib.request.urlopen(urllib.parse.urljoin(url, src)) as reply:
                             width, height = engines.picture(reply.read()).size
                         self.check(f"{url}: the size of {src}", sizes, f"{width}x{height}")
-                    self.check(f"{url}: the stores", 1, len(self.page.stores()))
+                    self.check(f"{url}: the stores", 1, len(probes.stores(self.page)))
                 # The server is gone (and in Chromium the network off): the
                 # app starts from its store.
                 self.offline(True)
@@ -166,8 +168,8 @@ class AppTest(unittest.TestCase, PageChecks):
         except engines.LoadTimeout as stall:
             self.browser.set_load_limit(30)
             self.browser.get(status)
-            self.fail(f"{stall}; the workers: {self.page.workers(url)}")
-        return self.page.version()
+            self.fail(f"{stall}; the workers: {probes.workers(self.page, url)}")
+        return probes.version(self.page)
 
     def test_a_new_version_replaces_the_old(self):
         # Both versions from a host that has the browser check the start page
@@ -182,10 +184,10 @@ class AppTest(unittest.TestCase, PageChecks):
         with server.serve(served, extra=status, headers=fresh) as address:
             self.open(address + "/app/")
             self.assertTrue(
-                self.page.worker_controls(), "the first version's worker controls the page"
+                probes.worker_controls(self.page), "the first version's worker controls the page"
             )
-            first_version = self.page.version()
-            first_stores = self.page.stores()
+            first_version = probes.version(self.page)
+            first_stores = probes.stores(self.page)
         port = int(address.rsplit(":", 1)[1])
         version = first_version + "-next"
         second = os.path.join(self.scratch, "second")
@@ -230,7 +232,9 @@ class AppTest(unittest.TestCase, PageChecks):
             # version waits: the open page keeps its worker and its store.
             filling.release()
             workers = pg.wait_until(
-                lambda: (lambda w: w if w and not w["installing"] else None)(self.page.workers()),
+                lambda: (lambda w: w if w and not w["installing"] else None)(
+                    probes.workers(self.page)
+                ),
                 30,
             )
             self.check(
@@ -246,9 +250,12 @@ class AppTest(unittest.TestCase, PageChecks):
             self.check(
                 "with the old version open: its store kept",
                 True,
-                any(name.startswith(f"wavelength-{first_version}-") for name in self.page.stores()),
+                any(
+                    name.startswith(f"wavelength-{first_version}-")
+                    for name in probes.stores(self.page)
+                ),
             )
-            self.check("the open page's version", first_version, self.page.version())
+            self.check("the open page's version", first_version, probes.version(self.page))
             # Once the person closes the app (no page of it open), the new
             # version takes over; the next start runs it, whole and alone.
             self.browser.close_page()
@@ -256,29 +263,29 @@ class AppTest(unittest.TestCase, PageChecks):
             workers = pg.wait_until(
                 lambda: (
                     lambda w: w if w and w["active"] == "activated" and not w["waiting"] else None
-                )(self.page.workers(url)),
+                )(probes.workers(self.page, url)),
                 30,
             )
             self.check(
                 "with the app closed: the workers",
                 {"active": "activated", "waiting": None, "installing": None, "controls": False},
-                workers or self.page.workers(url),
+                workers or probes.workers(self.page, url),
             )
             self.check("the next start's version", version, self.start(url, status_page))
             stores = pg.wait_until(
-                lambda: (lambda s: s if len(s) == 1 else None)(self.page.stores())
+                lambda: (lambda s: s if len(s) == 1 else None)(probes.stores(self.page))
             )
             self.assertTrue(
                 stores
                 and stores[0].startswith(f"wavelength-{version}-")
                 and stores != first_stores,
-                f"expected only the new version's store, saw {self.page.stores()}"
+                f"expected only the new version's store, saw {probes.stores(self.page)}"
                 f" (the first was {first_stores})",
             )
             self.check(
                 "the new version's workers",
                 {"active": "activated", "waiting": None, "installing": None, "controls": True},
-                self.page.workers(),
+                probes.workers(self.page),
             )
 
     def test_the_policy_blocks_an_injected_script(self):
@@ -300,7 +307,7 @@ class AppTest(unittest.TestCase, PageChecks):
             self.check(
                 "the injected script",
                 None,
-                self.page.injected(),
+                probes.injected(self.page),
             )
             if self.browser.preloads:
                 self.check(
@@ -313,13 +320,13 @@ class AppTest(unittest.TestCase, PageChecks):
                     f"{self.browser.name}: its driver runs no script before the page's own:"
                     " what the policy blocked while the page loaded is not seen here"
                 )
-            self.page.forget_violations()
+            probes.forget_violations(self.page)
             # Nothing else was blocked: the program and its style ran. (The
             # worker does not install: the page is not the one it lists.)
             self.check(
                 "the start state", [str(100 * m) for m in range(1, 9)], self.page.shown()["freq"]
             )
-            self.check("the style", "relative", self.page.style_of_dialog("position"))
+            self.check("the style", "relative", probes.style_of_dialog(self.page, "position"))
             logged = []
             if self.browser.console_readable:
                 pg.wait_until(lambda: logged.extend(self.browser.console()) or logged)
@@ -338,14 +345,14 @@ class AppTest(unittest.TestCase, PageChecks):
         self.open(url)
         self.short_journey("from disk")
         # What the page fetched, by its own record and, in Chromium, the network's.
-        asked = self.page.fetched()
+        asked = probes.fetched(self.page)
         if self.browser.devtools:
             asked += self.browser.requests()
         asked = [u for u in asked if u != url and not u.startswith("data:")]
         self.check("requests other than the page's own", [], asked)
         # A page from disk cannot even ask (its origin is opaque): none.
-        self.check("service workers registered", 0, self.page.workers_registered())
-        self.check("a manifest link", None, self.page.linked("manifest"))
+        self.check("service workers registered", 0, probes.workers_registered(self.page))
+        self.check("a manifest link", None, probes.linked(self.page, "manifest"))
 
 
 if __name__ == "__main__":

@@ -12,6 +12,7 @@ import unittest
 
 import engines
 import page as pg
+import probes
 from checks import JourneyTest
 from test_page import STEP_PAGE
 
@@ -71,7 +72,7 @@ class EverySize(unittest.TestCase):
         return page
 
     def check_fit(self, where, width, page):
-        fit = page.fit(width)
+        fit = probes.fit(page, width)
         self.assertLessEqual(
             fit["scrollWidth"],
             fit["width"],
@@ -111,7 +112,7 @@ class EverySize(unittest.TestCase):
                     f"{where}: the range message",
                 )
                 self.check_fit(f"{where}, the range message", width, page)
-                box = page.message_rect()
+                box = probes.message_rect(page)
                 self.assertTrue(
                     box["y"] >= 0 and box["y"] + box["height"] <= height,
                     f"{where}: expected the message inside the viewport's height," f" saw {box}",
@@ -133,7 +134,7 @@ class EverySize(unittest.TestCase):
                     page = self.open(width, height, touch, scheme=scheme)
                     self.assertEqual(
                         [],
-                        page.axe_violations(os.environ["WL_AXE"]),
+                        probes.axe_violations(page, os.environ["WL_AXE"]),
                         f"{where}: axe-core violations",
                     )
 
@@ -143,7 +144,7 @@ class EverySize(unittest.TestCase):
         colours = {}
         for scheme in ("light", "dark"):
             page = self.open(*pg.PHONE, self.browser.devtools, scheme=scheme)
-            colours[scheme] = page.colours()
+            colours[scheme] = probes.colours(page)
         self.assertNotEqual(colours["light"], colours["dark"], "the schemes look the same")
         luminance = lambda css: sum(int(v) for v in css[css.index("(") + 1 : -1].split(",")[:3])
         face, box, text = (luminance(c) for c in colours["dark"])
@@ -161,7 +162,7 @@ class EverySize(unittest.TestCase):
                 slider = pg.control(pg.SLIDER)
                 page.reveal(slider)
                 picture = page.picture(slider)
-                left, thumb_width = page.thumb_extent()
+                left, thumb_width = probes.thumb_extent(page)
                 middle = picture.height // 2
                 thumb = picture.getpixel((left + thumb_width // 2, middle))
                 beside = picture.getpixel((left + thumb_width + 40, middle))
@@ -191,7 +192,7 @@ class TouchJourneys(JourneyTest):
     device = pg.PHONE
 
     def test_drag_the_thumb(self):
-        geometry = ":".join(str(v) for v in self.page.geometry())
+        geometry = ":".join(str(v) for v in probes.geometry(self.page))
         for x in (150, 40, 300):
             position = int(self.model.ask(f"drag-position {geometry} {x}")[0])
             self.page.drag(self.page.thumb_centre(), int(self.page.slider_left() + x))
@@ -250,12 +251,12 @@ class TouchJourneys(JourneyTest):
             self.expect(f"click {then}", f"0 in row {row}, after OK", message)
 
     def test_boxes_ask_for_the_decimal_keypad(self):
-        self.check("the frequency boxes' keypads", ["decimal"] * 8, self.page.keypads())
+        self.check("the frequency boxes' keypads", ["decimal"] * 8, probes.keypads(self.page))
         # Every control is inside the page's, which takes no double tap.
         self.check(
             "touch actions (no double-tap zoom; the slider drags)",
             ["manipulation", "none"],
-            self.page.touch_actions(),
+            probes.touch_actions(self.page),
         )
 
 

@@ -10,6 +10,7 @@ import sys
 import unittest
 
 import page as pg
+import probes
 import soak
 from checks import JourneyTest
 
@@ -39,17 +40,17 @@ class PageTest(JourneyTest):
         load, come out as the model says, the program started by the first
         of them that reaches it."""
         self.type_into(pg.FREQ[1], "440")
-        self.check("the program after a click and typing", False, self.page.program_started())
+        self.check("the program after a click and typing", False, probes.program_started(self.page))
         self.page.press("tab")
         self.page.click(pg.TOGGLES[2])
         self.model.outcomes("key tab")
         self.model.ask("take 0")
         seen = self.expect(f"click {pg.TOGGLES[2]}", "Tab after 440 in N * 2, then meters")
         self.check("the rows", [str(220 * m) for m in range(1, 9)], seen["freq"])
-        self.check("the program once Tab has left the box", True, self.page.program_started())
+        self.check("the program once Tab has left the box", True, probes.program_started(self.page))
 
     def test_slider_drag_and_bounds(self):
-        width = self.page.geometry()[0]
+        width = probes.geometry(self.page)[0]
         for step, action, what in [
             (
                 lambda: self.page.drag(
@@ -274,7 +275,7 @@ class PageTest(JourneyTest):
         self.assertTrue(
             pg.wait_until(lambda: self.page.shown()["message"]), "the range message is shown"
         )
-        attrs = self.page.message_box()
+        attrs = probes.message_box(self.page)
         self.check(
             "the box: modal, named by its caption, described by its text, OK focused",
             [
@@ -321,8 +322,8 @@ class PageTest(JourneyTest):
         )
 
     def test_layout(self):
-        rects, scale = self.page.layout()
-        template = pg.template_controls()
+        rects, scale = probes.layout(self.page)
+        template = probes.template_controls()
         self.check("controls in the dialog", 50, len(rects))
         self.check(
             "the page's controls, in template order, at template positions",
@@ -343,17 +344,19 @@ class PageTest(JourneyTest):
                     1.0,
                     f"{name} {what}: expected {expected} px, saw {seen} px",
                 )
-        self.check("the slider's thumb is an element of its own", 1, self.page.thumbs())
+        self.check("the slider's thumb is an element of its own", 1, probes.thumbs(self.page))
 
     def test_accessible_names(self):
-        names = self.page.accessible_names()
+        names = probes.accessible_names(self.page)
         self.check("the N box", "N frequency", names[0])
         self.check("the N * 8 quarter box", "N * 8 1/4 wave length", names[-1])
         self.check("every box has a name", 32, len([n for n in names if n.strip()]))
 
     @unittest.skipUnless(os.environ.get("WL_AXE"), "axe-core not given")
     def test_axe_finds_no_violation(self):
-        self.check("axe-core violations", [], self.page.axe_violations(os.environ["WL_AXE"]))
+        self.check(
+            "axe-core violations", [], probes.axe_violations(self.page, os.environ["WL_AXE"])
+        )
 
 
 if __name__ == "__main__":
