@@ -117,15 +117,13 @@ def _key(name):
 
 
 def _keyboard(strokes):
-    """One keyboard source: each (modifier or None, key value) pressed and
-    released in turn, the modifier held around it."""
+    """One keyboard source: each (modifiers, key value) pressed and released
+    in turn, its modifiers held around it."""
     actions = []
     for held, key in strokes:
-        if held:
-            actions.append({"type": "keyDown", "value": held})
+        actions += [{"type": "keyDown", "value": value} for value in held]
         actions += [{"type": "keyDown", "value": key}, {"type": "keyUp", "value": key}]
-        if held:
-            actions.append({"type": "keyUp", "value": held})
+        actions += [{"type": "keyUp", "value": value} for value in reversed(held)]
     return {"type": "key", "id": "keyboard", "actions": actions}
 
 
@@ -218,21 +216,21 @@ class _Browser:
 
     def keys(self, *strokes):
         """Presses each key and lets it go, in turn: a named key ("tab",
-        "page-down": KEYS), a character, or a key with a modifier held,
+        "page-down": KEYS), a character, or a key with modifiers held,
         "shift+tab" or a ("control", "v") pair."""
         chords = []
         for stroke in strokes:
             if isinstance(stroke, str):
                 stroke = stroke.split("+") if len(stroke) > 1 else [stroke]
             *held, key = stroke
-            chords.append((_key(held[0]) if held else None, _key(key)))
+            chords.append(([_key(name) for name in held], _key(key)))
         if chords:
             self._perform([_keyboard(chords)])
 
     def type(self, text):
         """Types the text, a key for each character."""
         if text:
-            self._perform([_keyboard((None, c) for c in text)])
+            self._perform([_keyboard(([], c) for c in text)])
 
     def mouse(self, *steps):
         """A mouse's path: ("move", x, y) to a point of the viewport, "down"
