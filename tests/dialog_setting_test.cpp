@@ -1,6 +1,7 @@
 // The setting the page's address holds: that it brings back exactly the
 // table that was shown, for every table the dialog can show, and that any
 // other text is refused whole.
+#include "dialog_address.h"
 #include "dialog_controller.h"
 #include "dialog_setting.h"
 #include "fake_surface.h"
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace wl {
 namespace {
@@ -207,6 +209,62 @@ TEST(DialogSetting, ADialogShowingTheStartStateIsTakenOverAsIfStarted) {
             ASSERT_EQ(textOf(takenOver.setting()), textOf(controller.setting()))
                 << "trial " << trial;
         }
+    }
+}
+
+// The page's address: one changed by hand while the range message is up
+// waits, with the controller left alone and nothing written, and is shown
+// once the event that showed the message is done, standing for what is
+// shown from then on; with no change, that event's table is written.
+TEST(DialogSetting, AnAddressChangedWhileTheMessageIsUpIsShownAfterIt) {
+    struct Case {
+        const char* changedTo; // nullptr: not changed
+        Setting shown;
+        std::vector<std::string> written;
+    };
+    const Case cases[] = {
+        {nullptr, {0, 1, DisplayUnit::feet}, {"n=1&unit=feet"}},
+        {"n=440&unit=meters", {0, 440, DisplayUnit::meters}, {}},
+        {"n3=4&unit=delay", {2, 4, DisplayUnit::delay}, {}},
+        {"garbage", Setting{}, {}},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.changedTo ? c.changedTo : "(not changed)";
+        FakeDialog dialog;
+        DialogController controller;
+        PageAddress address{controller};
+        address.onInit(dialog.handle(), false);
+        dialog.whileMessageShown = [&] {
+            const auto before = dialog.controls;
+            if (c.changedTo) {
+                dialog.address = c.changedTo;
+                address.onChanged();
+            }
+            EXPECT_EQ(dialog.controls, before) << name << ": changed while the message was up";
+        };
+        dialog.control(kRowControls[0].frequency).text = "0";
+        address.onCommand(static_cast<unsigned>(kRowControls[0].frequency), kEnKillFocus);
+        ASSERT_EQ(dialog.messages.size(), 1u) << name;
+
+        FakeDialog fresh;
+        DialogController opened;
+        opened.onInit(fresh.handle());
+        opened.showSetting(c.shown);
+        for (int id = kFirstControlId; id <= kLastControlId; ++id) {
+            ASSERT_EQ(dialog.control(id), fresh.control(id)) << name << ": control " << id;
+        }
+        // Putting the thumb back at N changes nothing shown, so nothing is written.
+        address.onScroll(dialog.controlHandle(IDC_SLIDER), kTbEndTrack, 0);
+        EXPECT_EQ(dialog.addressWrites, c.written) << name;
+
+        std::vector<std::string> written = c.written;
+        for (FakeDialog* d : {&dialog, &fresh}) {
+            d->control(IDC_INCHES).checked = true;
+        }
+        address.onCommand(IDC_INCHES, kBnClicked);
+        opened.onCommand(IDC_INCHES, kBnClicked);
+        written.push_back(textOf(opened.setting()));
+        EXPECT_EQ(dialog.addressWrites, written) << name << ": an event after it";
     }
 }
 

@@ -103,6 +103,18 @@ void endDialog(WindowHandle dialog) {
     dialogOf(dialog).quitCode = 0;
 }
 
+int readAddress(WindowHandle dialog, char* text, int size) {
+    const std::string& address = dialogOf(dialog).address;
+    const int length = static_cast<int>(address.size());
+    std::memcpy(text, address.data(), static_cast<std::size_t>(std::min(length, size)));
+    return std::min(length, size);
+}
+
+void writeAddress(WindowHandle dialog, const char* text) {
+    dialogOf(dialog).address = text;
+    dialogOf(dialog).addressWrites.push_back(text);
+}
+
 } // namespace surface
 
 void FakeUser::click(int toggleId) {

@@ -1,7 +1,7 @@
 // An in-memory dialog that behaves like the real controls where the
 // controller relies on them: texts read back at most 19 characters,
 // auto-check toggles, a slider that keeps its range and clamps its position,
-// and message boxes that are recorded and answered.
+// message boxes that are recorded and answered, and the page's address.
 #pragma once
 
 #include "dialog_controller.h"
@@ -35,6 +35,8 @@ struct FakeDialog {
     std::vector<FakeMessage> messages;
     // Runs while a message box is up, as the platform's modal loop would.
     std::function<void()> whileMessageShown;
+    std::string address;                    // the page's fragment, without "#"
+    std::vector<std::string> addressWrites; // what was written to it, in order
     int smallIcon = 0;
     ModuleHandle iconModule = nullptr;
     bool ended = false;

@@ -23,6 +23,8 @@ WL_PAGE_IMPORT("is_control") int wl_page_is_control(int id);
 // does, and taken up again at OK.
 WL_PAGE_IMPORT("show_message") void wl_page_show_message(const char* text, const char* caption);
 WL_PAGE_IMPORT("close") void wl_page_close();
+WL_PAGE_IMPORT("read_address") int wl_page_read_address(char* text, int size);
+WL_PAGE_IMPORT("write_address") void wl_page_write_address(const char* text);
 }
 
 namespace wl {
@@ -89,6 +91,14 @@ void showMessage(WindowHandle, const char* text, const char* caption) {
 // A page has no window to close; the dialog is only taken off the page.
 void endDialog(WindowHandle) {
     wl_page_close();
+}
+
+int readAddress(WindowHandle, char* text, int size) {
+    return wl_page_read_address(text, size);
+}
+
+void writeAddress(WindowHandle, const char* text) {
+    wl_page_write_address(text);
 }
 
 } // namespace surface
