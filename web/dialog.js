@@ -48,8 +48,7 @@ function focusControl(controls, id) {
 }
 
 // The events that go in. note: where the focus went when a box was left,
-// for the range message, and an address changed by hand while it was up
-// (dialogOperations).
+// for the range message (dialogOperations).
 function dialogEvents(controls, note, call) {
   const { dialog, message, idOf, tabStops, firstGroup } = controls;
   const neighbour = (list, id, backwards) => {
@@ -100,15 +99,9 @@ function dialogEvents(controls, note, call) {
     }
   });
 
-  // An address changed by hand shows its setting, once the range message,
-  // if it is up, has been answered (dialogOperations).
-  addEventListener("hashchange", () => {
-    if (message.hidden) {
-      call("address");
-    } else {
-      note.addressChanged = true;
-    }
-  });
+  // An address changed by hand: the program shows its setting, once the
+  // range message, if it is up, has been answered.
+  addEventListener("hashchange", () => call("address"));
 
   for (const id of controls.frequencyBoxes) {
     const box = controls.control(id);
@@ -170,12 +163,6 @@ function dialogOperations(controls, trackbars, note, call) {
       answer && answer();
     }
   });
-  const openChangedAddress = () => {
-    if (note.addressChanged && message.hidden) {
-      note.addressChanged = false;
-      call("address");
-    }
-  };
   const showMessage = (text, caption) => {
     document.getElementById("message-text").textContent = text;
     document.getElementById("message-caption").textContent = caption;
@@ -201,8 +188,7 @@ function dialogOperations(controls, trackbars, note, call) {
         if (returnTo) {
           focusControl(controls, idOf(returnTo));
         }
-        resolve(); // the program goes on, before the task below
-        setTimeout(openChangedAddress);
+        resolve(); // the program goes on
       };
     });
   };
@@ -224,14 +210,11 @@ function dialogOperations(controls, trackbars, note, call) {
       dialog.closest(".window").hidden = true;
     },
     readAddress: () => location.hash.slice(1),
-    // Not while an address changed by hand waits to be shown; nor where the
-    // browser keeps the address (a frame of a sandbox, say).
+    // Not where the browser keeps the address (a frame of a sandbox, say).
     writeAddress: (text) => {
-      if (!note.addressChanged) {
-        try {
-          history.replaceState(history.state, "", `#${text}`);
-        } catch {}
-      }
+      try {
+        history.replaceState(history.state, "", `#${text}`);
+      } catch {}
     },
   };
 }
@@ -240,7 +223,7 @@ function dialogOperations(controls, trackbars, note, call) {
 // given the program's call.
 function dialogPage(document) {
   const controls = dialogControls(document);
-  const note = { leaving: null, receiving: null, tappedAway: false, addressChanged: false };
+  const note = { leaving: null, receiving: null, tappedAway: false };
   let call = () => {};
   const forward = (...args) => call(...args);
   const sheet = document.querySelector("style").sheet;

@@ -53,6 +53,9 @@ function startProgram(base64, dialog) {
   memory = new Uint8Array(exports.memory.buffer);
   exports._initialize();
   savedStack = exports.saved_stack();
+  // An entry point called while the stack is put aside (the address changed
+  // by hand while the range message waits) runs beside it: the program only
+  // notes the change then.
   const call = (name, ...args) => {
     exports[name](...args);
     if (answered) {

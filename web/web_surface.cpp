@@ -84,6 +84,8 @@ int sliderPosition(WindowHandle control) {
 // The page's icon is its favicon, set in the page itself.
 void setSmallIcon(WindowHandle, ModuleHandle, int) {}
 
+// The event that showed the message is underway until it is answered, so
+// that an address changed by hand meanwhile waits for it (PageAddress).
 void showMessage(WindowHandle, const char* text, const char* caption) {
     wl_page_show_message(text, caption);
 }
