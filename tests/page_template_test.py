@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The page's controls are made from the dialog template at build time: a
-change to wavelength.rc alone (a moved control, a new text, a new static)
-shows in the page that make_shell.py writes, and a statement it cannot
-show stops the build, naming it."""
+change to wavelength.rc alone (a moved control, a new text, a style, a
+label written by another statement, a new order) shows in the page that
+make_shell.py writes, and what the page cannot show stops the build,
+naming it."""
 import os
 import pathlib
 import re
@@ -70,8 +71,8 @@ class PageFromTemplate(unittest.TestCase):
                 ("rule", '[data-control="1017"]', "--x: 9; --y: 161; --w: 48; --h: 11;"),
             ),
             (
-                "a new text",
-                (feet, feet.replace('"feet"', '"foot & feet"')),
+                "a new text, with a mnemonic and an &",
+                (feet, feet.replace('"feet"', '"&foot && feet"')),
                 (
                     "element",
                     "1017",
@@ -80,9 +81,23 @@ class PageFromTemplate(unittest.TestCase):
                 ),
             ),
             (
+                "a box that is no tab stop",
+                (
+                    '"EDIT", ENTRY_STYLE, 41, 41, 60, 12',
+                    '"EDIT", ENTRY_STYLE | NOT WS_TABSTOP, 41, 41, 60, 12',
+                ),
+                (
+                    "element",
+                    "1004",
+                    '<input data-control="1004" class="entry" aria-labelledby="row-0 head-freq"'
+                    ' tabindex="-1" type="text" inputmode="decimal" spellcheck="false"'
+                    ' autocomplete="off">',
+                ),
+            ),
+            (
                 "a wider dialog",
                 ("DIALOGEX 0, 0, 300, 178", "DIALOGEX 0, 0, 320, 180"),
-                ("rule", ".client", "--dialog-width: 320; --dialog-height: 180;"),
+                ("rule", ".client", "--dialog-width: 320; --dialog-height: 180; --rows: 8;"),
             ),
             (
                 "a moved row label, by a text statement",
@@ -121,6 +136,7 @@ class PageFromTemplate(unittest.TestCase):
             ('    PUSHBUTTON "OK", IDOK, 7, 7, 50, 14\n', 'PUSHBUTTON "OK"'),
             ('    LTEXT "left", IDC_STATIC, 7, 7, 50, 14\n', "IDC_STATIC 'left'"),
             ('    CONTROL "", 1040, "EDIT", WS_CHILD | WS_BORDER, 7, 7, 50, 14\n', "1040"),
+            ('    RTEXT "N * 9", IDC_STATIC, 7, 153, 30, 12\n', "'N * 9' stands beside no row"),
         ]:
             with self.subTest(line.strip()):
                 status, _, error = shell(self.script.replace("BEGIN\n", "BEGIN\n" + line, 1))

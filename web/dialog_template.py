@@ -42,11 +42,24 @@ def _without_comments(text):
     return re.sub(r"//[^\n]*", "", text)
 
 
+def _enclosed(value):
+    """Whether the parentheses around the value are one pair."""
+    depth = 0
+    for i, c in enumerate(value):
+        depth += {"(": 1, ")": -1}.get(c, 0)
+        if depth == 0:
+            return i == len(value) - 1
+    return False
+
+
 def _defines(text):
-    """The #define lines: name to its text, parentheses taken off."""
+    """The #define lines: name to its text, parentheses around it taken
+    off; a define with no text (a header's guard) stands for nothing."""
     found = {}
-    for name, value in re.findall(r"^\s*#define\s+(\w+)\s+(.+?)\s*$", text, re.MULTILINE):
-        while value.startswith("(") and value.endswith(")"):
+    for name, value in re.findall(
+        r"^[ \t]*#define[ \t]+(\w+)(?:[ \t]+(.*?))?[ \t]*$", text, re.MULTILINE
+    ):
+        while value.startswith("(") and _enclosed(value):
             value = value[1:-1].strip()
         found[name] = value
     return found
@@ -74,13 +87,20 @@ def _number(token, defines):
 
 
 def _styles(token, defines):
-    """The style names an expression of names joined by | stands for."""
+    """The style names an expression of names joined by | stands for; NOT
+    takes a name away, as the resource compiler does."""
     names = set()
     for name in (n.strip() for n in token.split("|")):
-        if name in defines and not re.fullmatch(r"-?\d+|0x[0-9a-fA-F]+", defines[name]):
+        removed = re.fullmatch(r"NOT\s+(\w+)", name)
+        if removed:
+            names.discard(removed.group(1))
+        elif name in defines and not re.fullmatch(r"-?\d+|0x[0-9a-fA-F]+", defines[name]):
             names |= _styles(defines[name], defines)
-        elif name != "0":
-            names.add(name)
+        elif re.fullmatch(r"\w+", name):
+            if name != "0":
+                names.add(name)
+        else:
+            raise ValueError(f"not a style: {name}")
     return names
 
 
@@ -98,13 +118,17 @@ def read(script_path, header_path):
         raise ValueError("no DIALOGEX template")
     _, _, width, height = (_number(n, defines) for n in _split(found.group(1)))
     caption = re.search(r"^\s*CAPTION\s+(.+?)\s*$", found.group(2), re.MULTILINE)
+    if not caption:
+        raise ValueError("the template has no CAPTION")
     controls = []
     for line in found.group(3).splitlines():
         line = line.strip()
         if not line:
             continue
-        statement, _, rest = line.partition(" ")
+        statement, rest = (line.split(None, 1) + [""])[:2]
         args = _split(rest)
+        if len(args) < (8 if statement == "CONTROL" else 6):
+            raise ValueError(f"a statement not on one line, or short of values: {line}")
         if statement == "CONTROL":
             text, name, window_class, style, *rect = args
             window_class = _string(window_class, defines)

@@ -59,10 +59,15 @@ def patterns(page):
 
 
 def grid(controls):
-    """The rows and columns of the boxes and their labels: the distinct
-    tops and lefts, in order."""
-    boxes = [c for c in controls if kind(c) in ("entry", "length", "label")]
-    return sorted({c.y for c in boxes}), sorted({c.x for c in boxes})
+    """The rows and columns of the boxes: their distinct tops and lefts, in
+    order, the labels' left first among the columns."""
+    boxes = [c for c in controls if kind(c) in ("entry", "length")]
+    labels = [c for c in controls if kind(c) == "label"]
+    rows = sorted({c.y for c in boxes})
+    for label in labels:
+        if label.y not in rows:
+            sys.exit(f"make_shell.py: label {label.text!r} stands beside no row of boxes")
+    return rows, sorted({c.x for c in boxes + labels})
 
 
 def stem(name):
@@ -122,9 +127,18 @@ def element(control, kinds, k, attributes):
     opening = f'<{tag} data-control="{control.id}" class="{k}"{extra}{pattern}>'
     if tag == "input":
         return opening
-    # A button's and a static's text is what they show; a trackbar's is not shown.
-    shown = html.escape(control.text) if control.window_class in ("button", "static") else ""
-    return f"{opening}{inner}{shown}</{tag}>"
+    return f"{opening}{inner}{html.escape(shown_text(control))}</{tag}>"
+
+
+def shown_text(control):
+    """What a button or a static shows of its text: an & marks the next
+    letter as its mnemonic and && is an &, unless SS_NOPREFIX says the
+    text is plain. A trackbar's text is not shown."""
+    if control.window_class not in ("button", "static"):
+        return ""
+    if "SS_NOPREFIX" in control.styles:
+        return control.text
+    return re.sub(r"&(.?)", r"\1", control.text)
 
 
 def controls_markup(template, kinds, indent="      "):
@@ -154,7 +168,9 @@ def controls_markup(template, kinds, indent="      "):
 def controls_style(template):
     """The template's rectangles in dialog units, and the grid's rows and
     columns, as each control's custom properties."""
-    rules = [f".client {{ --dialog-width: {template.width}; --dialog-height: {template.height}; }}"]
+    rows = len(grid(template.controls)[0])
+    size = f"--dialog-width: {template.width}; --dialog-height: {template.height};"
+    rules = [f".client {{ {size} --rows: {rows}; }}"]
     for control, _, attributes, values in placed(template):
         selector = (
             f"#{attributes['id']}" if "id" in attributes else f'[data-control="{control.id}"]'

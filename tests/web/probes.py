@@ -4,9 +4,12 @@ its accessible names and modal box, the app's stores and workers, axe-core's
 findings. Each is a function of a page.Page."""
 
 import os
-import re
+import sys
 
 import page as pg
+
+sys.path.insert(0, os.path.join(pg.ROOT, "web"))
+import dialog_template  # noqa: E402
 
 # What axe-core checks: WCAG 2.0, 2.1 and 2.2 at levels A and AA (the 2.2
 # tag brings target-size), and its best practices.
@@ -66,18 +69,15 @@ return out;
 
 
 def template_controls():
-    """The dialog template's controls in template order, from the resource
-    script: (identifier, or the text of a static, x, y, width, height) in
-    dialog units."""
-    with open(os.path.join(pg.ROOT, "res", "wavelength.rc"), encoding="ascii") as script:
-        controls = re.findall(
-            r'^\s*CONTROL "([^"]*)", (\w+), "\w+", [^,]+, (\d+), (\d+), (\d+), (\d+)',
-            script.read(),
-            re.MULTILINE,
-        )
+    """The dialog template's controls in template order, as the build reads
+    the resource script: (identifier, or the text of a static, x, y, width,
+    height) in dialog units."""
+    template = dialog_template.read(
+        os.path.join(pg.ROOT, "res", "wavelength.rc"), os.path.join(pg.ROOT, "res", "resource.h")
+    )
     return [
-        (text if name == "IDC_STATIC" else str(pg.IDS[name]), *map(int, rect))
-        for text, name, *rect in controls
+        (c.text if c.window_class == "static" else str(c.id), c.x, c.y, c.width, c.height)
+        for c in template.controls
     ]
 
 
