@@ -259,15 +259,16 @@ def check_version(data):
     )
     expect_eq("FileVersion", "1, 0, 0, 3", strings.get("FileVersion"))
     expect_eq("ProductVersion", "1, 0, 0, 3", strings.get("ProductVersion"))
-    for key in (
-        "CompanyName",
-        "FileDescription",
-        "InternalName",
-        "LegalCopyright",
-        "OriginalFilename",
-        "ProductName",
+    title = "Frequency Wave Length Utility"
+    for key, expected in (
+        ("CompanyName", f"The {title} developers"),
+        ("FileDescription", title),
+        ("InternalName", "wavelength"),
+        ("LegalCopyright", f"Copyright (C) 2026 The {title} developers"),
+        ("OriginalFilename", "wavelength.exe"),
+        ("ProductName", title),
     ):
-        check(bool(strings.get(key)), f"version string {key}", "a text", strings.get(key))
+        expect_eq(f"version string {key}", expected, strings.get(key))
     expect_eq("version string names", 9, len(strings))
 
 
