@@ -10,6 +10,7 @@ RUNNER (for example "wine") runs both programs when they are Windows ones."""
 import concurrent.futures
 import json
 import os
+import re
 import select
 import subprocess
 import sys
@@ -30,6 +31,11 @@ FOOT = 0.3048
 # Runs go side by side: under Wine each start takes a while, mostly waiting.
 POOL = concurrent.futures.ThreadPoolExecutor(max_workers=8)
 
+# What Wine's own client can write to a program's standard error when its
+# talk with the wine server stumbles on a busy machine ("wine client
+# error:268: sendmsg: ..."): the emulator's, never the tool's.
+WINE_CLIENT_ERROR = re.compile(r"^wine client error:\d+: .*\n?", re.MULTILINE)
+
 
 def run(*args, stdin=b"", stdout=None):
     done = subprocess.run(
@@ -40,7 +46,8 @@ def run(*args, stdin=b"", stdout=None):
         timeout=120,
     )
     out = done.stdout.decode() if done.stdout is not None else ""
-    return done.returncode, out, done.stderr.decode()
+    err = done.stderr.decode()
+    return done.returncode, out, WINE_CLIENT_ERROR.sub("", err) if RUNNER else err
 
 
 def core_texts():
