@@ -1,90 +1,164 @@
-// Every option of wavelength-table, once: its names, the kind and range of
-// its value and its lines in --help. The getopt tables, --help, the value
-// errors and the bash completion (made at build time) come from here; the
-// manual page, written for people, is checked against --help.
+// Every option of wavelength-table, once: its names, its value (its kind,
+// range, default and the names it takes), its lines in --help, its entry in
+// the manual page, and what it sets. The getopt tables, --help, the value
+// errors, and at build time the bash completion and the manual page's
+// OPTIONS (make_docs.cpp) all come from here.
+//
+// The texts may name {range} (the value's, "1 to 8"), {default} and the
+// numbers of option_text.h. A manual entry is man(7) source with `bold` and
+// <italic> marked; it follows the list of the values of an option that takes
+// names, which is made from them.
 #pragma once
 
 #include "air.h"
 #include "frequency_entry.h"
 #include "harmonic_table.h"
-#include "length_text.h"
+#include "options.h"
+#include "units.h"
 
 namespace cli {
-
-enum class Format { text, csv, markdown, json, jsonl };
-constexpr int kFormatCount = 5;
-inline constexpr const char* kFormatNames[kFormatCount] = {"text", "csv", "markdown", "json",
-                                                           "jsonl"};
-
-// The units' symbols, which --unit takes beside their names and the
-// machine-readable formats write.
-inline constexpr const char* kUnitSymbols[wl::kUnitCount] = {"ft", "in", "m", "cm", "ms"};
 
 enum class Value {
     none,
     whole,  // a whole number within the range
     number, // a decimal number within the range
-    name,   // one of `names` or `symbols`, or a prefix naming one alone
+    name,   // one of the names or symbols, or a prefix naming one alone
     speed,  // a number with m/s or ft/s, within the range in m/s
+};
+
+// The names an option takes, by index, and which of them is the default.
+struct ValueNames {
+    int count;
+    int byDefault;
+    const char* (*name)(int);
+    const char* (*symbol)(int); // null: no symbols
+    const char* (*note)(int);   // a value's note in the lists, or null
+};
+
+inline constexpr ValueNames kUnitValues = {
+    wl::kUnitCount,
+    static_cast<int>(Options{}.unit),
+    [](int i) { return wl::kUnits[i].name; },
+    [](int i) { return wl::kUnits[i].symbol; },
+    nullptr,
+};
+inline constexpr ValueNames kFormatValues = {
+    kFormatCount, static_cast<int>(Options{}.format),     [](int i) { return kFormats[i].name; },
+    nullptr,      [](int i) { return kFormats[i].note; },
+};
+
+// An option's value as read.
+struct Reading {
+    const char* text;
+    long whole;
+    double number;
+    int index; // of a name
 };
 
 struct OptionEntry {
     const char* name; // the long name
     char letter;      // the short one
     Value value;
-    const char* placeholder; // the value's name in --help
+    const char* placeholder; // the value's name
     double minimum, maximum; // the range of a whole, number or speed value
-    const char* const* names;
-    const char* const* symbols;
-    int nameCount;
-    const char* takes;  // what a value error says it takes; "@" is the range
-    const char* help;   // --help's lines, '\n' between them; "@" is the range
+    double byDefault;        // a number's default, for {default}
+    const ValueNames* names;
+    const char* takes;  // what a value error says it takes (a name's: made from the names)
+    const char* help;   // --help's text, '\n' where a line must end
+    const char* manual; // the manual page's paragraph
     const char* offers; // the values completion offers, else the names
+    void (*set)(Options&, const Reading&);
 };
 
+// Sample rates a person is likely to mean, which completion offers.
 inline constexpr const char* kSampleRates = "44100 48000 88200 96000 192000";
 
 inline constexpr OptionEntry kOptionTable[] = {
-    {"row", 'r', Value::whole, "M", 1, wl::kRowCount, nullptr, nullptr, 0, "a row from @",
-     "the row the frequencies are typed into, @ (1 is N)", nullptr},
-    {"unit", 'u', Value::name, "UNIT", 0, 0, wl::kUnitNames, kUnitSymbols, wl::kUnitCount,
-     "feet (ft), inches (in), meters (m), centimeters (cm) or delay (ms)",
-     "feet (default), inches, meters, centimeters or delay,\nor their symbols ft, in, m, cm, ms",
-     nullptr},
-    {"format", 'f', Value::name, "FORMAT", 0, 0, kFormatNames, nullptr, kFormatCount,
-     "text, csv, markdown, json or jsonl",
-     "text (default), csv, markdown, json (an array of\ntables) or jsonl (a table a line)",
-     nullptr},
-    {"samples", 's', Value::whole, "RATE", 8000, 384000, nullptr, nullptr, 0, "a rate from @ hertz",
-     "also each delay in whole samples at RATE hertz\n(@), rounded half away from zero",
-     kSampleRates},
-    {"as-typed", 'a', Value::none, nullptr, 0, 0, nullptr, nullptr, 0, nullptr,
+    {"row", 'r', Value::whole, "M", 1, wl::kRowCount, 0, nullptr, "a row from {range}",
+     "the row the frequencies are typed into, {range} (1 is N)",
+     "The row the frequencies are typed into: {range}, where 1 is N.", nullptr,
+     [](Options& o, const Reading& r) { o.row = static_cast<int>(r.whole); }},
+    {"unit", 'u', Value::name, "UNIT", 0, 0, 0, &kUnitValues, nullptr, "",
+     ", the time in milliseconds that sound takes over each distance; or their symbols\n"
+     "{symbols}, or any prefix of a name that names it alone (`c`, `del`).",
+     nullptr, [](Options& o, const Reading& r) { o.unit = static_cast<wl::DisplayUnit>(r.index); }},
+    {"format", 'f', Value::name, "FORMAT", 0, 0, 0, &kFormatValues, nullptr, "",
+     ", or a prefix that names one alone; see `Formats`.", nullptr,
+     [](Options& o, const Reading& r) { o.format = static_cast<Format>(r.index); }},
+    {"samples", 's', Value::whole, "RATE", 8000, 384000, 0, nullptr, "a rate from {range} hertz",
+     "also each delay in whole samples at RATE hertz\n({range}), rounded half away from zero",
+     "Also print the delay of each cell in samples at <RATE> hertz ({range}), rounded to the\n"
+     "nearest whole sample, halves away from zero.\n"
+     "In the text format the counts are a second table below the lengths, so that each line\n"
+     "fits 80 columns.",
+     kSampleRates, [](Options& o, const Reading& r) { o.sampleRate = r.whole; }},
+    {"as-typed", 'a', Value::none, nullptr, 0, 0, 0, nullptr, nullptr,
      "read and store each frequency as the dialog does,\n"
-     "in any air: its first 19 characters, a leading\n"
+     "in any air: its first {box} characters, a leading\n"
      "number, else 0 (status 1 only for a clamp)",
-     nullptr},
-    {"temperature", 't', Value::number, "C", wl::kDryMinCelsius, wl::kDryMaxCelsius, nullptr,
-     nullptr, 0, "degrees Celsius from @",
-     "lengths in dry air at C degrees Celsius (@):\n331.3 * sqrt(1 + C / 273.15) m/s", nullptr},
-    {"humidity", 'H', Value::number, "PERCENT", wl::kMinHumidityPercent, wl::kMaxHumidityPercent,
-     nullptr, nullptr, 0, "a relative humidity from @ percent",
-     "with -t, in humid air (@ %), by the equation of\n"
+     "Read each frequency exactly as the dialog reads a typed box: its first {box} characters,\n"
+     "the number they begin with, and 0 when they begin with none (which is then clamped);\n"
+     "and store it as the dialog does, in whole hertz, also with the options of a room's air.\n"
+     "A frequency the dialog stores otherwise is then no reason for status 1; a clamp still is.",
+     nullptr, [](Options& o, const Reading&) { o.asTyped = true; }},
+    {"temperature", 't', Value::number, "C", wl::kDryMinCelsius, wl::kDryMaxCelsius, 0, nullptr,
+     "degrees Celsius from {range}",
+     "lengths in dry air at C degrees Celsius ({range}):\n331.3 * sqrt(1 + C / 273.15) m/s",
+     "Work the lengths at the speed of sound in dry air at <C> degrees Celsius, from {range}:\n"
+     "331.3 * sqrt(1 + C / 273.15) m/s, which is 343.2 m/s at 20 \\(deC.",
+     nullptr,
+     [](Options& o, const Reading& r) {
+         o.airAsked.temperature = true;
+         o.airAsked.celsius = r.number;
+         o.celsiusText = r.text;
+     }},
+    {"humidity", 'H', Value::number, "PERCENT", wl::kMinHumidityPercent, wl::kMaxHumidityPercent, 0,
+     nullptr, "a relative humidity from {range} percent",
+     "with -t, in humid air ({range} %), by the equation of\n"
      "J. Acoust. Soc. Am. 93, 2510 (1993), 400 ppm of CO2",
-     nullptr},
+     "With `--temperature`, in air of this relative humidity ({range}\\~%), by the 1993\n"
+     "interpolating equation of J.\\& Acoust.\\& Soc.\\& Am.\\& 93, 2510 for the speed of sound\n"
+     "in humid air, with the saturation vapour pressure of Metrologia 29, 67 (1992) and 400 ppm\n"
+     "of carbon dioxide.\n"
+     "It holds from {humid} \\(deC and from {humid-pressure} kPa only; outside, it is a usage "
+     "error.",
+     nullptr,
+     [](Options& o, const Reading& r) {
+         o.airAsked.humidity = true;
+         o.airAsked.humidityPercent = r.number;
+     }},
     {"pressure", 'P', Value::number, "KPA", wl::kHumidMinKilopascals, wl::kHumidMaxKilopascals,
-     nullptr, nullptr, 0, "kilopascals from @, where the humid-air equation holds",
-     "with -t, at this pressure (@ kPa; default\n101.325), by the same equation", nullptr},
-    {"speed", 'c', Value::speed, "SPEED", 1, 10000, nullptr, nullptr, 0,
-     "a speed from @ m/s as 343m/s, or in ft/s as 1125ft/s",
-     "lengths at this speed of sound: 343m/s or 1125ft/s", nullptr},
-    {"help", 'h', Value::none, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, "this text", nullptr},
-    {"version", 'V', Value::none, nullptr, 0, 0, nullptr, nullptr, 0, nullptr, "the version",
-     nullptr},
+     Options{}.airAsked.kilopascals, nullptr,
+     "kilopascals from {range}, where the humid-air equation holds",
+     "with -t, at this pressure ({range} kPa; default {default}), by the same equation",
+     "With `--temperature`, at this pressure, {range} kPa, by the same equation\n"
+     "(default {default} kPa).",
+     nullptr,
+     [](Options& o, const Reading& r) {
+         o.airAsked.pressure = true;
+         o.airAsked.kilopascals = r.number;
+     }},
+    {"speed", 'c', Value::speed, "SPEED", wl::kMinMetersPerSecond, wl::kMaxMetersPerSecond, 0,
+     nullptr, "a speed from {range} m/s as 343m/s, or in ft/s as 1125ft/s",
+     "lengths at this speed of sound: 343m/s or 1125ft/s",
+     "Work the lengths at this speed of sound, in m/s or ft/s, written with its unit:\n"
+     "`343m/s` or `1125ft/s`, from {range} m/s.",
+     nullptr,
+     [](Options& o, const Reading& r) {
+         o.airAsked.speed = true;
+         o.airAsked.metersPerSecond = r.number;
+     }},
+    {"help", 'h', Value::none, nullptr, 0, 0, 0, nullptr, nullptr, "this text",
+     "Print a summary of the usage and exit.", nullptr,
+     [](Options& o, const Reading&) { o.action = Action::help; }},
+    {"version", 'V', Value::none, nullptr, 0, 0, 0, nullptr, nullptr, "the version",
+     "Print the program's name and version and exit.", nullptr,
+     [](Options& o, const Reading&) { o.action = Action::version; }},
 };
 constexpr int kOptionCount = sizeof kOptionTable / sizeof kOptionTable[0];
 
 // The option of that letter, or null.
-constexpr const OptionEntry* optionOf(char letter) {
+constexpr const OptionEntry* optionOf(int letter) {
     for (const OptionEntry& entry : kOptionTable) {
         if (entry.letter == letter) {
             return &entry;
@@ -92,5 +166,57 @@ constexpr const OptionEntry* optionOf(char letter) {
     }
     return nullptr;
 }
+
+namespace option_checks {
+
+constexpr bool same(const char* a, const char* b) {
+    while (*a != '\0' && *a == *b) {
+        ++a, ++b;
+    }
+    return *a == *b;
+}
+
+constexpr bool namesAndLettersOnce() {
+    for (int i = 0; i < kOptionCount; ++i) {
+        for (int j = 0; j < i; ++j) {
+            if (kOptionTable[i].letter == kOptionTable[j].letter ||
+                same(kOptionTable[i].name, kOptionTable[j].name)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// What getopt returns besides the letters: 1 for a frequency, ':' and '?'.
+constexpr bool lettersAreLetters() {
+    for (const OptionEntry& entry : kOptionTable) {
+        const char c = entry.letter;
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Each entry has what its kind of value needs.
+constexpr bool complete() {
+    for (const OptionEntry& entry : kOptionTable) {
+        const bool takesValue = entry.value != Value::none;
+        if (entry.set == nullptr || entry.help == nullptr || entry.manual == nullptr ||
+            takesValue != (entry.placeholder != nullptr) ||
+            (entry.value == Value::name) != (entry.names != nullptr) ||
+            (takesValue && entry.value != Value::name && entry.takes == nullptr)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace option_checks
+
+static_assert(option_checks::namesAndLettersOnce(), "each option's names are its own");
+static_assert(option_checks::lettersAreLetters(), "short options are letters");
+static_assert(option_checks::complete(), "each option has what its value needs");
 
 } // namespace cli

@@ -3,6 +3,8 @@
 #include "decimal_reader.h"
 #include "frequency_entry.h"
 #include "harmonic_table.h"
+#include "option_table.h"
+#include "option_text.h"
 #include "version.h"
 
 #include <getopt.h>
@@ -15,17 +17,18 @@ namespace cli {
 
 namespace {
 
+// (Its numbers filled in as the option table's texts are.)
 constexpr char kUsageStart[] =
     "Usage: wavelength-table [OPTION]... [FREQUENCY]...\n"
     "Prints the full, half and quarter wavelength of sound, or its delay, for a\n"
     "fundamental N and its harmonics N * 2 ... N * 8, as the dialog shows them.\n"
     "\n"
-    "FREQUENCY is a decimal number of at most 19 characters (an optional sign,\n"
+    "FREQUENCY is a decimal number of at most {box} characters (an optional sign,\n"
     "digits with an optional point, an optional exponent after e, E, d or D),\n"
     "taken as the dialog takes one typed into row M: a value outside the row's\n"
     "range is clamped into it, with the dialog's message on standard error.\n"
     "Several may be given, and - reads more from standard input, one a line.\n"
-    "Default: 100 in row N.\n"
+    "Default: {start} in row N.\n"
     "\n";
 
 constexpr char kUsageEnd[] =
@@ -48,58 +51,45 @@ constexpr char kUsageEnd[] =
 // Where --help's texts begin.
 constexpr int kHelpColumn = 25;
 
-// "1 to 8", an option's range as --help and its value errors say it.
-struct RangeText {
-    char text[48];
-};
-RangeText rangeOf(const OptionEntry& entry) {
-    RangeText range;
-    std::snprintf(range.text, sizeof range.text, "%g to %g", entry.minimum, entry.maximum);
-    return range;
-}
+// --help's lines are at most this wide; a longer one is broken at spaces.
+constexpr int kHelpWidth = 80 - kHelpColumn;
 
-// The text with each "@" replaced by the option's range.
-struct Filled {
-    char text[256];
-};
-Filled filled(const char* text, const OptionEntry& entry) {
-    Filled out;
-    const RangeText range = rangeOf(entry);
-    std::size_t at = 0;
-    for (const char* c = text; *c != '\0' && at + sizeof range.text < sizeof out.text; ++c) {
-        if (*c == '@') {
-            const std::size_t length = std::strlen(range.text);
-            std::memcpy(out.text + at, range.text, length);
-            at += length;
-        } else {
-            out.text[at++] = *c;
-        }
+// The next line of a paragraph: up to its '\n', or up to the last space
+// that keeps it within the width.
+int lineLength(const char* text) {
+    const int length = static_cast<int>(std::strcspn(text, "\n"));
+    if (length <= kHelpWidth) {
+        return length;
     }
-    out.text[at] = '\0';
-    return out;
+    int fits = kHelpWidth;
+    while (fits > 0 && text[fits] != ' ') {
+        --fits;
+    }
+    return fits > 0 ? fits : length;
 }
 
 void printHelp() {
-    std::fputs(kUsageStart, stdout);
+    std::fputs(filled(kUsageStart).text, stdout);
     for (const OptionEntry& entry : kOptionTable) {
         char names[64];
         const int length =
             std::snprintf(names, sizeof names, "  -%c, --%s%s%s", entry.letter, entry.name,
                           entry.placeholder ? "=" : "", entry.placeholder ? entry.placeholder : "");
-        const Filled help = filled(entry.help, entry);
+        const OptionText help = optionText(entry, Said::help);
         const char* line = help.text;
         for (bool first = true; *line != '\0'; first = false) {
-            const int lineLength = static_cast<int>(std::strcspn(line, "\n"));
+            const int count = lineLength(line);
             const bool apart = length + 2 > kHelpColumn; // two spaces at least
             if (first && !apart) {
-                std::printf("%-*s%.*s\n", kHelpColumn, names, lineLength, line);
+                std::printf("%-*s%.*s\n", kHelpColumn, names, count, line);
             } else {
                 if (first) {
                     std::printf("%s\n", names);
                 }
-                std::printf("%*s%.*s\n", kHelpColumn, "", lineLength, line);
+                std::printf("%*s%.*s\n", kHelpColumn, "", count, line);
             }
-            line += lineLength + (line[lineLength] == '\n');
+            line += count;
+            line += *line == '\n' || *line == ' ';
         }
     }
     std::fputs(kUsageEnd, stdout);
@@ -132,7 +122,7 @@ GetoptTables getoptTables() {
 }
 
 const char* longName(int letter) {
-    const OptionEntry* entry = optionOf(static_cast<char>(letter));
+    const OptionEntry* entry = optionOf(letter);
     return entry != nullptr ? entry->name : "";
 }
 
@@ -190,16 +180,16 @@ bool parseSpeed(const char* text, double& metersPerSecond) {
 }
 
 // A name or symbol of the option's, or a prefix of one name alone.
-bool parseName(const char* text, const OptionEntry& entry, int& index) {
+bool parseName(const char* text, const ValueNames& names, int& index) {
     int prefixOf = -1, prefixes = 0;
     const std::size_t length = std::strlen(text);
-    for (int i = 0; i < entry.nameCount; ++i) {
-        if (std::strcmp(text, entry.names[i]) == 0 ||
-            (entry.symbols != nullptr && std::strcmp(text, entry.symbols[i]) == 0)) {
+    for (int i = 0; i < names.count; ++i) {
+        if (std::strcmp(text, names.name(i)) == 0 ||
+            (names.symbol != nullptr && std::strcmp(text, names.symbol(i)) == 0)) {
             index = i;
             return true;
         }
-        if (length > 0 && std::strncmp(text, entry.names[i], length) == 0) {
+        if (length > 0 && std::strncmp(text, names.name(i), length) == 0) {
             prefixOf = i;
             ++prefixes;
         }
@@ -246,125 +236,50 @@ int badOption(const char* argument, int shortName) {
 }
 
 int badValue(const OptionEntry& entry, const char* value) {
-    char takes[320];
-    std::snprintf(takes, sizeof takes, "--%s takes %s", entry.name,
-                  filled(entry.takes, entry).text);
+    char takes[sizeof(OptionText) + 64];
+    std::snprintf(takes, sizeof takes, "--%s takes %s", entry.name, takesText(entry).text);
     return usageError("%s, not '%s'", takes,
                       shown(value, static_cast<int>(std::strlen(value))).text);
 }
 
-// Which of the air's options were given; the temperature as its text.
-struct AirGiven {
-    bool temperature = false, humidity = false, pressure = false, speed = false;
-    const char* celsius = "";
-};
-
-// The air from the options given, or a usage error.
-int settleAir(const AirGiven& given, Air& air) {
-    if (given.speed && (given.temperature || given.humidity || given.pressure)) {
+// The air the options asked for, or a usage error that says why there is none.
+int settleAir(Options& options) {
+    switch (wl::settleAir(options.airAsked, options.air)) {
+    case wl::AirProblem::none:
+        return -1;
+    case wl::AirProblem::speedWithAir:
         return usageError("--speed gives the speed itself: no --temperature, --humidity or"
                           " --pressure with it");
-    }
-    if ((given.humidity || given.pressure) && !given.temperature) {
+    case wl::AirProblem::humidWithoutCelsius:
         return usageError("--humidity and --pressure need --temperature");
+    case wl::AirProblem::humidOutsideItsRange:
+        break;
     }
-    if (given.humidity || given.pressure) {
-        air.model = AirModel::humid;
-        if (!within(air.celsius, wl::kHumidMinCelsius, wl::kHumidMaxCelsius)) {
-            char holds[64];
-            std::snprintf(holds, sizeof holds, "from %g to %g C only", wl::kHumidMinCelsius,
-                          wl::kHumidMaxCelsius);
-            return usageError(
-                "--temperature %s: the humid-air equation holds %s",
-                shown(given.celsius, static_cast<int>(std::strlen(given.celsius))).text, holds);
-        }
-        air.metersPerSecond = wl::humidAirSpeed(air.celsius, air.humidityPercent, air.kilopascals);
-    } else if (given.temperature) {
-        air.model = AirModel::dry;
-        air.metersPerSecond = wl::dryAirSpeed(air.celsius);
-    } else if (given.speed) {
-        air.model = AirModel::given;
-    } else {
-        air.model = AirModel::dialog;
-        // The dialog's 1130 ft/s (its speed factor is in thousandths of a foot).
-        air.metersPerSecond = static_cast<double>(wl::kSpeedFactor) / 1000 * wl::kMetersPerFoot;
-    }
-    return -1;
+    char holds[64];
+    std::snprintf(holds, sizeof holds, "from %g to %g C only", wl::kHumidMinCelsius,
+                  wl::kHumidMaxCelsius);
+    const char* celsius = options.celsiusText;
+    return usageError("--temperature %s: the humid-air equation holds %s",
+                      shown(celsius, static_cast<int>(std::strlen(celsius))).text, holds);
 }
 
 // The option's value, read by its kind and within its range.
-struct Reading {
-    bool valid = false;
-    long whole = 0;
-    double number = 0;
-    int index = 0;
-};
-Reading readValue(const OptionEntry& entry, const char* value) {
-    Reading r;
+bool readValue(const OptionEntry& entry, const char* value, Reading& r) {
+    r = Reading{value, 0, 0, 0};
     switch (entry.value) {
     case Value::whole:
-        r.valid = parseWhole(value, static_cast<long>(entry.minimum),
-                             static_cast<long>(entry.maximum), r.whole);
-        break;
+        return parseWhole(value, static_cast<long>(entry.minimum), static_cast<long>(entry.maximum),
+                          r.whole);
     case Value::number:
-        r.valid = parseNumber(value, r.number) && within(r.number, entry.minimum, entry.maximum);
-        break;
+        return parseNumber(value, r.number) && within(r.number, entry.minimum, entry.maximum);
     case Value::speed:
-        r.valid = parseSpeed(value, r.number) && within(r.number, entry.minimum, entry.maximum);
-        break;
+        return parseSpeed(value, r.number) && within(r.number, entry.minimum, entry.maximum);
     case Value::name:
-        r.valid = parseName(value, entry, r.index);
-        break;
+        return parseName(value, *entry.names, r.index);
     case Value::none:
         break;
     }
-    return r;
-}
-
-int takeValue(int letter, const char* value, Options& options, AirGiven& given) {
-    const OptionEntry* entry = optionOf(static_cast<char>(letter));
-    if (entry == nullptr) {
-        return usageError("unknown option");
-    }
-    const Reading r = readValue(*entry, value);
-    if (!r.valid) {
-        return badValue(*entry, value);
-    }
-    Air& air = options.air;
-    switch (letter) {
-    case 'r':
-        options.row = static_cast<int>(r.whole);
-        break;
-    case 'u':
-        options.unit = static_cast<wl::DisplayUnit>(r.index);
-        break;
-    case 'f':
-        options.format = static_cast<Format>(r.index);
-        break;
-    case 's':
-        options.sampleRate = r.whole;
-        break;
-    case 't':
-        air.celsius = r.number;
-        given.temperature = true;
-        given.celsius = value;
-        break;
-    case 'H':
-        air.humidityPercent = r.number;
-        given.humidity = true;
-        break;
-    case 'P':
-        air.kilopascals = r.number;
-        given.pressure = true;
-        break;
-    case 'c':
-        air.metersPerSecond = r.number;
-        given.speed = true;
-        break;
-    default:
-        return usageError("unknown option");
-    }
-    return -1;
+    return true;
 }
 
 } // namespace
@@ -402,7 +317,6 @@ int parseCommandLine(int argc, char** argv, Options& options) {
     int count = 0;
     const auto keep = [&](char* frequency) { argv[1 + count++] = frequency; };
     static const GetoptTables tables = getoptTables();
-    AirGiven given;
     opterr = 0;
     for (;;) {
         // A negative number is a frequency, not an option; so is "-", which
@@ -418,20 +332,11 @@ int parseCommandLine(int argc, char** argv, Options& options) {
         if (option == -1) {
             break;
         }
-        switch (option) {
-        case 1:
+        if (option == 1) {
             keep(optarg);
-            break;
-        case 'h':
-            printHelp();
-            return kExitOk;
-        case 'V':
-            std::printf("%s %s\n", kProgram, WL_VERSION_DOTS);
-            return kExitOk;
-        case 'a':
-            options.asTyped = true;
-            break;
-        case ':': {
+            continue;
+        }
+        if (option == ':') {
             // (mingw-w64's getopt_long says ':' also for a value given to an
             // option that takes none, where glibc's says '?'.)
             const char* argument = argv[at < argc ? at : argc - 1];
@@ -442,14 +347,22 @@ int parseCommandLine(int argc, char** argv, Options& options) {
             std::snprintf(name, sizeof name, "--%s", longName(optopt));
             return usageError("%s needs a value", name);
         }
-        case '?':
+        const OptionEntry* entry = optionOf(option);
+        if (entry == nullptr) { // '?'
             return badOption(argv[at < argc ? at : argc - 1], optopt);
-        default: {
-            const int status = takeValue(option, optarg, options, given);
-            if (status >= 0) {
-                return status;
-            }
         }
+        Reading reading;
+        if (!readValue(*entry, optarg, reading)) {
+            return badValue(*entry, optarg);
+        }
+        entry->set(options, reading);
+        if (options.action == Action::help) {
+            printHelp();
+            return kExitOk;
+        }
+        if (options.action == Action::version) {
+            std::printf("%s %s\n", kProgram, WL_VERSION_DOTS);
+            return kExitOk;
         }
     }
     for (int i = optind; i < argc; ++i) { // after "--"
@@ -464,7 +377,7 @@ int parseCommandLine(int argc, char** argv, Options& options) {
     }
     options.frequencies = argv + 1;
     options.frequencyCount = count;
-    return settleAir(given, options.air);
+    return settleAir(options);
 }
 
 } // namespace cli

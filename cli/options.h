@@ -1,10 +1,10 @@
-// wavelength-table's command line: its options, read with getopt_long (the
-// C library's on Linux, mingw-w64's for Windows), and its frequencies.
+// wavelength-table's command line: what its options set, read with
+// getopt_long (the C library's on Linux, mingw-w64's for Windows) from the
+// option table (option_table.h), and its frequencies.
 #pragma once
 
 #include "air.h"
-#include "length_text.h"
-#include "option_table.h"
+#include "units.h"
 
 namespace cli {
 
@@ -17,26 +17,36 @@ constexpr int kExitUsage = 2;      // a bad option, value or frequency
 constexpr int kExitWriteError = 3; // standard output could not be written
 constexpr int kExitReadError = 4;  // standard input could not be read
 
-// The speed of sound the lengths are worked at: the dialog's fixed 1130 ft/s
-// (its texts, in single precision), or, in double precision, that of dry or
-// humid air or a given speed.
-enum class AirModel { dialog, dry, humid, given };
+enum class Format { text, csv, markdown, json, jsonl };
 
-struct Air {
-    AirModel model = AirModel::dialog;
-    double celsius = 0;
-    double humidityPercent = 0;
-    double kilopascals = wl::kStandardKilopascals;
-    double metersPerSecond = 0; // the speed worked at (the dialog's too)
+struct FormatName {
+    Format format;
+    const char* name;
+    const char* note; // what --help says of it, or null
 };
+inline constexpr FormatName kFormats[] = {
+    {Format::text, "text", nullptr},
+    {Format::csv, "csv", nullptr},
+    {Format::markdown, "markdown", nullptr},
+    {Format::json, "json", "an array of tables"},
+    {Format::jsonl, "jsonl", "a table a line"},
+};
+constexpr int kFormatCount = sizeof kFormats / sizeof kFormats[0];
+static_assert(kFormatCount == static_cast<int>(Format::jsonl) + 1, "a name for every format");
+
+// What a run does besides printing tables.
+enum class Action { tables, help, version };
 
 struct Options {
+    Action action = Action::tables;
     int row = 1; // the multiplier of the row the frequencies are typed into
     wl::DisplayUnit unit = wl::DisplayUnit::feet;
     Format format = Format::text;
     long sampleRate = 0; // 0: no sample columns
     bool asTyped = false;
-    Air air;
+    wl::AirAsked airAsked;
+    const char* celsiusText = ""; // the temperature as given, for a message
+    wl::Air air;                  // settled from airAsked once every option is read
     // The frequency texts, in order ("-" for standard input), and how many.
     char** frequencies = nullptr;
     int frequencyCount = 0;
@@ -45,7 +55,7 @@ struct Options {
 // Whether frequencies are taken as given, in double precision (in a room's
 // air), rather than as the dialog stores them.
 inline bool asGiven(const Options& options) {
-    return options.air.model != AirModel::dialog && !options.asTyped;
+    return options.air.model != wl::AirModel::dialog && !options.asTyped;
 }
 
 // Reads the command line into options; the frequencies stay in argv, which

@@ -13,17 +13,18 @@ namespace cli {
 
 namespace {
 
-constexpr const char* kCellNames[] = {"full wave length", "1/2 wave length", "1/4 wave length"};
+// The dialog's headings (resource.h names them for the template too).
+constexpr const char* kCellNames[] = {WL_HEADING_FULL, WL_HEADING_HALF, WL_HEADING_QUARTER};
 constexpr const char* kSampleNames[] = {"full samples", "1/2 samples", "1/4 samples"};
 // The columns of the machine-readable formats.
 constexpr const char* kColumnNames[] = {"full", "half", "quarter"};
 
 bool isDelay(const Options& options) {
-    return options.unit == wl::DisplayUnit::delay;
+    return wl::unitOf(options.unit).isDelay;
 }
 
 bool inAir(const Options& options) {
-    return options.air.model != AirModel::dialog;
+    return options.air.model != wl::AirModel::dialog;
 }
 
 struct NumberText {
@@ -126,15 +127,15 @@ long samplesOf(double frequency, int divisor, const Options& options) {
 }
 
 // The air the lengths were worked in, for the text formats' first line.
-void printAirLine(const Air& air) {
-    if (air.model == AirModel::dialog) {
+void printAirLine(const wl::Air& air) {
+    if (air.model == wl::AirModel::dialog) {
         return;
     }
     std::printf("speed of sound %.2f m/s (%.2f ft/s)", air.metersPerSecond,
                 air.metersPerSecond / wl::kMetersPerFoot);
-    if (air.model == AirModel::dry) {
+    if (air.model == wl::AirModel::dry) {
         std::printf(", dry air at %g C", air.celsius);
-    } else if (air.model == AirModel::humid) {
+    } else if (air.model == wl::AirModel::humid) {
         std::printf(", air at %g C, %g %% relative humidity, %g kPa", air.celsius,
                     air.humidityPercent, air.kilopascals);
     }
@@ -235,7 +236,7 @@ RowTexts textsOf(const Row& row) {
 }
 
 void printText(const Table& table, const Options& options) {
-    printLine(kText, "row", "frequency", kCellNames, nullptr);
+    printLine(kText, "row", WL_HEADING_FREQUENCY, kCellNames, nullptr);
     for (int k = 0; k < wl::kRowCount; ++k) {
         const RowTexts t = textsOf(table.rows[k]);
         printLine(kText, wl::kRowLabels[k], t.frequency.text, t.cells, nullptr);
@@ -245,7 +246,7 @@ void printText(const Table& table, const Options& options) {
     }
     // In 80 columns the counts are a table of their own below the lengths.
     std::printf("\nsamples at %ld Hz:\n", options.sampleRate);
-    printLine(kTextSamples, "row", "frequency", kSampleNames, nullptr);
+    printLine(kTextSamples, "row", WL_HEADING_FREQUENCY, kSampleNames, nullptr);
     for (int k = 0; k < wl::kRowCount; ++k) {
         const RowTexts t = textsOf(table.rows[k]);
         printLine(kTextSamples, wl::kRowLabels[k], t.frequency.text, t.sampleTexts, nullptr);
@@ -254,7 +255,7 @@ void printText(const Table& table, const Options& options) {
 
 void printMarkdown(const Table& table, const Options& options) {
     const bool samples = options.sampleRate != 0;
-    printLine(kMarkdown, "row", "frequency", kCellNames, samples ? kSampleNames : nullptr);
+    printLine(kMarkdown, "row", WL_HEADING_FREQUENCY, kCellNames, samples ? kSampleNames : nullptr);
     std::printf("| --- | ---: | ---: | ---: | ---: |%s\n", samples ? " ---: | ---: | ---: |" : "");
     for (int k = 0; k < wl::kRowCount; ++k) {
         const RowTexts t = textsOf(table.rows[k]);
@@ -269,7 +270,7 @@ void printCsvHeading(const Options& options) {
     std::printf("fundamental,row,frequency");
     for (const char* column : kColumnNames) {
         std::printf(",%s%s (%s)", column, isDelay(options) ? " delay" : "",
-                    kUnitSymbols[static_cast<int>(options.unit)]);
+                    wl::unitOf(options.unit).symbol);
     }
     for (int c = 0; options.sampleRate != 0 && c < wl::kLengthColumns; ++c) {
         std::printf(",%s samples", kColumnNames[c]);
@@ -302,22 +303,20 @@ struct JsonHead {
 };
 JsonHead jsonHead(const Options& options) {
     JsonHead head;
-    const Air& air = options.air;
-    const int unit = static_cast<int>(options.unit);
+    const wl::Air& air = options.air;
+    const wl::Unit& unit = wl::unitOf(options.unit);
     int at = std::snprintf(head.text, sizeof head.text, "{\"unit\": \"%s\", \"symbol\": \"%s\", ",
-                           wl::kUnitNames[unit], kUnitSymbols[unit]);
+                           unit.name, unit.symbol);
     const auto add = [&](const char* format, const char* a, const char* b = "",
                          const char* c = "") {
         at += std::snprintf(head.text + at, sizeof head.text - static_cast<std::size_t>(at), format,
                             a, b, c);
     };
-    if (air.model == AirModel::dialog) {
-        const double feetPerSecond = static_cast<double>(wl::kSpeedFactor) / 1000;
-        // In international feet, from whole numbers: 344.424 m/s.
-        const double metersPerSecond = static_cast<double>(wl::kSpeedFactor) * 3048 / 1e7;
-        const float dialogFoot = wl::kUnitsPerFoot[static_cast<int>(wl::DisplayUnit::meters)];
+    if (air.model == wl::AirModel::dialog) {
+        const double feetPerSecond = wl::kDialogFeetPerSecond;
+        const float dialogFoot = wl::unitOf(wl::DisplayUnit::meters).dialogPerFoot;
         add("\"speed_of_sound\": {\"m_per_s\": %s, \"ft_per_s\": %s}, ",
-            shortest(metersPerSecond).text, shortest(feetPerSecond).text);
+            shortest(wl::kDialogMetersPerSecond).text, shortest(feetPerSecond).text);
         add("\"lengths\": {\"model\": \"dialog\", \"ft_per_s\": %s, \"m_per_ft\": %s,"
             " \"precision\": \"single\"}, ",
             shortest(feetPerSecond).text, shortestSingle(dialogFoot).text);
@@ -329,9 +328,9 @@ JsonHead jsonHead(const Options& options) {
             " \"precision\": \"double\"}, ",
             shortest(air.metersPerSecond).text, shortest(wl::kMetersPerFoot).text);
     }
-    if (air.model == AirModel::dry) {
+    if (air.model == wl::AirModel::dry) {
         add("\"air\": {\"celsius\": %s}, ", shortest(air.celsius).text);
-    } else if (air.model == AirModel::humid) {
+    } else if (air.model == wl::AirModel::humid) {
         add("\"air\": {\"celsius\": %s, \"humidity_percent\": %s, \"kilopascals\": %s}, ",
             shortest(air.celsius).text, shortest(air.humidityPercent).text,
             shortest(air.kilopascals).text);

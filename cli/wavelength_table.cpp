@@ -4,6 +4,7 @@
 #include "decimal_reader.h"
 #include "frequency_entry.h"
 #include "harmonic_table.h"
+#include "number_text.h"
 #include "options.h"
 #include "tables.h"
 
@@ -279,7 +280,9 @@ int main(int argc, char** argv) {
     if (parsed >= 0) {
         return finish(parsed);
     }
-    char defaultFrequency[] = "100";
+    char defaultFrequency[16]; // the start table's fundamental, in row N
+    wl::TextSink sink = wl::textSink(defaultFrequency, sizeof defaultFrequency);
+    wl::appendIntDigits(sink, wl::kStartFrequency);
     char* defaults[] = {defaultFrequency};
     if (options.frequencyCount == 0) {
         options.frequencies = defaults;

@@ -40,26 +40,47 @@ double humidAirSpeed(double celsius, double humidityPercent, double kilopascals)
            a[12] * xw * xw + a[13] * p * p + a[14] * xc * xc + a[15] * xw * p * xc;
 }
 
+AirProblem settleAir(const AirAsked& asked, Air& air) {
+    const bool humid = asked.humidity || asked.pressure;
+    if (asked.speed && (asked.temperature || humid)) {
+        return AirProblem::speedWithAir;
+    }
+    if (humid && !asked.temperature) {
+        return AirProblem::humidWithoutCelsius;
+    }
+    if (humid && !(asked.celsius >= kHumidMinCelsius && asked.celsius <= kHumidMaxCelsius)) {
+        return AirProblem::humidOutsideItsRange;
+    }
+    air = Air{};
+    air.celsius = asked.celsius;
+    air.humidityPercent = asked.humidityPercent;
+    air.kilopascals = asked.kilopascals;
+    if (humid) {
+        air.model = AirModel::humid;
+        air.metersPerSecond =
+            humidAirSpeed(asked.celsius, asked.humidityPercent, asked.kilopascals);
+    } else if (asked.temperature) {
+        air.model = AirModel::dry;
+        air.metersPerSecond = dryAirSpeed(asked.celsius);
+    } else if (asked.speed) {
+        air.model = AirModel::given;
+        air.metersPerSecond = asked.metersPerSecond;
+    }
+    return AirProblem::none;
+}
+
 double delayMillisecondsInAir(double frequency, int divisor) {
     return 1000.0 / (frequency * divisor);
 }
 
 double lengthInAir(double metersPerSecond, double frequency, int divisor, DisplayUnit unit) {
     assert(frequency > 0 && metersPerSecond > 0);
-    const double meters = metersPerSecond / (frequency * divisor);
-    switch (unit) {
-    case DisplayUnit::feet:
-        return meters / kMetersPerFoot;
-    case DisplayUnit::inches:
-        return meters / kMetersPerFoot * 12.0;
-    case DisplayUnit::meters:
-        return meters;
-    case DisplayUnit::centimeters:
-        return meters * 100.0;
-    case DisplayUnit::delay:
-        break;
+    const Unit& u = unitOf(unit);
+    if (u.isDelay) {
+        return delayMillisecondsInAir(frequency, divisor);
     }
-    return delayMillisecondsInAir(frequency, divisor);
+    const double meters = metersPerSecond / (frequency * divisor);
+    return u.perFoot > 0 ? meters / kMetersPerFoot * u.perFoot : meters * u.perMeter;
 }
 
 LengthText formatLengthInAir(double metersPerSecond, double frequency, int divisor,
@@ -68,7 +89,7 @@ LengthText formatLengthInAir(double metersPerSecond, double frequency, int divis
     TextSink text = textSink(result.text, sizeof result.text);
     appendFixed3(text, lengthInAir(metersPerSecond, frequency, divisor, unit));
     appendText(text, " ");
-    appendText(text, kUnitSuffixes[static_cast<int>(unit)]);
+    appendText(text, unitOf(unit).suffix);
     return result;
 }
 

@@ -11,13 +11,52 @@ namespace wl {
 
 constexpr double kMetersPerFoot = 0.3048; // the international foot
 
-// Where the equations below hold.
+// The dialog's 1130 ft/s in international feet, from whole numbers: 344.424.
+constexpr double kDialogMetersPerSecond = kDialogFeetPerSecond * 3048 / 10000.0;
+
+// Where the equations below hold, and the speeds that may be given.
 constexpr double kDryMinCelsius = -50, kDryMaxCelsius = 60;
 constexpr double kHumidMinCelsius = 0, kHumidMaxCelsius = 30;
 constexpr double kHumidMinKilopascals = 75, kHumidMaxKilopascals = 102;
 constexpr double kMinHumidityPercent = 0, kMaxHumidityPercent = 100;
 constexpr double kStandardKilopascals = 101.325;
 constexpr double kCarbonDioxideFraction = 0.0004; // 400 ppm
+constexpr double kMinMetersPerSecond = 1, kMaxMetersPerSecond = 10000;
+
+// The speed of sound the lengths are worked at: the dialog's fixed 1130 ft/s
+// (its texts, in single precision), or, in double precision, that of dry or
+// humid air or a speed given.
+enum class AirModel { dialog, dry, humid, given };
+
+struct Air {
+    AirModel model = AirModel::dialog;
+    double celsius = 0;
+    double humidityPercent = 0;
+    double kilopascals = kStandardKilopascals;
+    double metersPerSecond = kDialogMetersPerSecond; // the speed worked at
+};
+
+// What was asked for, each within its own range: a temperature, with or
+// without the humidity and the pressure, or a speed.
+struct AirAsked {
+    bool temperature = false, humidity = false, pressure = false, speed = false;
+    double celsius = 0;
+    double humidityPercent = 0;
+    double kilopascals = kStandardKilopascals;
+    double metersPerSecond = 0;
+};
+
+// Why what was asked for gives no air.
+enum class AirProblem {
+    none,
+    speedWithAir,         // a speed is the speed itself: no temperature, humidity or pressure
+    humidWithoutCelsius,  // humidity and pressure need a temperature
+    humidOutsideItsRange, // the humid-air equation holds from 0 to 30 C only
+};
+
+// The air asked for (dry with a temperature alone, humid with humidity or
+// pressure beside it, a speed given, else the dialog's), or the problem.
+AirProblem settleAir(const AirAsked& asked, Air& air);
 
 // Dry air: 331.3 * sqrt(1 + celsius / 273.15) m/s.
 double dryAirSpeed(double celsius);

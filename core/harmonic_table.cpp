@@ -8,7 +8,7 @@ namespace wl {
 
 void HarmonicTable::initialise() {
     for (int k = 0; k < kRowCount; ++k) {
-        current[k] = synced[k] = 100 * (k + 1);
+        current[k] = synced[k] = kStartFrequency * (k + 1);
     }
 }
 

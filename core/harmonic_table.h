@@ -2,14 +2,20 @@
 // them harmonics of one fundamental.
 #pragma once
 
+#include "resource.h"
+
 #include <cstdint>
 
 namespace wl {
 
 constexpr int kRowCount = 8;
-// Row k has the multiplier k + 1.
-inline constexpr const char* kRowLabels[kRowCount] = {"N",     "N * 2", "N * 3", "N * 4",
-                                                      "N * 5", "N * 6", "N * 7", "N * 8"};
+// Row k has the multiplier k + 1; its label is the template's (resource.h).
+inline constexpr const char* kRowLabels[kRowCount] = {
+    WL_ROW_LABEL_1, WL_ROW_LABEL_2, WL_ROW_LABEL_3, WL_ROW_LABEL_4,
+    WL_ROW_LABEL_5, WL_ROW_LABEL_6, WL_ROW_LABEL_7, WL_ROW_LABEL_8};
+
+// The fundamental of the start table: its rows are 100, 200 ... 800 Hz.
+constexpr std::int32_t kStartFrequency = 100;
 
 struct HarmonicTable {
     std::int32_t current[kRowCount]; // as last set or derived, hertz

@@ -28,17 +28,17 @@ double delayMilliseconds(std::int32_t frequency, int divisor) {
 LengthText formatLength(std::int32_t frequency, int divisor, DisplayUnit unit) {
     LengthText result;
     TextSink text = textSink(result.text, sizeof result.text);
-    if (unit == DisplayUnit::delay) {
+    if (unitOf(unit).isDelay) {
         appendFixed3(text, delayMilliseconds(frequency, divisor)); // "%0.3f msec"
     } else {
         const float d = thousandthsOfAFoot(frequency, divisor);
         const double length = static_cast<double>(d) *
-                              static_cast<double>(kUnitsPerFoot[static_cast<int>(unit)]) *
+                              static_cast<double>(unitOf(unit).dialogPerFoot) *
                               static_cast<double>(kThousandth);
         appendFixed3(text, length); // "%0.3f %s"
     }
     appendText(text, " ");
-    appendText(text, kUnitSuffixes[static_cast<int>(unit)]);
+    appendText(text, unitOf(unit).suffix);
     return result;
 }
 

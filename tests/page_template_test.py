@@ -102,8 +102,8 @@ class PageFromTemplate(unittest.TestCase):
             (
                 "a moved row label, by a text statement",
                 (
-                    '    CONTROL "N * 2", IDC_STATIC, "STATIC", LABEL_STYLE, 7, 55, 30, 12\n',
-                    '    RTEXT "N * 2", IDC_STATIC, 5, 55, 32, 12, SS_CENTERIMAGE\n',
+                    '    CONTROL WL_ROW_LABEL_2, IDC_STATIC, "STATIC", LABEL_STYLE, 7, 55, 30, 12\n',
+                    "    RTEXT WL_ROW_LABEL_2, IDC_STATIC, 5, 55, 32, 12, SS_CENTERIMAGE\n",
                 ),
                 ("rule", "#row-1", "--x: 5; --y: 55; --w: 32; --h: 12; --row: 1; --col: 1;"),
             ),

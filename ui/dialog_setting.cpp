@@ -64,7 +64,7 @@ bool readValue(const char* text, int length, int row, std::int32_t& value) {
 
 bool readUnit(const char* text, int length, DisplayUnit& unit) {
     for (int i = 0; i < kUnitCount; ++i) {
-        if (isWord(text, length, kUnitNames[i])) {
+        if (isWord(text, length, kUnits[i].name)) {
             unit = static_cast<DisplayUnit>(i);
             return true;
         }
@@ -97,7 +97,9 @@ Setting settingOf(const HarmonicTable& table, DisplayUnit unit) {
             }
         }
     }
-    return Setting{0, 100, unit}; // not a table resync gives
+    Setting start; // not a table resync gives
+    start.unit = unit;
+    return start;
 }
 
 void writeSetting(const Setting& setting, char (&text)[kSettingTextSize]) {
@@ -111,7 +113,7 @@ void writeSetting(const Setting& setting, char (&text)[kSettingTextSize]) {
     appendText(sink, "&");
     appendText(sink, kUnitName);
     appendText(sink, "=");
-    appendText(sink, kUnitNames[static_cast<int>(setting.unit)]);
+    appendText(sink, unitOf(setting.unit).name);
 }
 
 bool readSetting(const char* text, int length, Setting& setting) {

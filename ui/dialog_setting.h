@@ -6,25 +6,25 @@
 //     n=440&unit=meters      n3=4&unit=feet
 //
 // n is row N, n2 ... n8 the rows N * 2 ... N * 8; the value is a whole
-// number in the row's range; the unit is one of kUnitNames. Either part may
+// number in the row's range; the unit is one of the units' names. Either part may
 // be left out (row N at 100 Hz, feet); nothing else may be in the text.
 #pragma once
 
 #include "harmonic_table.h"
-#include "length_text.h"
+#include "units.h"
 
 #include <cstdint>
 
 namespace wl {
 
 struct Setting {
-    int row = 0;              // 0 ... 7
-    std::int32_t value = 100; // what the row stored, in its range
+    int row = 0;                          // 0 ... 7
+    std::int32_t value = kStartFrequency; // what the row stored, in its range
     DisplayUnit unit = DisplayUnit::feet;
 };
 
 // Room for the longest setting's text, "n8=24000&unit=centimeters", and a zero.
-constexpr int kSettingTextSize = 32;
+constexpr int kSettingTextSize = static_cast<int>(sizeof "n8=24000&unit=") + longestUnitName();
 
 // A setting that gives exactly this table: the first row and value that,
 // stored in the start table, re-derive it; row N where N's multiples do.
