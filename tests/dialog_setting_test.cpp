@@ -233,12 +233,11 @@ TEST(DialogSetting, AnAddressChangedWhileTheMessageIsUpIsShownAfterIt) {
         FakeDialog dialog;
         DialogController controller;
         PageAddress address{controller};
-        address.onInit(dialog.handle(), false);
+        address.onInit(dialog.handle(), false, "", 0);
         dialog.whileMessageShown = [&] {
             const auto before = dialog.controls;
             if (c.changedTo) {
-                dialog.address = c.changedTo;
-                address.onChanged();
+                address.onChanged(c.changedTo, static_cast<int>(std::strlen(c.changedTo)));
             }
             EXPECT_EQ(dialog.controls, before) << name << ": changed while the message was up";
         };

@@ -1,5 +1,7 @@
 #include "fake_surface.h"
 
+#include "dialog_address.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -101,13 +103,6 @@ void showMessage(WindowHandle dialog, const char* text, const char* caption) {
 void endDialog(WindowHandle dialog) {
     dialogOf(dialog).ended = true;
     dialogOf(dialog).quitCode = 0;
-}
-
-int readAddress(WindowHandle dialog, char* text, int size) {
-    const std::string& address = dialogOf(dialog).address;
-    const int length = static_cast<int>(address.size());
-    std::memcpy(text, address.data(), static_cast<std::size_t>(std::min(length, size)));
-    return std::min(length, size);
 }
 
 void writeAddress(WindowHandle dialog, const char* text) {

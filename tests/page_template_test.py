@@ -15,6 +15,7 @@ import unittest
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 WEB, RES = os.path.join(ROOT, "web"), os.path.join(ROOT, "res")
+MAKE_PAGE = os.path.join(WEB, "make_page")
 
 
 def shell(script):
@@ -25,10 +26,10 @@ def shell(script):
             f.write(script)
         out = os.path.join(scratch, "shell.html")
         done = subprocess.run(
-            [sys.executable, os.path.join(WEB, "make_shell.py"), out]
+            [sys.executable, os.path.join(MAKE_PAGE, "make_shell.py"), out]
             + [os.path.join(WEB, n) for n in ("dialog.html", "dialog.css")]
             + [rc, os.path.join(RES, "resource.h"), os.path.join(ROOT, "ui", "dialog_surface.h")]
-            + [os.path.join(RES, "wavelength.ico")]
+            + [os.path.join(WEB, "page_interface.h"), os.path.join(RES, "wavelength.ico")]
             + [os.path.join(WEB, n) for n in ("program.js", "trackbar.js", "dialog.js")],
             capture_output=True,
             text=True,

@@ -1,56 +1,32 @@
-// The controller's side of the page (web/web_main.cpp): the setting its
-// address shows, a setting to show, the start on a page that shows the start
-// state already, and the address itself. A file of its own, so that the exe,
-// which has no address, links none of it.
 #include "dialog_address.h"
-
-#include "dialog_layout.h"
 
 #include <cstring>
 
 namespace wl {
 
-Setting DialogController::setting() const {
-    return settingOf(table, selectedUnit(dialog));
-}
-
-void DialogController::showSetting(const Setting& setting) {
-    table = tableOf(setting);
-    for (const UnitToggle& toggle : kUnitToggles) {
-        surface::setChecked(dialog, toggle.id, toggle.unit == setting.unit);
-    }
-    refresh();
-}
-
-void DialogController::onInitShown(WindowHandle dialogWindow) {
-    dialog = dialogWindow;
-    table.initialise();
-}
-
 namespace {
 
-// The address's setting, when it holds one: false for no fragment and for
+// The fragment's setting, when it holds one; false for no fragment and for
 // any text that is not a setting, which leaves the setting alone.
-bool addressHolds(WindowHandle dialog, Setting& setting) {
-    char text[kSettingTextSize];
-    const int length = surface::readAddress(dialog, text, sizeof text);
-    return length > 0 && readSetting(text, length, setting);
+bool holds(const char* fragment, int length, Setting& setting) {
+    return length > 0 && readSetting(fragment, length, setting);
 }
 
 } // namespace
 
-void PageAddress::onInit(WindowHandle dialog, bool shown) {
-    if (shown) {
-        controller.onInitShown(dialog);
-        writeSetting(Setting{}, stoodFor);
-        return;
-    }
-    controller.onInit(dialog);
+void PageAddress::onInit(WindowHandle dialog, bool shown, const char* fragment, int length) {
     Setting setting;
-    if (addressHolds(dialog, setting)) {
-        controller.showSetting(setting);
+    if (holds(fragment, length, setting)) {
+        controller.onInit(dialog, setting);
+        setting = controller.setting(); // as the dialog's events will write it
+    } else if (shown) {
+        // The start state, whatever the event that starts the program has
+        // already changed on the page.
+        controller.onInitShown(dialog);
+    } else {
+        controller.onInit(dialog);
     }
-    writeSetting(controller.setting(), stoodFor);
+    writeSetting(setting, stoodFor);
 }
 
 void PageAddress::onCommand(unsigned id, unsigned code) {
@@ -68,12 +44,15 @@ void PageAddress::onScroll(WindowHandle control, int code, int position) {
 // While an event is underway the controller is in the middle of it (the
 // range message is up, and the event goes on when it is answered): the
 // change waits for the event to be done, and nothing of the controller runs.
-void PageAddress::onChanged() {
-    if (eventsUnderway > 0) {
-        changeHeld = true;
+void PageAddress::onChanged(const char* fragment, int length) {
+    if (eventsUnderway == 0) {
+        show(fragment, length);
         return;
     }
-    showAddress();
+    changeHeld = true;
+    // Longer than any setting: kept as too long to be one.
+    heldLength = length < kSettingTextSize ? length : kSettingTextSize;
+    std::memcpy(held, fragment, static_cast<std::size_t>(heldLength < 0 ? 0 : heldLength));
 }
 
 // A change held is shown once the last event underway is done; until then
@@ -83,7 +62,7 @@ void PageAddress::eventDone() {
     if (changeHeld) {
         if (eventsUnderway == 0) {
             changeHeld = false;
-            showAddress();
+            show(held, heldLength);
         }
         return;
     }
@@ -95,9 +74,9 @@ void PageAddress::eventDone() {
     }
 }
 
-void PageAddress::showAddress() {
+void PageAddress::show(const char* fragment, int length) {
     Setting setting;
-    addressHolds(controller.dialog, setting);
+    holds(fragment, length, setting);
     controller.showSetting(setting);
     writeSetting(controller.setting(), stoodFor);
 }

@@ -22,15 +22,27 @@ DisplayUnit selectedUnit(WindowHandle dialog) {
 }
 
 bool DialogController::onInit(WindowHandle dialogWindow) {
+    begin(dialogWindow);
+    HarmonicTable start;
+    start.initialise();
+    show(start, kStartUnit);
+    return true;
+}
+
+// What every start does first: the icon, and the slider's range.
+void DialogController::begin(WindowHandle dialogWindow) {
     dialog = dialogWindow;
     surface::setSmallIcon(dialog, instance, IDI_MAIN);
-    table.initialise();
     surface::setSliderRange(dialog, IDC_SLIDER, kMinFundamental, kMaxFundamental);
-    surface::setSliderPosition(dialog, IDC_SLIDER, table.row(0));
-    surface::setChecked(dialog, IDC_FEET, true);
-    surface::setChecked(dialog, IDC_INCHES, false);
+}
+
+// The table, with the unit's toggle alone pressed.
+void DialogController::show(const HarmonicTable& shown, DisplayUnit unit) {
+    table = shown;
+    for (const UnitToggle& toggle : kUnitToggles) {
+        surface::setChecked(dialog, toggle.id, toggle.unit == unit);
+    }
     refresh();
-    return true;
 }
 
 void DialogController::refresh() {

@@ -27,19 +27,21 @@ struct DialogController {
     void onClose(WindowHandle dialogWindow);
     void refresh();
 
-    // The page's address: the setting shown, and a setting to show (its
-    // table re-derived from the start table, its unit's toggle alone
-    // pressed). In dialog_address.cpp with the page's own start, so that
-    // the exe links none of it.
+    // What only the page uses (dialog_controller_page.cpp, which the exe
+    // does not link): onInit with a setting to start in; the setting shown,
+    // and a setting to show (its table re-derived from the start table, its
+    // unit's toggle alone pressed); and onInit for a dialog that already
+    // shows the start state, as the page does (its build wrote in what onInit
+    // writes): the same state, taken over without a write, so that nothing
+    // typed or clicked meanwhile is overwritten.
+    void onInit(WindowHandle dialogWindow, const Setting& setting);
     Setting setting() const;
     void showSetting(const Setting& setting);
-    // onInit for a dialog that already shows the start state, as the page
-    // does (its build wrote in what onInit writes): the same state, taken
-    // over without a write, so that nothing typed or clicked meanwhile is
-    // overwritten.
     void onInitShown(WindowHandle dialogWindow);
 
   private:
+    void begin(WindowHandle dialogWindow);
+    void show(const HarmonicTable& shown, DisplayUnit unit);
     void selectUnit(int id);
     void acceptTypedEntry(int row);
 };

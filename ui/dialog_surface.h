@@ -48,12 +48,5 @@ void setSmallIcon(WindowHandle dialog, ModuleHandle instance, int iconId);
 void showMessage(WindowHandle dialog, const char* text, const char* caption);
 void endDialog(WindowHandle dialog);
 
-// The page's address (dialog_address.h; the exe has none): its fragment,
-// without its "#", what fits of it into text (size bytes, not terminated),
-// and its whole length, or size when it is longer; and a new fragment,
-// written with no new history entry.
-int readAddress(WindowHandle dialog, char* text, int size);
-void writeAddress(WindowHandle dialog, const char* text);
-
 } // namespace surface
 } // namespace wl

@@ -11,6 +11,9 @@
 const isTab = (event) =>
   event.key === "Tab" || (event.key === "Unidentified" && event.code === "Tab");
 
+// The address's fragment, without its "#": the program reads no other.
+const addressFragment = () => location.hash.slice(1);
+
 // The controls by identifier, found afresh each time as the desktop's are,
 // and the template's orders, read from the markup (which is in template order).
 function dialogControls(document) {
@@ -101,7 +104,7 @@ function dialogEvents(controls, note, call) {
 
   // An address changed by hand: the program shows its setting, once the
   // range message, if it is up, has been answered.
-  addEventListener("hashchange", () => call("address"));
+  addEventListener("hashchange", () => call("address", addressFragment()));
 
   for (const id of controls.frequencyBoxes) {
     const box = controls.control(id);
@@ -206,10 +209,6 @@ function dialogOperations(controls, trackbars, note, call) {
     slider: (id) => trackbars.get(id),
     isControl: (id) => control(id) !== null,
     showMessage,
-    close: () => {
-      dialog.closest(".window").hidden = true;
-    },
-    readAddress: () => location.hash.slice(1),
     // Not where the browser keeps the address (a frame of a sandbox, say).
     writeAddress: (text) => {
       try {
@@ -239,6 +238,7 @@ function dialogPage(document) {
   dialogEvents(controls, note, forward);
   return {
     operations: dialogOperations(controls, trackbars, note, forward),
+    fragment: addressFragment,
     connect: (programCall) => {
       call = programCall;
     },

@@ -1,9 +1,10 @@
 "use strict";
 // The program: the WebAssembly module in the page (base64), instantiated
-// with the dialog's operations as the imports it names ("page"), and
-// nothing else. While the range message waits, the program's stack is put
-// aside (Asyncify) and the page goes on; at OK the same entry point is
-// called again, which takes the stack up where it was.
+// with the dialog's operations as the imports it names ("page", listed in
+// page_interface.h with the entry points), and nothing else. While the range
+// message waits, the program's stack is put aside (Asyncify) and the page
+// goes on; at OK the same entry point is called again, which takes the
+// stack up where it was.
 function startProgram(base64, dialog) {
   const bytes = Uint8Array.fromBase64 ? Uint8Array.fromBase64(base64) : decoded(base64);
   let memory = null;
@@ -39,25 +40,30 @@ function startProgram(base64, dialog) {
       answered = dialog.showMessage(string(text), string(caption));
       exports.asyncify_start_unwind(savedStack);
     },
-    close: () => dialog.close(),
-    // The fragment as UTF-8, what fits; its whole length, or size when longer.
-    read_address: (text, size) => {
-      const fragment = dialog.readAddress();
-      const room = memory.subarray(text, text + size);
-      const { read, written } = encoder.encodeInto(fragment, room);
-      return read < fragment.length ? size : written;
-    },
     write_address: (text) => dialog.writeAddress(string(text)),
   };
   const exports = new WebAssembly.Instance(new WebAssembly.Module(bytes), { page }).exports;
   memory = new Uint8Array(exports.memory.buffer);
   exports._initialize();
   savedStack = exports.saved_stack();
+  // A text passed to an entry point goes into the program's page_text as
+  // UTF-8, what fits, and the entry point is given its whole length, or the
+  // room's size when it is longer.
+  const pageText = exports.page_text();
+  const size = new DataView(memory.buffer).getInt32(pageText, true);
+  const argument = (value) => {
+    if (typeof value !== "string") {
+      return value;
+    }
+    const room = memory.subarray(pageText + 4, pageText + 4 + size);
+    const { read, written } = encoder.encodeInto(value, room);
+    return read < value.length ? size : written;
+  };
   // An entry point called while the stack is put aside (the address changed
   // by hand while the range message waits) runs beside it: the program only
   // notes the change then.
   const call = (name, ...args) => {
-    exports[name](...args);
+    exports[name](...args.map(argument));
     if (answered) {
       exports.asyncify_stop_unwind();
       const waiting = answered;
@@ -87,17 +93,18 @@ function startProgram(base64, dialog) {
 // is compiled and started only when first needed, by the first event that
 // calls it, which it then handles; an address's table is shown at once.
 let program = null;
-const startOnce = (shown) => {
+const startOnce = (fragment) => {
   if (!program) {
     program = startProgram(document.getElementById("program").textContent, pageDialog.operations);
-    program.call("init", shown ? 1 : 0);
+    program.call("init", 1, fragment);
     document.documentElement.dataset.programAt = performance.now(); // for the tests
   }
   return program;
 };
-pageDialog.connect((...args) => startOnce(true).call(...args));
-if (pageDialog.operations.readAddress() !== "") {
-  startOnce(false);
+pageDialog.connect((...args) => startOnce("").call(...args));
+const fragment = pageDialog.fragment();
+if (fragment !== "") {
+  startOnce(fragment);
 }
 document.documentElement.dataset.ready = "true";
 document.documentElement.dataset.readyAt = performance.now(); // for the benchmark

@@ -12,7 +12,9 @@
 // would meet a start in flight whose page the old worker was answering (a
 // start that never loads), and would serve an open page of the old version
 // the new one's files.
-const kStore = "@STORE@";
+// This version's store; every store of the app's has the prefix.
+const kStorePrefix = "wavelength-";
+const kStore = `${kStorePrefix}@STORE@`;
 const kFiles = /* @FILES@ */ {}; // path: its SHA-256, as subresource integrity
 
 self.addEventListener("install", (event) => {
@@ -36,7 +38,7 @@ self.addEventListener("activate", (event) => {
       .then((names) =>
         Promise.all(
           names
-            .filter((name) => name.startsWith("wavelength-") && name !== kStore)
+            .filter((name) => name.startsWith(kStorePrefix) && name !== kStore)
             .map((name) => caches.delete(name)),
         ),
       )

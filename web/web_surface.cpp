@@ -2,30 +2,13 @@
 // to the page's scripts (program.js passes it to dialog.js), which find the
 // control by its data-control attribute afresh each time; a control
 // "handle" is its identifier.
+#include "dialog_address.h"
 #include "dialog_surface.h"
-#include "page_import.h"
+#include "page_interface.h"
 
 #include <cstdint>
 
-// The page's operations.
-
-extern "C" {
-WL_PAGE_IMPORT("set_text") void wl_page_set_text(int id, const char* text);
-WL_PAGE_IMPORT("read_text") void wl_page_read_text(int id, char* text, int size);
-WL_PAGE_IMPORT("is_checked") int wl_page_is_checked(int id);
-WL_PAGE_IMPORT("set_checked") void wl_page_set_checked(int id, int checked);
-WL_PAGE_IMPORT("set_slider_range") void wl_page_set_slider_range(int id, int minimum, int maximum);
-WL_PAGE_IMPORT("set_slider_position") void wl_page_set_slider_position(int id, int position);
-WL_PAGE_IMPORT("slider_value") int wl_page_slider_value(int id, int which);
-WL_PAGE_IMPORT("is_control") int wl_page_is_control(int id);
-// Returns once the message has been answered: the program's stack is put
-// aside (Asyncify) while the page goes on handling events, as a modal loop
-// does, and taken up again at OK.
-WL_PAGE_IMPORT("show_message") void wl_page_show_message(const char* text, const char* caption);
-WL_PAGE_IMPORT("close") void wl_page_close();
-WL_PAGE_IMPORT("read_address") int wl_page_read_address(char* text, int size);
-WL_PAGE_IMPORT("write_address") void wl_page_write_address(const char* text);
-}
+WL_PAGE_IMPORTS(WL_DECLARE_IMPORT)
 
 namespace wl {
 namespace surface {
@@ -84,20 +67,17 @@ int sliderPosition(WindowHandle control) {
 // The page's icon is its favicon, set in the page itself.
 void setSmallIcon(WindowHandle, ModuleHandle, int) {}
 
-// The event that showed the message is underway until it is answered, so
-// that an address changed by hand meanwhile waits for it (PageAddress).
+// Returns once the message has been answered: the program's stack is put
+// aside (Asyncify) while the page goes on handling events, as a modal loop
+// does, and taken up again at OK. The event that showed it is underway until
+// then, so that an address changed by hand meanwhile waits for it
+// (PageAddress).
 void showMessage(WindowHandle, const char* text, const char* caption) {
     wl_page_show_message(text, caption);
 }
 
-// A page has no window to close; the dialog is only taken off the page.
-void endDialog(WindowHandle) {
-    wl_page_close();
-}
-
-int readAddress(WindowHandle, char* text, int size) {
-    return wl_page_read_address(text, size);
-}
+// A page has no window to close, nor a way to ask for it.
+void endDialog(WindowHandle) {}
 
 void writeAddress(WindowHandle, const char* text) {
     wl_page_write_address(text);

@@ -8,7 +8,7 @@ import sys
 
 import page as pg
 
-sys.path.insert(0, os.path.join(pg.ROOT, "web"))
+sys.path.insert(0, os.path.join(pg.ROOT, "web", "make_page"))
 import dialog_template  # noqa: E402
 
 # What axe-core checks: WCAG 2.0, 2.1 and 2.2 at levels A and AA (the 2.2

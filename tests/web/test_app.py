@@ -194,9 +194,10 @@ class AppTest(unittest.TestCase, PageChecks):
         subprocess.run(
             [
                 sys.executable,
-                os.path.join(pg.ROOT, "web", "make_site.py"),
+                os.path.join(pg.ROOT, "web", "make_page", "make_site.py"),
                 SHELL,
                 PROGRAM,
+                os.path.join(pg.ROOT, "web", "page_interface.h"),
                 version,
                 os.path.join(self.scratch, "single.html"),
                 second,

@@ -3,16 +3,19 @@
 controls made from wavelength.rc, its style, its scripts and the icon (as
 the favicon) put in; make_site.py puts the program in. The page's script is
 the event codes of the window operations' header, as constants, and then
-the given scripts in order.
+the given scripts in order; they and the program's script must give and
+call what page_interface.h lists.
 
     make_shell.py OUT.html dialog.html dialog.css wavelength.rc resource.h
-                  dialog_surface.h icon.ico PROGRAM_SCRIPT PAGE_SCRIPT..."""
+                  dialog_surface.h page_interface.h icon.ico PROGRAM_SCRIPT
+                  PAGE_SCRIPT..."""
 import base64
 import html
 import re
 import sys
 
 import dialog_template
+import page_interface
 
 
 def codes(header):
@@ -186,7 +189,10 @@ def read(path):
 
 
 def main():
-    out, page_path, css, script, resources, header, icon, program, *scripts = sys.argv[1:]
+    out, page_path, css, script, resources, header, interface, icon, program, *scripts = sys.argv[
+        1:
+    ]
+    page_interface.check_scripts(interface, read(program), [read(s) for s in scripts])
     try:
         template = dialog_template.read(script, resources)
     except ValueError as error:

@@ -24,7 +24,6 @@ const start = {
   set_slider_position: (id, position) => {
     slider(id).position = position;
   },
-  read_address: () => 0, // no fragment
 };
 // The start calls nothing else of the page's.
 const page = {};
@@ -38,7 +37,7 @@ for (const { name } of WebAssembly.Module.imports(program)) {
 const entries = new WebAssembly.Instance(program, { page }).exports;
 memory = new Uint8Array(entries.memory.buffer);
 entries._initialize();
-entries.init(0);
+entries.init(0, 0); // not shown yet, and no fragment
 for (const [id, { minimum, maximum, position }] of Object.entries(shown.sliders)) {
   if (position < minimum || position > maximum) {
     throw new Error(`start_state.js: slider ${id} at ${position}, outside ${minimum}-${maximum}`);

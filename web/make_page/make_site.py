@@ -13,11 +13,13 @@ exactly what the page runs.
 
 The program goes in as base64: the module emcc linked, with only what the
 page's script calls kept (Binaryen's wasm-metadce, then wasm-opt -Os);
-its imports must be exactly the page's operations. The controls carry the
-start state as that module writes it (run under node by start_state.js),
-so that the page shows it before the program runs.
+its imports must be exactly the page's operations (both as
+page_interface.h lists them). The controls carry the start state as that
+module writes it (run under node by start_state.js), so that the page shows
+it before the program runs; the start state is also written beside OUT.html
+as start_state.json, for the tests.
 
-    make_site.py SHELL.html PROGRAM.wasm VERSION OUT.html SITE_DIR"""
+    make_site.py SHELL.html PROGRAM.wasm page_interface.h VERSION OUT.html SITE_DIR"""
 import base64
 import hashlib
 import html
@@ -30,8 +32,10 @@ import tempfile
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
-sys.path.insert(0, str(HERE.parent / "res"))
+WEB = HERE.parent  # what runs in the browser
+sys.path.insert(0, str(WEB.parent / "res"))
 import make_icon  # noqa: E402
+import page_interface  # noqa: E402
 
 # File name: (size, maskable).
 ICONS = {
@@ -48,37 +52,6 @@ APP_LINKS = (
 )
 
 
-# What program.js calls of the program, and what it gives it.
-EXPORTS = [
-    "memory",
-    "_initialize",
-    "init",
-    "command",
-    "scroll",
-    "close",
-    "saved_stack",
-    "address",
-    "asyncify_start_unwind",
-    "asyncify_stop_unwind",
-    "asyncify_start_rewind",
-    "asyncify_stop_rewind",
-]
-IMPORTS = [
-    "set_text",
-    "read_text",
-    "is_checked",
-    "set_checked",
-    "set_slider_range",
-    "set_slider_position",
-    "slider_value",
-    "is_control",
-    "show_message",
-    "close",
-    "read_address",
-    "write_address",
-]
-
-
 def binaryen(tool):
     found = shutil.which(tool) or f"/usr/bin/{tool}"
     if not Path(found).exists():
@@ -86,11 +59,13 @@ def binaryen(tool):
     return found
 
 
-def trimmed(program):
+def trimmed(program, interface):
     """The module with every export but the page's removed, and what only
     they used; fails on an import that the page does not give."""
-    graph = [{"name": f"export {name}", "root": True, "export": name} for name in EXPORTS]
-    graph += [{"name": f"import {name}", "import": ["page", name]} for name in IMPORTS]
+    imports, exports = interface
+    exports = exports + page_interface.RUNTIME_EXPORTS
+    graph = [{"name": f"export {name}", "root": True, "export": name} for name in exports]
+    graph += [{"name": f"import {name}", "import": ["page", name]} for name in imports]
     with tempfile.TemporaryDirectory() as scratch:
         graph_file, dce, out = (Path(scratch) / n for n in ("graph.json", "dce.wasm", "out.wasm"))
         graph_file.write_text(json.dumps(graph))
@@ -103,8 +78,8 @@ def trimmed(program):
         text = subprocess.run(
             [binaryen("wasm-opt"), str(out), "--print"], check=True, capture_output=True, text=True
         ).stdout
-        imports = re.findall(r'\(import "([^"]*)" "([^"]*)"', text)
-        unknown = [f"{m}.{n}" for m, n in imports if m != "page" or n not in IMPORTS]
+        found = re.findall(r'\(import "([^"]*)" "([^"]*)"', text)
+        unknown = [f"{m}.{n}" for m, n in found if m != "page" or n not in imports]
         if unknown:
             sys.exit(f"make_site.py: the program imports what the page does not give: {unknown}")
         return out.read_bytes()
@@ -124,15 +99,14 @@ def with_attribute(page, control, name, value):
     return page[: found.start()] + new + page[found.end() :]
 
 
-def with_start_state(page, module):
-    """The page with its controls showing what the module's start writes:
-    the boxes' texts, the toggles pressed or not, the slider's range and
-    position."""
+def start_state(module):
+    """What the module's start writes: the boxes' texts, the toggles pressed
+    or not, the slider's range and position."""
     with tempfile.TemporaryDirectory() as scratch:
         program = Path(scratch) / "program.wasm"
         program.write_bytes(module)
         node = shutil.which("node") or "/usr/bin/node"
-        shown = json.loads(
+        return json.loads(
             subprocess.run(
                 [node, str(HERE / "start_state.js"), str(program)],
                 check=True,
@@ -140,6 +114,10 @@ def with_start_state(page, module):
                 text=True,
             ).stdout
         )
+
+
+def with_start_state(page, shown):
+    """The page with its controls showing the start state."""
     for control, text in shown["texts"].items():
         page = with_attribute(page, control, "value", text)
     for control, pressed in shown["pressed"].items():
@@ -226,17 +204,18 @@ def manifest(page):
 
 
 def main():
-    shell, program, version = sys.argv[1:4]
-    out_page, site = Path(sys.argv[4]), Path(sys.argv[5])
-    module = trimmed(program)
+    shell, program, header, version = sys.argv[1:5]
+    out_page, site = Path(sys.argv[5]), Path(sys.argv[6])
+    module = trimmed(program, page_interface.read(header))
+    shown = start_state(module)
     page = with_start_state(
         Path(shell)
         .read_text(encoding="utf-8")
         .replace("@VERSION@", version)
         .replace("@PROGRAM@", base64.b64encode(module).decode("ascii")),
-        module,
+        shown,
     )
-    register = (HERE / "register_worker.js").read_text(encoding="utf-8").rstrip("\n")
+    register = (WEB / "register_worker.js").read_text(encoding="utf-8").rstrip("\n")
     single = page.replace("  <!-- @APP_LINKS@ -->\n", "").replace("  <!-- @APP_SCRIPT@ -->\n", "")
     app = page.replace("<!-- @APP_LINKS@ -->", APP_LINKS).replace(
         "<!-- @APP_SCRIPT@ -->", f"<script>\n{register}\n  </script>"
@@ -244,6 +223,7 @@ def main():
     csp = f'<meta http-equiv="Content-Security-Policy" content="{policy([single, app])}">'
     single, app = (p.replace("<!-- @CONTENT_SECURITY_POLICY@ -->", csp) for p in (single, app))
     out_page.write_text(single, encoding="utf-8")
+    (out_page.parent / "start_state.json").write_text(json.dumps(shown) + "\n", encoding="utf-8")
 
     site.mkdir(parents=True, exist_ok=True)
     files = {
@@ -255,8 +235,8 @@ def main():
     # The folder itself is the start page, so the worker keeps it too.
     kept = {"./": files["index.html"], **files}
     hashes = {path: f"sha256-{digest(data)}" for path, data in kept.items()}
-    store = f"wavelength-{version}-{hashlib.sha256(json.dumps(hashes).encode()).hexdigest()[:12]}"
-    worker = (HERE / "sw.js").read_text(encoding="utf-8")
+    store = f"{version}-{hashlib.sha256(json.dumps(hashes).encode()).hexdigest()[:12]}"
+    worker = (WEB / "sw.js").read_text(encoding="utf-8")
     files[WORKER] = (
         worker.replace("@STORE@", store)
         .replace("/* @FILES@ */ {}", json.dumps(hashes, indent=2))
