@@ -1,8 +1,8 @@
 """The three browser engines behind one seam, as the controller sits behind
 its window operations: Chromium (ChromeDriver, and CDP where only it can
 do a thing), WebKitGTK (WebKitWebDriver with MiniBrowser, in the test's X
-display) and Firefox (its own WebDriver BiDi agent, spoken to over a
-WebSocket). Each offers the same operations: open an address, run a script
+display) and Firefox (its own WebDriver BiDi agent, through the client of
+bidi.py). Each offers the same operations: open an address, run a script
 in the page (a function body; a returned promise is awaited), take what a
 person does with the keyboard and the mouse as trusted input (each engine
 turns it into its own protocol), read what the page wrote to the console
@@ -13,7 +13,6 @@ finger's touches, the network's requests and an offline network, and the
 app's installability and parsed manifest.
 
     start_browser("firefox", width=800, height=600)"""
-import asyncio
 import base64
 import concurrent.futures
 import html
@@ -33,6 +32,7 @@ import warnings
 from PIL import Image
 
 import server
+from bidi import Bidi, BidiError, from_bidi, to_bidi
 
 ENGINES = ("chromium", "firefox", "webkit")
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
@@ -551,115 +551,6 @@ class WebKit(_Selenium):
         super().quit()
 
 
-class BidiError(RuntimeError):
-    pass
-
-
-class Bidi:
-    """A WebDriver BiDi connection: commands answered in order of their ids
-    by a reader on an event loop of its own; events kept for the asking."""
-
-    def __init__(self, url):
-        import websockets.client
-
-        self.loop = asyncio.new_event_loop()
-        self.thread = threading.Thread(target=self.loop.run_forever, daemon=True)
-        self.thread.start()
-        self.ids = itertools.count(1)
-        self.pending = {}
-        self.events = []
-
-        async def connect():
-            return await websockets.client.connect(url, max_size=None, ping_interval=None)
-
-        self.socket = self._run(connect())
-        asyncio.run_coroutine_threadsafe(self._read(), self.loop)
-
-    def _run(self, coroutine, timeout=60):
-        return asyncio.run_coroutine_threadsafe(coroutine, self.loop).result(timeout)
-
-    async def _read(self):
-        try:
-            async for text in self.socket:
-                message = json.loads(text)
-                if "id" in message and message["id"] in self.pending:
-                    self.pending.pop(message["id"]).set_result(message)
-                elif message.get("type") == "event":
-                    self.events.append(message)
-        except Exception:  # the browser went away: every waiting command fails
-            pass
-        for future in self.pending.values():
-            future.set_exception(BidiError("the browser closed the connection"))
-
-    def send(self, method, params, timeout=120):
-        id_ = next(self.ids)
-        future = concurrent.futures.Future()
-        self.pending[id_] = future
-        self._run(self.socket.send(json.dumps({"id": id_, "method": method, "params": params})))
-        message = future.result(timeout)
-        if message.get("type") == "error":
-            raise BidiError(f"{method}: {message.get('error')}: {message.get('message')}")
-        return message["result"]
-
-    def take_events(self, method):
-        taken = [e["params"] for e in self.events if e["method"] == method]
-        self.events = [e for e in self.events if e["method"] != method]
-        return taken
-
-    def close(self):
-        try:
-            self._run(self.socket.close(), 5)
-        except Exception:
-            pass
-        self.loop.call_soon_threadsafe(self.loop.stop)
-        self.thread.join(5)
-        self.loop.close()
-
-
-def _to_bidi(value):
-    if value is None:
-        return {"type": "null"}
-    if isinstance(value, bool):
-        return {"type": "boolean", "value": value}
-    if isinstance(value, (int, float)):
-        return {"type": "number", "value": value}
-    if isinstance(value, str):
-        return {"type": "string", "value": value}
-    if isinstance(value, (list, tuple)):
-        return {"type": "array", "value": [_to_bidi(v) for v in value]}
-    if isinstance(value, dict):
-        return {"type": "object", "value": [[str(k), _to_bidi(v)] for k, v in value.items()]}
-    raise TypeError(f"cannot pass {value!r} to a script")
-
-
-def _from_bidi(remote):
-    kind = remote["type"]
-    if kind in ("undefined", "null"):
-        return None
-    if kind == "number":
-        value = remote["value"]
-        return (
-            {
-                "NaN": float("nan"),
-                "-0": -0.0,
-                "Infinity": float("inf"),
-                "-Infinity": float("-inf"),
-            }.get(value, value)
-            if isinstance(value, str)
-            else value
-        )
-    if kind in ("string", "boolean"):
-        return remote["value"]
-    if kind in ("array", "set"):
-        return [_from_bidi(v) for v in remote.get("value", [])]
-    if kind == "object":
-        return {
-            (k if isinstance(k, str) else _from_bidi(k)): _from_bidi(v)
-            for k, v in remote.get("value", [])
-        }
-    return {"type": kind}  # a node, a function, ...: only its kind
-
-
 class Firefox(_Browser):
     """Firefox ESR headless, through its own BiDi agent: no geckodriver. Focus
     and blur events fire in headless Firefox only with focusmanager.testmode
@@ -763,7 +654,7 @@ class Firefox(_Browser):
             {
                 "functionDeclaration": f"function() {{ {body}\n}}",
                 "target": {"context": self.context},
-                "arguments": [_to_bidi(a) for a in args],
+                "arguments": [to_bidi(a) for a in args],
                 "awaitPromise": True,
                 "resultOwnership": "none",
                 "serializationOptions": {"maxObjectDepth": 20},
@@ -772,7 +663,7 @@ class Firefox(_Browser):
         if answer["type"] == "exception":
             details = answer["exceptionDetails"]
             raise BidiError(f"the script threw: {details.get('text')}")
-        return _from_bidi(answer["result"])
+        return from_bidi(answer["result"])
 
     def _perform(self, sources):
         self.bidi.send("input.performActions", {"context": self.context, "actions": sources})
