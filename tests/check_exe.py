@@ -2,14 +2,22 @@
 """Reads the built wavelength.exe and checks what it carries: the PE header
 and its hardening (ASLR with relocations, DEP, no SEH, no writable code, no
 timestamp), its imports, the dialog template, the icon group and the version
-block, all in English (United States), and no manifest.
+block, all in English (United States), and no manifest. The template and
+the title are the resource script's, as the page's build reads it; the
+version is the build's.
 
-    python3 tests/check_exe.py build/windows/wavelength.exe res/wavelength.ico
+    python3 tests/check_exe.py EXE ICON VERSION
+    python3 tests/check_exe.py build/windows/wavelength.exe res/wavelength.ico 1.0.0.3
 """
+import os
 import struct
 import sys
 
 import pefile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(ROOT, "web", "make_page"))
+import dialog_template  # noqa: E402
 
 LANG_EN_US = 1033
 failures = []
@@ -24,55 +32,54 @@ def expect_eq(what, expected, seen):
     check(expected == seen, what, expected, seen)
 
 
-# The template, control by control: class, identifier, text, x, y, cx, cy,
-# style, extended style.
-ENTRY, LENGTH, TOGGLE = 0x50810082, 0x50800882, 0x50011003
-HEADING, LABEL = 0x50020001, 0x50020202
-FREQ_IDS = [1004, 1005, 1009, 1013, 1021, 1025, 1029, 1033]
-LENGTH_IDS = [
-    (1001, 1002, 1003),
-    (1006, 1007, 1008),
-    (1010, 1011, 1012),
-    (1014, 1015, 1016),
-    (1022, 1023, 1024),
-    (1026, 1027, 1028),
-    (1030, 1031, 1032),
-    (1034, 1035, 1036),
-]
+# The style names the resource script uses, as the Windows headers define them.
+STYLES = {
+    "WS_POPUP": 0x80000000,
+    "WS_CHILD": 0x40000000,
+    "WS_VISIBLE": 0x10000000,
+    "WS_CAPTION": 0x00C00000,
+    "WS_BORDER": 0x00800000,
+    "WS_SYSMENU": 0x00080000,
+    "WS_GROUP": 0x00020000,
+    "WS_TABSTOP": 0x00010000,
+    "DS_MODALFRAME": 0x80,
+    "DS_SETFONT": 0x40,
+    "ES_READONLY": 0x800,
+    "ES_AUTOHSCROLL": 0x80,
+    "ES_RIGHT": 0x2,
+    "BS_PUSHLIKE": 0x1000,
+    "BS_AUTOCHECKBOX": 0x3,
+    "SS_CENTERIMAGE": 0x200,
+    "SS_RIGHT": 0x2,
+    "SS_CENTER": 0x1,
+    "SS_LEFT": 0x0,
+    "TBS_NOTICKS": 0x10,
+    "TBS_BOTH": 0x8,
+    "WS_EX_RIGHT": 0x1000,
+}
 
 
-def expected_controls():
-    rows = [("msctls_trackbar32", 1000, "Slider1", 7, 7, 286, 18, 0x50010018, 0)]
-    rows += [("EDIT", FREQ_IDS[k], "", 41, 41 + 14 * k, 60, 12, ENTRY, 0) for k in range(8)]
-    for ident, text, x in (
-        (1017, "feet", 7),
-        (1018, "inches", 67),
-        (1019, "meters", 125),
-        (1020, "centimeters", 185),
-        (1037, "delay (msec)", 243),
-    ):
-        rows.append(("BUTTON", ident, text, x, 159, 50, 12, TOGGLE, 0))
+def style_of(names):
+    return sum(STYLES[name] for name in names)
 
-    def lengths(k):
-        return [
-            ("EDIT", ident, "", x, 41 + 14 * k, 60, 12, LENGTH, 0)
-            for ident, x in zip(LENGTH_IDS[k], (105, 169, 233))
-        ]
 
-    rows += lengths(0)
-    for text, x in (
-        ("frequency", 41),
-        ("full wave length", 105),
-        ("1/2 wave length", 169),
-        ("1/4 wave length", 233),
-    ):
-        rows.append(("STATIC", -1, text, x, 27, 60, 12, HEADING, 0))
-    for k in range(1, 8):
-        rows += lengths(k)
-    labels = ["N"] + [f"N * {m}" for m in range(2, 9)]
-    rows += [("STATIC", -1, labels[k], 7, 41 + 14 * k, 30, 12, LABEL, 0) for k in range(7)]
-    rows.append(("STATIC", -1, "N * 8", 7, 139, 30, 12, 0x50020200, 0x1000))
-    return rows
+def expected_controls(template):
+    """The template's controls as the resource script has them: class,
+    identifier, text, x, y, cx, cy, style, extended style."""
+    return [
+        (
+            c.window_class.upper() if c.window_class != "msctls_trackbar32" else c.window_class,
+            c.id,
+            c.text,
+            c.x,
+            c.y,
+            c.width,
+            c.height,
+            style_of(c.styles),
+            style_of(c.ex_styles),
+        )
+        for c in template.controls
+    ]
 
 
 ORDINAL_CLASSES = {0x80: "BUTTON", 0x81: "EDIT", 0x82: "STATIC"}
@@ -131,19 +138,19 @@ def only_en_us(found, key):
     return langs.get(LANG_EN_US)
 
 
-def check_dialog(data):
+def check_dialog(data, template):
     r = Reader(data)
     version, signature, help_id, ex_style, style, count = r.take("HHIIIH")
     expect_eq("dialog version and signature", (1, 0xFFFF), (version, signature))
     expect_eq("dialog help id and extended style", (0, 0), (help_id, ex_style))
     expect_eq("dialog style", hex(0x80C800C0), hex(style))
-    expect_eq("dialog rectangle", (0, 0, 300, 178), r.take("hhhh"))
+    expect_eq("dialog rectangle", (0, 0, template.width, template.height), r.take("hhhh"))
     expect_eq("dialog menu", "", r.sz_or_ord())
     expect_eq("dialog class", "", r.sz_or_ord())
-    expect_eq("dialog caption", "Frequency Wave Length Utility", r.string())
+    expect_eq("dialog caption", template.caption, r.string())
     expect_eq("dialog font size, weight, italic, charset", (8, 0, 0, 0), r.take("HHBB"))
     expect_eq("dialog font", "MS Sans Serif", r.string())
-    expected = expected_controls()
+    expected = expected_controls(template)
     expect_eq("number of controls", len(expected), count)
     for index in range(count):
         r.align(4)
@@ -238,15 +245,17 @@ def version_strings(data):
     return strings
 
 
-def check_version(data):
+def check_version(data, version, title):
     r = Reader(data)
     r.pos = 6
     expect_eq("version block key", "VS_VERSION_INFO", r.string())
     r.align(4)
     fixed = struct.unpack_from("<13I", data, r.pos)
     expect_eq("fixed file info signature", hex(0xFEEF04BD), hex(fixed[0]))
-    expect_eq("file version", (0x00010000, 0x00000003), (fixed[2], fixed[3]))
-    expect_eq("product version", (0x00010000, 0x00000003), (fixed[4], fixed[5]))
+    major, minor, patch, tweak = (int(part) for part in version.split("."))
+    numbers = (major << 16 | minor, patch << 16 | tweak)
+    expect_eq("file version", numbers, (fixed[2], fixed[3]))
+    expect_eq("product version", numbers, (fixed[4], fixed[5]))
     expect_eq("flags mask, flags, OS, type, subtype", (0x3F, 0, 0x40004, 1, 0), fixed[6:11])
     strings = version_strings(data)
     expect_eq("string tables", ["040904b0"], strings.pop("#tables", None))
@@ -257,9 +266,9 @@ def check_version(data):
         "calculates audio wavelength based on speed of sound divided by frequency in hertz",
         strings.get("Comments"),
     )
-    expect_eq("FileVersion", "1, 0, 0, 3", strings.get("FileVersion"))
-    expect_eq("ProductVersion", "1, 0, 0, 3", strings.get("ProductVersion"))
-    title = "Frequency Wave Length Utility"
+    commas = ", ".join(version.split("."))
+    expect_eq("FileVersion", commas, strings.get("FileVersion"))
+    expect_eq("ProductVersion", commas, strings.get("ProductVersion"))
     for key, expected in (
         ("CompanyName", f"The {title} developers"),
         ("FileDescription", title),
@@ -322,7 +331,10 @@ def check_hardening(pe):
 
 
 def main():
-    exe, ico = sys.argv[1], sys.argv[2]
+    exe, ico, version = sys.argv[1:4]
+    template = dialog_template.read(
+        os.path.join(ROOT, "res", "wavelength.rc"), os.path.join(ROOT, "res", "resource.h")
+    )
     pe = pefile.PE(exe)
     check_pe(pe)
     check_hardening(pe)
@@ -335,11 +347,11 @@ def main():
     )
     dialog = only_en_us(found, (pefile.RESOURCE_TYPE["RT_DIALOG"], 101))
     if dialog:
-        check_dialog(dialog)
+        check_dialog(dialog, template)
     check_icons(found, ico)
-    version = only_en_us(found, (pefile.RESOURCE_TYPE["RT_VERSION"], 1))
-    if version:
-        check_version(version)
+    version_block = only_en_us(found, (pefile.RESOURCE_TYPE["RT_VERSION"], 1))
+    if version_block:
+        check_version(version_block, version, template.caption)
     for failure in failures:
         print("FAIL", failure)
     print(f"check_exe: {'FAILED' if failures else 'all checks passed'} ({len(failures)} failures)")

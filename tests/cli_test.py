@@ -3,9 +3,10 @@
 what each must print, on which stream, and with which exit status; the
 dialog's texts come from the core_dump of the same build.
 
-    python3 tests/cli_test.py TOOL CORE_DUMP [RUNNER]
+    WL_VERSION=VERSION python3 tests/cli_test.py TOOL CORE_DUMP [RUNNER]
 
-RUNNER (for example "wine") runs both programs when they are Windows ones."""
+RUNNER (for example "wine") runs both programs when they are Windows ones;
+VERSION is the build's (CTest gives it)."""
 
 import concurrent.futures
 import json
@@ -18,13 +19,23 @@ import tempfile
 import time
 import unittest
 
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(ROOT, "web", "make_page"))
+import dialog_template  # noqa: E402
+
 TOOL, DUMP = sys.argv[1], sys.argv[2]
 RUNNER = sys.argv[3:4]
+VERSION = os.environ["WL_VERSION"]
 UNITS = ["feet", "inches", "meters", "centimeters", "delay"]
 SYMBOLS = {"feet": "ft", "inches": "in", "meters": "m", "centimeters": "cm", "delay": "ms"}
-LABELS = ["N"] + [f"N * {m}" for m in range(2, 9)]
+# The dialog's row labels and column headings, which the text tables show.
+TEMPLATE = dialog_template.read(
+    os.path.join(ROOT, "res", "wavelength.rc"), os.path.join(ROOT, "res", "resource.h")
+)
+STATICS = [c for c in TEMPLATE.controls if c.window_class == "static"]
+LABELS = [c.text for c in STATICS if (c.styles | c.ex_styles) & {"SS_RIGHT", "WS_EX_RIGHT"}]
+HEADINGS = ["row"] + [c.text for c in STATICS if "SS_CENTER" in c.styles]
 FUNDAMENTAL = "Frequency must be between 1 hz and 3000 hz for the fundamental frequency"
-HEADINGS = ["row", "frequency", "full wave length", "1/2 wave length", "1/4 wave length"]
 FOOT = 0.3048
 
 
@@ -582,7 +593,7 @@ class Runs(unittest.TestCase):
             self.assertIn("0.31 m to the foot", out)
             self.assertLessEqual(max(len(line) for line in out.splitlines()), 80)
         for flag in ("--version", "-V", "--vers"):
-            self.assertEqual(run(flag)[:2], (0, "wavelength-table 1.0.0.3\n"))
+            self.assertEqual(run(flag)[:2], (0, f"wavelength-table {VERSION}\n"))
 
     @unittest.skipIf(RUNNER or not os.path.exists("/dev/full"), "a full device (Linux)")
     def test_a_failed_write_is_reported_with_a_status_of_its_own(self):

@@ -5,6 +5,7 @@ and a mouse, or, on Chromium's emulated phone, a finger. What a person
 does not see (styles, the accessibility tree, the app's workers) the tests
 read through probes.py."""
 
+import json
 import math
 import os
 import re
@@ -31,6 +32,18 @@ TOGGLES = [IDS[n] for n in ("IDC_FEET", "IDC_INCHES", "IDC_METERS", "IDC_CENTIME
 SLIDER = IDS["IDC_SLIDER"]
 RANGE_CAPTION = "Invalid Frequency"
 PHONE = (360, 740)  # the phone the touch tests and the phone's screenshot use
+
+
+def start_state():
+    """The start state as the build found the program writes it, as shown():
+    the rows' frequencies, the pressed toggles and the slider."""
+    with open(os.path.join(ROOT, "build", "web", "start_state.json"), encoding="utf-8") as f:
+        state = json.load(f)
+    return {
+        "freq": [state["texts"][str(id_)] for id_ in FREQ],
+        "pressed": [state["pressed"].get(str(id_), False) for id_ in TOGGLES],
+        "slider": state["sliders"][str(SLIDER)]["position"],
+    }
 
 
 def start_browser(engine=None, width=800, height=600, network_log=False, dark=False):

@@ -19,7 +19,7 @@ from checks import JourneyTest
 SEED = 20261224
 TRIALS = 25
 
-START = [str(100 * m) for m in range(1, 9)]
+START = pg.start_state()
 FEET, INCHES, METERS, CENTIMETERS, DELAY = range(5)
 # Fragments and the rows and pressed toggle they open; None: the start state.
 FRAGMENTS = [
@@ -29,7 +29,7 @@ FRAGMENTS = [
     ("#n3=4&unit=feet", ([1, 2, 4, 5, 6, 8, 9, 10], FEET)),  # not N's multiples
     ("#n3=26&unit=delay", ([8, 17, 26, 34, 43, 52, 60, 69], DELAY)),
     ("#n=56", ([56 * m for m in range(1, 9)], FEET)),
-    ("#unit=centimeters", ([100 * m for m in range(1, 9)], CENTIMETERS)),
+    ("#unit=centimeters", ([int(f) for f in START["freq"]], CENTIMETERS)),
     ("#n8=24000&unit=inches", ([3000 * m for m in range(1, 9)], INCHES)),
     ("#n=1", (list(range(1, 9)), FEET)),
     ("#", None),
@@ -55,7 +55,10 @@ FRAGMENTS = [
 
 class AddressTest(JourneyTest):
     def shows(self, what, rows_and_toggle):
-        rows, toggle = rows_and_toggle or ([int(f) for f in START], FEET)
+        rows, toggle = rows_and_toggle or (
+            [int(f) for f in START["freq"]],
+            START["pressed"].index(True),
+        )
         seen = pg.wait_until(
             lambda: (lambda s: s if s["freq"] == [str(r) for r in rows] else None)(
                 self.page.shown()

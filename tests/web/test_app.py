@@ -139,7 +139,7 @@ class AppTest(unittest.TestCase, PageChecks):
                 self.open(url)
                 self.check(
                     f"{url} offline: the start state",
-                    [str(100 * m) for m in range(1, 9)],
+                    pg.start_state()["freq"],
                     self.page.shown()["freq"],
                 )
                 self.short_journey(f"{url} offline")
@@ -324,9 +324,7 @@ class AppTest(unittest.TestCase, PageChecks):
             probes.forget_violations(self.page)
             # Nothing else was blocked: the program and its style ran. (The
             # worker does not install: the page is not the one it lists.)
-            self.check(
-                "the start state", [str(100 * m) for m in range(1, 9)], self.page.shown()["freq"]
-            )
+            self.check("the start state", pg.start_state()["freq"], self.page.shown()["freq"])
             self.check("the style", "relative", probes.style_of_dialog(self.page, "position"))
             logged = []
             if self.browser.console_readable:
