@@ -9,11 +9,19 @@ import json
 import math
 import os
 import re
+import sys
 import time
 
 import engines
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "web", "make_page"))
+import dialog_template  # noqa: E402
+
+# The dialog template as the page's build reads it.
+TEMPLATE = dialog_template.read(
+    os.path.join(ROOT, "res", "wavelength.rc"), os.path.join(ROOT, "res", "resource.h")
+)
 
 
 def _identifiers():
@@ -28,7 +36,8 @@ def _identifiers():
 IDS = _identifiers()
 FREQ = [IDS[f"IDC_FREQ_{m}"] for m in range(1, 9)]
 LENGTH = [IDS[f"IDC_{part}_{m}"] for m in range(1, 9) for part in ("FULL", "HALF", "QUARTER")]
-TOGGLES = [IDS[n] for n in ("IDC_FEET", "IDC_INCHES", "IDC_METERS", "IDC_CENTIMETERS", "IDC_DELAY")]
+# The unit toggles, in template order.
+TOGGLES = [c.id for c in TEMPLATE.controls if {"BS_PUSHLIKE", "BS_AUTOCHECKBOX"} <= c.styles]
 SLIDER = IDS["IDC_SLIDER"]
 RANGE_CAPTION = "Invalid Frequency"
 PHONE = (360, 740)  # the phone the touch tests and the phone's screenshot use

@@ -3,13 +3,9 @@ rectangles and template places, computed styles, its fit to a viewport,
 its accessible names and modal box, the app's stores and workers, axe-core's
 findings. Each is a function of a page.Page."""
 
-import os
-import sys
 
 import page as pg
 
-sys.path.insert(0, os.path.join(pg.ROOT, "web", "make_page"))
-import dialog_template  # noqa: E402
 
 # What axe-core checks: WCAG 2.0, 2.1 and 2.2 at levels A and AA (the 2.2
 # tag brings target-size), and its best practices.
@@ -72,12 +68,9 @@ def template_controls():
     """The dialog template's controls in template order, as the build reads
     the resource script: (identifier, or the text of a static, x, y, width,
     height) in dialog units."""
-    template = dialog_template.read(
-        os.path.join(pg.ROOT, "res", "wavelength.rc"), os.path.join(pg.ROOT, "res", "resource.h")
-    )
     return [
         (c.text if c.window_class == "static" else str(c.id), c.x, c.y, c.width, c.height)
-        for c in template.controls
+        for c in pg.TEMPLATE.controls
     ]
 
 
