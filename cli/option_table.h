@@ -169,18 +169,11 @@ constexpr const OptionEntry* optionOf(int letter) {
 
 namespace option_checks {
 
-constexpr bool same(const char* a, const char* b) {
-    while (*a != '\0' && *a == *b) {
-        ++a, ++b;
-    }
-    return *a == *b;
-}
-
 constexpr bool namesAndLettersOnce() {
     for (int i = 0; i < kOptionCount; ++i) {
         for (int j = 0; j < i; ++j) {
             if (kOptionTable[i].letter == kOptionTable[j].letter ||
-                same(kOptionTable[i].name, kOptionTable[j].name)) {
+                wl::sameText(kOptionTable[i].name, kOptionTable[j].name)) {
                 return false;
             }
         }

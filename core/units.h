@@ -3,6 +3,8 @@
 // in a room's air.
 #pragma once
 
+#include "constant_text.h"
+
 namespace wl {
 
 enum class DisplayUnit { feet, inches, meters, centimeters, delay };
@@ -43,23 +45,12 @@ constexpr const Unit& unitOf(DisplayUnit unit) {
 constexpr int longestUnitName() {
     int longest = 0;
     for (const Unit& u : kUnits) {
-        int length = 0;
-        while (u.name[length] != '\0') {
-            ++length;
-        }
-        longest = length > longest ? length : longest;
+        longest = textLength(u.name) > longest ? textLength(u.name) : longest;
     }
     return longest;
 }
 
 namespace unit_checks {
-
-constexpr bool same(const char* a, const char* b) {
-    while (*a != '\0' && *a == *b) {
-        ++a, ++b;
-    }
-    return *a == *b;
-}
 
 constexpr bool wellFormed() {
     for (int i = 0; i < kUnitCount; ++i) {
@@ -72,7 +63,7 @@ constexpr bool wellFormed() {
             return false; // a length has its factors, a delay none
         }
         for (int j = 0; j < i; ++j) {
-            if (same(u.name, kUnits[j].name) || same(u.symbol, kUnits[j].symbol)) {
+            if (sameText(u.name, kUnits[j].name) || sameText(u.symbol, kUnits[j].symbol)) {
                 return false;
             }
         }
