@@ -571,6 +571,12 @@ class Firefox(_Browser):
         "network.connectivity-service.enabled": False,
         "browser.safebrowsing.update.enabled": False,
         "extensions.update.enabled": False,
+        # No icon fetches for the tab and its menus: Firefox asks for a page's
+        # linked icons itself, through its worker, after every load, and a
+        # navigation a few ms later cancels the fetch and logs an
+        # "interception" error into the page's console. The tests fetch the
+        # icons themselves.
+        "browser.chrome.site_icons": False,
         "layout.css.devPixelsPerPx": "1.0",
         # Its clock to the microsecond, as Chromium's, not rounded to 1 ms.
         "privacy.reduceTimerPrecision": False,
