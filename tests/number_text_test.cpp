@@ -76,6 +76,79 @@ TEST(NumberText, Fixed3IsPrintfsForEveryKindOfValue) {
     }
 }
 
+// "%.*f" with 0 to 3 decimals and "%g", from this file's digits and printf's.
+struct Texts {
+    std::string digits, printf;
+};
+Texts textsOf(double value, int decimals) { // decimals < 0: "%g"
+    char text[40], expected[40];
+    TextSink sink = textSink(text, sizeof text);
+    if (decimals < 0) {
+        appendGeneralDigits(sink, value);
+        std::snprintf(expected, sizeof expected, "%g", value);
+    } else {
+        appendFixedDigits(sink, value, decimals);
+        std::snprintf(expected, sizeof expected, "%.*f", decimals, value);
+    }
+    return {text, expected};
+}
+
+TEST(NumberText, FixedAndGeneralArePrintfs) {
+    const double edges[] = {0.0,
+                            -0.0,
+                            0.5,
+                            1.5,
+                            2.5,
+                            0.125,
+                            0.375,
+                            -0.005,
+                            0.0001,
+                            0.00001,
+                            9.9999949e-5,
+                            9.999995e-5,
+                            999999.4,
+                            999999.5,
+                            1e6,
+                            123456.5,
+                            123455.5,
+                            -50,
+                            60,
+                            101.325,
+                            20.0000005,
+                            0.1,
+                            343.21,
+                            1126.0,
+                            32808.4,
+                            1e-300,
+                            std::numeric_limits<double>::denorm_min(),
+                            std::numeric_limits<double>::max(),
+                            -std::numeric_limits<double>::max(),
+                            4503599627370495.5};
+    for (double value : edges) {
+        for (int decimals = -1; decimals <= 3; ++decimals) {
+            if (decimals >= 0 && !(std::fabs(value) < 9007199254740992.0)) {
+                continue; // "%.*f" is for values below 2^53
+            }
+            const Texts t = textsOf(value, decimals);
+            EXPECT_EQ(t.printf, t.digits) << "value " << value << ", decimals " << decimals;
+        }
+    }
+    std::uint64_t state = 0x2545f4914f6cdd1du; // any fixed sequence
+    for (int i = 0; i < 300000; ++i) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        double any;
+        std::memcpy(&any, &state, sizeof any);
+        if (std::isfinite(any)) {
+            const Texts general = textsOf(any, -1);
+            ASSERT_EQ(general.printf, general.digits) << "bits " << state;
+        }
+        const Texts fixed = textsOf(fromBits(state), static_cast<int>(state % 4));
+        ASSERT_EQ(fixed.printf, fixed.digits) << "bits " << state << ", decimals " << state % 4;
+    }
+}
+
 TEST(NumberText, IntIsPrintfs) {
     for (std::int32_t value : {0, 1, -1, 9, 10, -10, 3000, 24000, 2147483647, -2147483647 - 1}) {
         char text[16], expected[16];
