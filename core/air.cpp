@@ -1,5 +1,6 @@
 #include "air.h"
 
+#include "decimal_reader.h"
 #include "number_text.h"
 
 #include <cassert>
@@ -91,6 +92,103 @@ LengthText formatLengthInAir(double metersPerSecond, double frequency, int divis
     appendText(text, " ");
     appendText(text, unitOf(unit).suffix);
     return result;
+}
+
+namespace {
+
+// Whether the text is the word, exactly.
+bool isWord(const char* text, const char* word) {
+    while (*word != '\0' && *text == *word) {
+        ++text, ++word;
+    }
+    return *text == '\0' && *word == '\0';
+}
+
+} // namespace
+
+bool readTemperature(const char* text, double& celsius) {
+    double value = 0;
+    const char* scale = nullptr;
+    if (!readNumber(text, value, &scale)) {
+        return false;
+    }
+    if (isWord(scale, "") || isWord(scale, "C")) {
+        celsius = value;
+    } else if (isWord(scale, "F")) {
+        celsius = (value - 32) * 5 / 9;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool readSpeed(const char* text, double& metersPerSecond) {
+    double value = 0;
+    const char* unit = nullptr;
+    if (!readNumber(text, value, &unit)) {
+        return false;
+    }
+    if (isWord(unit, "m/s")) {
+        metersPerSecond = value;
+    } else if (isWord(unit, "ft/s")) {
+        metersPerSecond = value * kMetersPerFoot;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+AirLine airLine(const Air& air) {
+    AirLine line;
+    TextSink text = textSink(line.text, sizeof line.text);
+    appendText(text, "speed of sound "); // "%.2f m/s (%.2f ft/s)"
+    appendFixed(text, air.metersPerSecond, 2);
+    appendText(text, " m/s (");
+    appendFixed(text, air.metersPerSecond / kMetersPerFoot, 2);
+    appendText(text, " ft/s)");
+    if (air.model == AirModel::dry) { // ", dry air at %g C"
+        appendText(text, ", dry air at ");
+        appendGeneral(text, air.celsius);
+        appendText(text, " C");
+    } else if (air.model == AirModel::humid) { // ", air at %g C, %g % relative humidity, %g kPa"
+        appendText(text, ", air at ");
+        appendGeneral(text, air.celsius);
+        appendText(text, " C, ");
+        appendGeneral(text, air.humidityPercent);
+        appendText(text, " % relative humidity, ");
+        appendGeneral(text, air.kilopascals);
+        appendText(text, " kPa");
+    }
+    return line;
+}
+
+FrequencyText frequencyText(double hertz) {
+    FrequencyText f;
+    TextSink sink = textSink(f.text, sizeof f.text);
+    appendFixed3(sink, hertz);
+    char* end = sink.next;
+    while (end[-1] == '0') {
+        --end;
+    }
+    if (end[-1] == '.') {
+        --end;
+    }
+    *end = '\0';
+    return f;
+}
+
+RowsInAir rowsInAir(double frequency, int multiplier) {
+    assert(multiplier >= 1 && multiplier <= kRowCount);
+    RowsInAir rows;
+    const double fundamental = frequency / multiplier;
+    for (int k = 0; k < kRowCount; ++k) {
+        rows.frequency[k] = k + 1 == multiplier ? frequency : fundamental * (k + 1);
+    }
+    return rows;
+}
+
+long samplesOf(double milliseconds, long sampleRate) {
+    return std::lround(milliseconds * static_cast<double>(sampleRate) / 1000.0);
 }
 
 } // namespace wl

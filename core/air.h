@@ -1,10 +1,12 @@
-// The air of a room, for the command-line tool: the speed of sound from the
-// temperature, the humidity and the pressure, and the lengths and delays at
-// that speed, worked in double precision with the international foot. (The
-// dialog's own texts, at 1130 ft/s in single precision with 0.31 m to the
-// foot, are length_text.h's.)
+// The air of a room, for the command-line tool and the page: the speed of
+// sound from the temperature, the humidity and the pressure, the lengths and
+// delays at that speed, worked in double precision with the international
+// foot, and the delays in whole samples. (The dialog's own texts, at
+// 1130 ft/s in single precision with 0.31 m to the foot, are
+// length_text.h's.)
 #pragma once
 
+#include "harmonic_table.h"
 #include "length_text.h"
 
 namespace wl {
@@ -35,6 +37,22 @@ struct Air {
     double kilopascals = kStandardKilopascals;
     double metersPerSecond = kDialogMetersPerSecond; // the speed worked at
 };
+
+// The names of what an air and its delays' samples are given by, as the
+// command line's long options and the page's address spell them.
+constexpr char kTemperatureName[] = "temperature";
+constexpr char kHumidityName[] = "humidity";
+constexpr char kPressureName[] = "pressure";
+constexpr char kSpeedName[] = "speed";
+constexpr char kSamplesName[] = "samples";
+
+// A temperature as the command line and the page's address give it: a
+// number of degrees Celsius, bare or followed by C, or of Fahrenheit
+// followed by F ("20", "20C", "68F"); the Celsius of a Fahrenheit one are
+// (F - 32) * 5 / 9. Any range is the caller's to check.
+bool readTemperature(const char* text, double& celsius);
+// A speed with its unit, "343m/s" or "1125ft/s", in meters per second.
+bool readSpeed(const char* text, double& metersPerSecond);
 
 // What was asked for, each within its own range: a temperature, with or
 // without the humidity and the pressure, or a speed.
@@ -75,5 +93,38 @@ double lengthInAir(double metersPerSecond, double frequency, int divisor, Displa
 LengthText formatLengthInAir(double metersPerSecond, double frequency, int divisor,
                              DisplayUnit unit);
 double delayMillisecondsInAir(double frequency, int divisor);
+
+// The air as the text formats' first line says it: "speed of sound 343.21
+// m/s (1126.03 ft/s), dry air at 20 C", with "air at 20 C, 50 % relative
+// humidity, 101.325 kPa" for humid air and nothing after the speed for one
+// given. (The dialog's air has no such line.)
+struct AirLine {
+    char text[160];
+};
+AirLine airLine(const Air& air);
+
+// A frequency as the tables write it in a room's air: to thousandths,
+// without the zeros that end them (440, 27.5, 3.333).
+struct FrequencyText {
+    char text[32];
+};
+FrequencyText frequencyText(double hertz);
+
+// The rows of a frequency given in the row with that multiplier (1 ... 8):
+// that row shows it, the fundamental is it divided by the multiplier, and
+// every other row is the fundamental's multiple.
+struct RowsInAir {
+    double frequency[kRowCount];
+};
+RowsInAir rowsInAir(double frequency, int multiplier);
+
+// A delay in whole samples at a rate, rounded half away from zero; the
+// rates that may be given, and those offered to a person.
+constexpr long kMinSampleRate = 8000, kMaxSampleRate = 384000;
+inline constexpr long kOfferedSampleRates[] = {44100, 48000, 88200, 96000, 192000};
+// The headings of a row's three delays in samples, as the tables write them.
+inline constexpr const char* kSampleHeadings[kLengthColumns] = {"full samples", "1/2 samples",
+                                                                "1/4 samples"};
+long samplesOf(double milliseconds, long sampleRate);
 
 } // namespace wl

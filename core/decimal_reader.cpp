@@ -198,4 +198,38 @@ DecimalReading readDecimal(const char* text) {
 #endif
 }
 
+bool readNumber(const char* text, double& value, const char** rest) {
+    if (isEntrySpace(*text)) {
+        return false;
+    }
+    const DecimalReading reading = readDecimal(text);
+    // (No infinity: a finite double minus itself is zero.)
+    if (reading.end == text || reading.value - reading.value != 0) {
+        return false;
+    }
+    if (rest != nullptr) {
+        *rest = reading.end;
+    } else if (*reading.end != '\0') {
+        return false;
+    }
+    value = reading.value;
+    return true;
+}
+
+bool readWhole(const char* text, long minimum, long maximum, long& value) {
+    long parsed = 0;
+    const char* p = text;
+    for (; isDigit(*p); ++p) {
+        parsed = parsed * 10 + (*p - '0');
+        if (parsed > maximum) {
+            return false;
+        }
+    }
+    if (p == text || *p != '\0' || parsed < minimum) {
+        return false;
+    }
+    value = parsed;
+    return true;
+}
+
 } // namespace wl

@@ -13,4 +13,12 @@ struct DecimalReading {
 
 DecimalReading readDecimal(const char* text);
 
+// The readings of values given on the command line and in the page's
+// address, each read whole (the text ends after it) unless `rest` is given,
+// which gets what follows:
+// a finite decimal number, not after white space;
+bool readNumber(const char* text, double& value, const char** rest = nullptr);
+// a whole decimal number in plain digits within the bounds.
+bool readWhole(const char* text, long minimum, long maximum, long& value);
+
 } // namespace wl

@@ -61,4 +61,21 @@ EntryResult acceptText(const char* text, int multiplier) {
     return acceptEntry(static_cast<float>(parseEntry(text)), multiplier);
 }
 
+bool readGivenFrequency(const char* text, double& value) {
+    return std::strlen(text) <= static_cast<std::size_t>(kEntryMaxLength) &&
+           readNumber(text, value);
+}
+
+GivenEntry acceptGiven(double value, int multiplier) {
+    assert(multiplier >= 1 && multiplier <= kRowCount);
+    GivenEntry entry{value, ""};
+    const double lowest = kMinFundamental * multiplier, highest = kMaxFundamental * multiplier;
+    if (!(value >= lowest && value <= highest)) {
+        const RangeMessage message = rangeMessage(multiplier);
+        std::memcpy(entry.message, message.text, sizeof message.text);
+        entry.value = value < lowest ? lowest : highest;
+    }
+    return entry;
+}
+
 } // namespace wl

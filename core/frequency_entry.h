@@ -39,4 +39,17 @@ EntryResult acceptEntry(float value, int multiplier);
 // The whole path of a typed text: parse, narrow to single precision, accept.
 EntryResult acceptText(const char* text, int multiplier);
 
+// In a room's air a frequency is the number given, in double precision: a
+// decimal number of at most kEntryMaxLength characters, read whole and not
+// after white space; false for any other text.
+bool readGivenFrequency(const char* text, double& value);
+
+// A frequency given in the row with that multiplier, clamped into the row's
+// range with the dialog's message when it lies outside.
+struct GivenEntry {
+    double value;
+    char message[256]; // empty when it was in range
+};
+GivenEntry acceptGiven(double value, int multiplier);
+
 } // namespace wl

@@ -40,7 +40,7 @@ TEST(DialogSetting, EveryTableComesBackFromItsText) {
         const int m = row + 1;
         for (std::int32_t value = m; value <= 3000 * m; ++value) {
             const DisplayUnit unit = static_cast<DisplayUnit>(value % kUnitCount);
-            const HarmonicTable shown = tableOf(Setting{row, value, unit});
+            const HarmonicTable shown = tableOf(dialogSetting(row, value, unit));
             const std::string text = textOf(settingOf(shown, unit));
             Setting read;
             ASSERT_TRUE(readSetting(text.c_str(), static_cast<int>(text.size()), read)) << text;
@@ -59,13 +59,15 @@ TEST(DialogSetting, NamesTheRowATableCameFrom) {
         Setting stored;
         const char* text;
     } cases[] = {
-        {{0, 100, DisplayUnit::feet}, "n=100&unit=feet"},
-        {{0, 440, DisplayUnit::meters}, "n=440&unit=meters"},
-        {{1, 880, DisplayUnit::meters}, "n=440&unit=meters"}, // N's multiples: row N
-        {{2, 4, DisplayUnit::feet}, "n3=4&unit=feet"},        // 1, 2, 4, 5, 6, 8, 9, 10
-        {{6, 61, DisplayUnit::delay}, "n3=26&unit=delay"},    // the first row that gives the table
-        {{2, 9, DisplayUnit::inches}, "n=3&unit=inches"},     // (10 typed in N * 3 stores 9)
-        {{7, 24000, DisplayUnit::centimeters}, "n=3000&unit=centimeters"},
+        {dialogSetting(0, 100, DisplayUnit::feet), "n=100&unit=feet"},
+        {dialogSetting(0, 440, DisplayUnit::meters), "n=440&unit=meters"},
+        {dialogSetting(1, 880, DisplayUnit::meters), "n=440&unit=meters"}, // N's multiples: row N
+        {dialogSetting(2, 4, DisplayUnit::feet), "n3=4&unit=feet"}, // 1, 2, 4, 5, 6, 8, 9, 10
+        {dialogSetting(6, 61, DisplayUnit::delay),
+         "n3=26&unit=delay"}, // the first row that gives the table
+        {dialogSetting(2, 9, DisplayUnit::inches),
+         "n=3&unit=inches"}, // (10 typed in N * 3 stores 9)
+        {dialogSetting(7, 24000, DisplayUnit::centimeters), "n=3000&unit=centimeters"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(textOf(settingOf(tableOf(c.stored), c.stored.unit)), c.text);
@@ -78,13 +80,13 @@ TEST(DialogSetting, ReadsOnlyItsOwnTexts) {
         bool read;
         Setting setting;
     } cases[] = {
-        {"", true, {0, 100, DisplayUnit::feet}},
-        {"n=440&unit=meters", true, {0, 440, DisplayUnit::meters}},
-        {"unit=meters&n=440", true, {0, 440, DisplayUnit::meters}},
-        {"n3=4", true, {2, 4, DisplayUnit::feet}},
-        {"unit=delay", true, {0, 100, DisplayUnit::delay}},
-        {"n8=24000", true, {7, 24000, DisplayUnit::feet}},
-        {"n2=2", true, {1, 2, DisplayUnit::feet}},
+        {"", true, dialogSetting(0, 100, DisplayUnit::feet)},
+        {"n=440&unit=meters", true, dialogSetting(0, 440, DisplayUnit::meters)},
+        {"unit=meters&n=440", true, dialogSetting(0, 440, DisplayUnit::meters)},
+        {"n3=4", true, dialogSetting(2, 4, DisplayUnit::feet)},
+        {"unit=delay", true, dialogSetting(0, 100, DisplayUnit::delay)},
+        {"n8=24000", true, dialogSetting(7, 24000, DisplayUnit::feet)},
+        {"n2=2", true, dialogSetting(1, 2, DisplayUnit::feet)},
         {"garbage", false, {}},
         {"n=", false, {}},
         {"n=-5", false, {}},
@@ -115,10 +117,10 @@ TEST(DialogSetting, ReadsOnlyItsOwnTexts) {
         {"n=4400000000000000000000", false, {}},
     };
     for (const auto& c : cases) {
-        Setting setting{3, 33, DisplayUnit::inches}; // left alone when refused
+        Setting setting = dialogSetting(3, 33, DisplayUnit::inches); // left alone when refused
         const bool read = readSetting(c.text, static_cast<int>(std::strlen(c.text)), setting);
         EXPECT_EQ(read, c.read) << '"' << c.text << '"';
-        const Setting expected = c.read ? c.setting : Setting{3, 33, DisplayUnit::inches};
+        const Setting expected = c.read ? c.setting : dialogSetting(3, 33, DisplayUnit::inches);
         EXPECT_EQ(setting.row, expected.row) << c.text;
         EXPECT_EQ(setting.value, expected.value) << c.text;
         EXPECT_EQ(setting.unit, expected.unit) << c.text;
@@ -223,16 +225,17 @@ TEST(DialogSetting, AnAddressChangedWhileTheMessageIsUpIsShownAfterIt) {
         std::vector<std::string> written;
     };
     const Case cases[] = {
-        {nullptr, {0, 1, DisplayUnit::feet}, {"n=1&unit=feet"}},
-        {"n=440&unit=meters", {0, 440, DisplayUnit::meters}, {}},
-        {"n3=4&unit=delay", {2, 4, DisplayUnit::delay}, {}},
+        {nullptr, dialogSetting(0, 1, DisplayUnit::feet), {"n=1&unit=feet"}},
+        {"n=440&unit=meters", dialogSetting(0, 440, DisplayUnit::meters), {}},
+        {"n3=4&unit=delay", dialogSetting(2, 4, DisplayUnit::delay), {}},
         {"garbage", Setting{}, {}},
     };
     for (const Case& c : cases) {
         const std::string name = c.changedTo ? c.changedTo : "(not changed)";
         FakeDialog dialog;
         DialogController controller;
-        PageAddress address{controller};
+        PageController page{controller};
+        PageAddress address{page};
         address.onInit(dialog.handle(), false, "", 0);
         dialog.whileMessageShown = [&] {
             const auto before = dialog.controls;

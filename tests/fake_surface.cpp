@@ -1,6 +1,7 @@
 #include "fake_surface.h"
 
-#include "dialog_address.h"
+#include "page_controls.h"
+#include "page_surface.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,10 @@ namespace wl {
 
 FakeDialog::FakeDialog() {
     for (int id = kFirstControlId; id <= kLastControlId; ++id) {
+        controls[id].id = id;
+    }
+    // The page's own: the air's.
+    for (int id = IDC_AIR_TEMPERATURE; id <= IDC_AIR_SAID; ++id) {
         controls[id].id = id;
     }
 }
@@ -108,6 +113,14 @@ void endDialog(WindowHandle dialog) {
 void writeAddress(WindowHandle dialog, const char* text) {
     dialogOf(dialog).address = text;
     dialogOf(dialog).addressWrites.push_back(text);
+}
+
+void showSamples(WindowHandle dialog, bool shown) {
+    dialogOf(dialog).samplesShown = shown;
+}
+
+void setSamples(WindowHandle dialog, int lengthId, const char* text) {
+    dialogOf(dialog).samples[lengthId] = text;
 }
 
 } // namespace surface

@@ -1,7 +1,8 @@
 // An in-memory dialog that behaves like the real controls where the
 // controller relies on them: texts read back at most 19 characters,
 // auto-check toggles, a slider that keeps its range and clamps its position,
-// message boxes that are recorded and answered, and the page's address.
+// message boxes that are recorded and answered, and the page's address and
+// its own controls (page_controls.h).
 #pragma once
 
 #include "dialog_controller.h"
@@ -37,6 +38,8 @@ struct FakeDialog {
     std::function<void()> whileMessageShown;
     std::string address;                    // the page's fragment, without "#"
     std::vector<std::string> addressWrites; // what was written to it, in order
+    bool samplesShown = false;
+    std::map<int, std::string> samples; // beside each length box, by its identifier
     int smallIcon = 0;
     ModuleHandle iconModule = nullptr;
     bool ended = false;

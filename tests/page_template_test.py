@@ -27,10 +27,20 @@ def shell(script):
         out = os.path.join(scratch, "shell.html")
         done = subprocess.run(
             [sys.executable, os.path.join(MAKE_PAGE, "make_shell.py"), out]
-            + [os.path.join(WEB, n) for n in ("dialog.html", "dialog.css")]
-            + [rc, os.path.join(RES, "resource.h"), os.path.join(ROOT, "ui", "dialog_surface.h")]
-            + [os.path.join(WEB, "page_interface.h"), os.path.join(RES, "wavelength.ico")]
-            + [os.path.join(WEB, n) for n in ("program.js", "trackbar.js", "dialog.js")],
+            + [
+                "--page",
+                os.path.join(WEB, "dialog.html"),
+                "--style",
+                os.path.join(WEB, "dialog.css"),
+            ]
+            + ["--template", rc, "--ids", os.path.join(RES, "resource.h")]
+            + ["--page-ids", os.path.join(ROOT, "ui", "page_controls.h")]
+            + ["--codes", os.path.join(ROOT, "ui", "dialog_surface.h")]
+            + ["--interface", os.path.join(WEB, "page_interface.h")]
+            + ["--air", os.path.join(ROOT, "core", "air.h")]
+            + ["--icon", os.path.join(RES, "wavelength.ico")]
+            + ["--program", os.path.join(WEB, "program.js")]
+            + [os.path.join(WEB, n) for n in ("trackbar.js", "dialog.js")],
             capture_output=True,
             text=True,
         )

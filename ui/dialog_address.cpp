@@ -1,5 +1,7 @@
 #include "dialog_address.h"
 
+#include "page_surface.h"
+
 #include <cstring>
 
 namespace wl {
@@ -24,7 +26,7 @@ void PageAddress::onInit(WindowHandle dialog, bool shown, const char* fragment, 
         // already changed on the page.
         controller.onInitShown(dialog);
     } else {
-        controller.onInit(dialog);
+        controller.onInit(dialog, setting);
     }
     writeSetting(setting, stoodFor);
 }
@@ -70,7 +72,7 @@ void PageAddress::eventDone() {
     writeSetting(controller.setting(), text);
     if (std::strcmp(text, stoodFor) != 0) {
         std::memcpy(stoodFor, text, sizeof text);
-        surface::writeAddress(controller.dialog, text);
+        surface::writeAddress(controller.dialog(), text);
     }
 }
 

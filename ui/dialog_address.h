@@ -6,20 +6,14 @@
 // changes.
 #pragma once
 
-#include "dialog_controller.h"
 #include "dialog_setting.h"
+#include "page_controller.h"
 
 namespace wl {
 
-namespace surface {
-// The one window operation the address needs, which only the page has: a
-// new fragment, written with no new history entry.
-void writeAddress(WindowHandle dialog, const char* text);
-} // namespace surface
-
 class PageAddress {
   public:
-    explicit PageAddress(DialogController& dialogController) : controller(dialogController) {}
+    explicit PageAddress(PageController& pageController) : controller(pageController) {}
 
     // shown: the dialog already shows the start state (the page carries what
     // onInit writes). The dialog is started in the fragment's setting, if it
@@ -36,7 +30,7 @@ class PageAddress {
     void eventDone();
     void show(const char* fragment, int length);
 
-    DialogController& controller;
+    PageController& controller;
     char stoodFor[kSettingTextSize] = {};
     // Events whose handling has not returned: one that showed the range
     // message is still underway until the message is answered.

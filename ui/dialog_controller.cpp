@@ -21,6 +21,38 @@ DisplayUnit selectedUnit(WindowHandle dialog) {
     return DisplayUnit::feet;
 }
 
+void pressUnit(WindowHandle dialog, int id) {
+    // The auto-check button has already flipped itself; clicking the pressed
+    // toggle again must leave it pressed.
+    for (const UnitToggle& toggle : kUnitToggles) {
+        surface::setChecked(dialog, toggle.id, false);
+    }
+    surface::setChecked(dialog, id, true);
+}
+
+bool scrollSets(int code) {
+    return code == kTbLineUp || code == kTbLineDown || code == kTbPageUp || code == kTbPageDown ||
+           code == kTbThumbTrack;
+}
+
+int scrolledValue(WindowHandle control, int code, int position, int value) {
+    const int minimum = surface::sliderMinimum(control);
+    const int maximum = surface::sliderMaximum(control);
+    switch (code) {
+    case kTbLineUp:
+        return value - 1 < minimum ? minimum : value - 1;
+    case kTbLineDown:
+        return value + 1 > maximum ? maximum : value + 1;
+    case kTbPageUp:
+    case kTbPageDown:
+        return surface::sliderPosition(control);
+    case kTbThumbTrack:
+        return position;
+    default: // thumb position, top, bottom, end track
+        return value;
+    }
+}
+
 bool DialogController::onInit(WindowHandle dialogWindow) {
     begin(dialogWindow);
     HarmonicTable start;
@@ -78,12 +110,7 @@ void DialogController::onCommand(unsigned id, unsigned code) {
 }
 
 void DialogController::selectUnit(int id) {
-    // The auto-check button has already flipped itself; clicking the pressed
-    // toggle again must leave it pressed.
-    for (const UnitToggle& toggle : kUnitToggles) {
-        surface::setChecked(dialog, toggle.id, false);
-    }
-    surface::setChecked(dialog, id, true);
+    pressUnit(dialog, id);
     refresh();
 }
 
@@ -105,26 +132,7 @@ void DialogController::onScroll(WindowHandle control, int code, int position) {
     if (id == 0) {
         return;
     }
-    int value = id == IDC_SLIDER ? table.row(0) : 0;
-    const int minimum = surface::sliderMinimum(control);
-    const int maximum = surface::sliderMaximum(control);
-    switch (code) {
-    case kTbLineUp:
-        value = value - 1 < minimum ? minimum : value - 1;
-        break;
-    case kTbLineDown:
-        value = value + 1 > maximum ? maximum : value + 1;
-        break;
-    case kTbPageUp:
-    case kTbPageDown:
-        value = surface::sliderPosition(control);
-        break;
-    case kTbThumbTrack:
-        value = position;
-        break;
-    default: // thumb position, top, bottom, end track: the refresh puts the thumb back at N
-        break;
-    }
+    const int value = scrolledValue(control, code, position, id == IDC_SLIDER ? table.row(0) : 0);
     if (id == IDC_SLIDER) {
         table.setRow(0, value);
         refresh();

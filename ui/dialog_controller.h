@@ -13,6 +13,15 @@ namespace wl {
 // The unit the toggles show: a pressed "delay (msec)" wins, else the first
 // pressed length unit.
 DisplayUnit selectedUnit(WindowHandle dialog);
+// Makes the unit toggle the only pressed one.
+void pressUnit(WindowHandle dialog, int id);
+
+// Where a slider notification sets N from `value`: a line up or down within
+// the slider's range, the slider's own position after a page, the dragged
+// position; the other codes leave it (scrollSets is false for them), and
+// the refresh that follows puts the thumb back at N.
+int scrolledValue(WindowHandle control, int code, int position, int value);
+bool scrollSets(int code);
 
 // One instance per process holds everything the program keeps: the table,
 // the dialog (from onInit) and the module the icon comes from.

@@ -3,6 +3,8 @@
 #include "frequency_entry.h"
 #include "number_text.h"
 
+#include <cstring>
+
 namespace wl {
 
 namespace {
@@ -62,6 +64,26 @@ bool readValue(const char* text, int length, int row, std::int32_t& value) {
     return true;
 }
 
+// The air's part a name stands for, or -1.
+int partNamed(const char* name, int length) {
+    for (int i = 0; i < kAirPartCount; ++i) {
+        if (isWord(name, length, kAirPartNames[i])) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// text[0 ... length) as a terminated text, when it fits.
+bool copied(const char* text, int length, char (&out)[kGivenSize]) {
+    if (length >= kGivenSize) {
+        return false;
+    }
+    std::memcpy(out, text, static_cast<std::size_t>(length));
+    out[length] = '\0';
+    return true;
+}
+
 bool readUnit(const char* text, int length, DisplayUnit& unit) {
     for (int i = 0; i < kUnitCount; ++i) {
         if (isWord(text, length, kUnits[i].name)) {
@@ -102,6 +124,10 @@ Setting settingOf(const HarmonicTable& table, DisplayUnit unit) {
     return start;
 }
 
+bool inRoomAir(const Setting& setting) {
+    return airOf(setting.air).model != AirModel::dialog;
+}
+
 void writeSetting(const Setting& setting, char (&text)[kSettingTextSize]) {
     TextSink sink = textSink(text, sizeof text);
     appendText(sink, "n");
@@ -109,11 +135,23 @@ void writeSetting(const Setting& setting, char (&text)[kSettingTextSize]) {
         appendIntDigits(sink, setting.row + 1);
     }
     appendText(sink, "=");
-    appendIntDigits(sink, setting.value);
+    if (inRoomAir(setting)) {
+        appendText(sink, setting.given);
+    } else {
+        appendIntDigits(sink, setting.value);
+    }
     appendText(sink, "&");
     appendText(sink, kUnitName);
     appendText(sink, "=");
     appendText(sink, unitOf(setting.unit).name);
+    for (int i = 0; i < kAirPartCount; ++i) {
+        if (inEffect(setting.air, static_cast<AirPart>(i))) {
+            appendText(sink, "&");
+            appendText(sink, kAirPartNames[i]);
+            appendText(sink, "=");
+            appendText(sink, setting.air.part[i]);
+        }
+    }
 }
 
 bool readSetting(const char* text, int length, Setting& setting) {
@@ -122,6 +160,11 @@ bool readSetting(const char* text, int length, Setting& setting) {
     }
     Setting read;
     bool haveRow = false, haveUnit = false;
+    const char* rowValue = nullptr;
+    int rowValueLength = 0;
+    int parts[kAirPartCount] = {}; // how often each part came
+    char partValue[kAirPartCount][kGivenSize] = {};
+    bool partFits[kAirPartCount] = {};
     // Pairs name=value, one "&" between each two.
     for (int at = 0; at <= length; ++at) {
         const int start = at;
@@ -143,13 +186,44 @@ bool readSetting(const char* text, int length, Setting& setting) {
         const char* value = text + equals + 1;
         const int valueLength = at - equals - 1;
         const int row = rowNamed(name, nameLength);
-        if (row >= 0 && !haveRow && readValue(value, valueLength, row, read.value)) {
+        const int part = partNamed(name, nameLength);
+        if (row >= 0 && !haveRow) {
             read.row = row;
+            rowValue = value;
+            rowValueLength = valueLength;
             haveRow = true;
         } else if (isWord(name, nameLength, kUnitName) && !haveUnit &&
                    readUnit(value, valueLength, read.unit)) {
             haveUnit = true;
+        } else if (part >= 0) {
+            ++parts[part];
+            partFits[part] = copied(value, valueLength, partValue[part]);
         } else {
+            return false;
+        }
+    }
+    // An air's part that is not one, or comes twice, is left out; then so
+    // is what the air beside it leaves out.
+    for (int i = 0; i < kAirPartCount; ++i) {
+        if (parts[i] == 1 && partFits[i]) {
+            setPart(read.air, static_cast<AirPart>(i), partValue[i]);
+        }
+    }
+    for (int i = 0; i < kAirPartCount; ++i) {
+        if (!inEffect(read.air, static_cast<AirPart>(i))) {
+            read.air.part[i][0] = '\0';
+        }
+    }
+    if (haveRow) {
+        double given = 0;
+        const int m = read.row + 1;
+        if (inRoomAir(read)) {
+            if (!copied(rowValue, rowValueLength, read.given) ||
+                !readGivenFrequency(read.given, given) ||
+                !(given >= kMinFundamental * m && given <= kMaxFundamental * m)) {
+                return false;
+            }
+        } else if (!readValue(rowValue, rowValueLength, read.row, read.value)) {
             return false;
         }
     }

@@ -1,16 +1,24 @@
-// The dialog's setting as a text, for the page's address: the row its table
-// was derived from and the value that row stored, and the unit shown. The
-// rows are not always N's multiples (4 stored in row N * 3 gives 1, 2, 4, 5,
-// 6, 8, 9, 10), so the text names the row the table came from:
+// The page's setting as a text, for its address: the row its table was
+// derived from and the value that row stored, the unit shown, and the room's
+// air, if one is given, with the delays' sample rate. The rows are not
+// always N's multiples (4 stored in row N * 3 gives 1, 2, 4, 5, 6, 8, 9, 10),
+// so the text names the row the table came from:
 //
 //     n=440&unit=meters      n3=4&unit=feet
+//     n=27.5&unit=meters&temperature=20&humidity=50&samples=48000
 //
-// n is row N, n2 ... n8 the rows N * 2 ... N * 8; the value is a whole
-// number in the row's range; the unit is one of the units' names. Either part may
-// be left out (row N at 100 Hz, feet); nothing else may be in the text.
+// n is row N, n2 ... n8 the rows N * 2 ... N * 8; in the dialog's air the
+// value is a whole number in the row's range, in a room's air a frequency
+// as the command line takes it (27.5), in the range; the unit is one of the
+// units' names; the air's parts are named and written as the command line's
+// options (page_air.h). Each part may be left out (row N at 100 Hz, feet,
+// the dialog's air). A text with any other name, or a row or a unit that is
+// not one, or either twice, is refused whole; an air's part that is not one
+// is left out, as is one that the air given beside it leaves out.
 #pragma once
 
 #include "harmonic_table.h"
+#include "page_air.h"
 #include "units.h"
 
 #include <cstdint>
@@ -19,12 +27,34 @@ namespace wl {
 
 struct Setting {
     int row = 0;                          // 0 ... 7
-    std::int32_t value = kStartFrequency; // what the row stored, in its range
-    DisplayUnit unit = DisplayUnit::feet;
+    std::int32_t value = kStartFrequency; // in the dialog's air: what the row stored, in its range
+    DisplayUnit unit = kStartUnit;
+    char given[kGivenSize] = {}; // in a room's air: the row's frequency as given
+    AirGiven air;
 };
 
-// Room for the longest setting's text, "n8=24000&unit=centimeters", and a zero.
-constexpr int kSettingTextSize = static_cast<int>(sizeof "n8=24000&unit=") + longestUnitName();
+// A setting in the dialog's air.
+constexpr Setting dialogSetting(int row, std::int32_t value, DisplayUnit unit) {
+    Setting setting;
+    setting.row = row;
+    setting.value = value;
+    setting.unit = unit;
+    return setting;
+}
+
+// Whether the setting's air is a room's (and its frequency the one given).
+bool inRoomAir(const Setting& setting);
+
+// Room for the longest setting's text and a zero: the row, the unit, each
+// of the air's parts at its longest.
+constexpr int settingTextSize() {
+    int size = static_cast<int>(sizeof "n8=&unit=") + kEntryMaxLength + longestUnitName();
+    for (const char* name : kAirPartNames) {
+        size += 2 + textLength(name) + kGivenSize - 1; // "&name=value"
+    }
+    return size;
+}
+constexpr int kSettingTextSize = settingTextSize();
 
 // A setting that gives exactly this table: the first row and value that,
 // stored in the start table, re-derive it; row N where N's multiples do.

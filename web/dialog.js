@@ -15,19 +15,30 @@ const isTab = (event) =>
 const addressFragment = () => location.hash.slice(1);
 
 // The controls by identifier, found afresh each time as the desktop's are,
-// and the template's orders, read from the markup (which is in template order).
+// and the template's orders, read from the markup (which is in template
+// order). Beneath the dialog, in the same window, the page's own: the
+// room's air.
 function dialogControls(document) {
   const dialog = document.getElementById("dialog");
+  const air = document.getElementById("air");
   const idOf = (element) => Number(element.dataset.control);
   const all = [...dialog.querySelectorAll("[data-control]")];
+  const stops = (root) =>
+    [...root.querySelectorAll("[data-control]")].filter((element) => element.tabIndex === 0);
   return {
     dialog,
+    air,
+    window: dialog.closest(".window"),
     message: document.getElementById("message"),
     ok: document.getElementById("message-ok"),
     idOf,
-    control: (id) => dialog.querySelector(`[data-control="${id}"]`),
-    // The keyboard's round: the slider, the frequency boxes, the toggles.
-    tabStops: all.filter((element) => element.tabIndex === 0).map(idOf),
+    control: (id) => document.querySelector(`[data-control="${id}"]`),
+    // The keyboard's round: the slider, the frequency boxes, the toggles;
+    // while the air is open, its summary and its controls after them.
+    tabStops: () => [
+      ...stops(dialog),
+      ...(air.open ? [air.querySelector("summary"), ...stops(air)] : []),
+    ],
     // The template's first group, in which the arrow keys move from a
     // toggle: the controls before its first static text, which starts the
     // next group (the tab stops and row N's read-only boxes).
@@ -38,39 +49,49 @@ function dialogControls(document) {
       )
       .map(idOf),
     frequencyBoxes: [...dialog.querySelectorAll("input.entry")].map(idOf),
+    // Every box a value is typed into: the frequency boxes and the air's.
+    boxes: [...document.querySelectorAll("input.entry[data-control]")].map(idOf),
   };
 }
 
 // Moves the focus as the dialog manager does; entering a box selects it.
-function focusControl(controls, id) {
-  const target = controls.control(id);
+function focusElement(target) {
   target.focus();
   if (target instanceof HTMLInputElement) {
     target.select();
   }
 }
+const focusControl = (controls, id) => focusElement(controls.control(id));
 
 // The events that go in. note: where the focus went when a box was left,
 // for the range message (dialogOperations).
 function dialogEvents(controls, note, call) {
-  const { dialog, message, idOf, tabStops, firstGroup } = controls;
+  const { dialog, air, message, idOf, tabStops, firstGroup } = controls;
   const neighbour = (list, id, backwards) => {
     const at = list.indexOf(id);
     return list[(at + (backwards ? list.length - 1 : 1)) % list.length];
   };
-  dialog.addEventListener("keydown", (event) => {
+  // Tab goes to the next stop after the focus in the page's order, and
+  // round to the first: from a read-only box, which comes after the
+  // template's last stop, to the slider, or back to the last toggle.
+  const after = (element, backwards) => {
+    const stops = tabStops();
+    const at = stops.indexOf(element);
+    if (at >= 0) {
+      return stops[(at + (backwards ? stops.length - 1 : 1)) % stops.length];
+    }
+    const later = stops.filter(
+      (stop) => element.compareDocumentPosition(stop) & Node.DOCUMENT_POSITION_FOLLOWING,
+    );
+    const earlier = stops.filter((stop) => !later.includes(stop));
+    return backwards ? earlier.at(-1) || stops.at(-1) : later[0] || stops[0];
+  };
+  controls.window.addEventListener("keydown", (event) => {
     const id = idOf(event.target);
     if (isTab(event) && !event.altKey && !event.ctrlKey) {
       event.preventDefault();
-      // The read-only boxes come after the last tab stop in the template.
-      const last = tabStops[tabStops.length - 1];
-      const next = tabStops.includes(id)
-        ? neighbour(tabStops, id, event.shiftKey)
-        : event.shiftKey
-          ? last
-          : tabStops[0];
-      focusControl(controls, next);
-    } else if (event.target.matches(".toggle")) {
+      focusElement(after(event.target, event.shiftKey));
+    } else if (event.target.matches(".toggle") && dialog.contains(event.target)) {
       const backwards = event.key === "ArrowLeft" || event.key === "ArrowUp";
       if (backwards || event.key === "ArrowRight" || event.key === "ArrowDown") {
         event.preventDefault();
@@ -78,6 +99,22 @@ function dialogEvents(controls, note, call) {
       } else if (event.key === "Enter") {
         event.preventDefault(); // Enter is the dialog's OK, which does nothing
       }
+    } else if (event.key === "Enter" && event.target.matches("#air input")) {
+      call("command", id, kCodes.enKillFocus); // a value typed and entered
+    }
+  });
+  // Alt+A opens the air, in the box of its first value.
+  document.addEventListener("keydown", (event) => {
+    if (
+      event.altKey &&
+      event.code === "KeyA" &&
+      !event.ctrlKey &&
+      !event.metaKey &&
+      message.hidden
+    ) {
+      event.preventDefault();
+      air.open = true;
+      focusElement(air.querySelector("input"));
     }
   });
   // A press on the dialog's face, a label or a heading takes no focus.
@@ -94,7 +131,7 @@ function dialogEvents(controls, note, call) {
       event.pointerType === "touch" &&
       message.hidden &&
       !onControl(event) &&
-      document.activeElement.matches("#dialog input")
+      document.activeElement.matches(".window input")
     ) {
       note.tappedAway = true;
       document.activeElement.blur();
@@ -106,7 +143,7 @@ function dialogEvents(controls, note, call) {
   // range message, if it is up, has been answered.
   addEventListener("hashchange", () => call("address", addressFragment()));
 
-  for (const id of controls.frequencyBoxes) {
+  for (const id of controls.boxes) {
     const box = controls.control(id);
     // A finger cannot put the caret where it means to: a tap that brings
     // the focus into a box selects its text, so that typing replaces it.
@@ -126,11 +163,11 @@ function dialogEvents(controls, note, call) {
         return;
       }
       note.leaving = event.target;
-      note.receiving = dialog.contains(event.relatedTarget) ? event.relatedTarget : null;
+      note.receiving = controls.window.contains(event.relatedTarget) ? event.relatedTarget : null;
       call("command", id, kCodes.enKillFocus);
     });
   }
-  for (const toggle of dialog.querySelectorAll(".toggle")) {
+  for (const toggle of controls.window.querySelectorAll(".toggle")) {
     // A button pressed by the mouse or a finger takes the focus, as the
     // dialog's do, also where the browser gives a clicked button none.
     toggle.addEventListener("mousedown", (event) => {
@@ -171,12 +208,10 @@ function dialogOperations(controls, trackbars, note, call) {
     document.getElementById("message-caption").textContent = caption;
     const returnTo = note.tappedAway ? null : note.receiving || note.leaving;
     const submitting =
-      note.receiving && controls.frequencyBoxes.includes(idOf(note.receiving))
-        ? note.receiving
-        : null;
+      note.receiving && controls.boxes.includes(idOf(note.receiving)) ? note.receiving : null;
     note.receiving = null;
     message.hidden = false;
-    dialog.inert = true;
+    controls.window.inert = true;
     ok.focus();
     if (submitting) {
       call("command", idOf(submitting), kCodes.enKillFocus);
@@ -185,11 +220,11 @@ function dialogOperations(controls, trackbars, note, call) {
       answer = () => {
         answer = null;
         message.hidden = true;
-        dialog.inert = false;
+        controls.window.inert = false;
         // Focusing a box from OK's click leaves the selection in the
         // message's text unless OK's mousedown did not take it (above).
         if (returnTo) {
-          focusControl(controls, idOf(returnTo));
+          focusElement(returnTo);
         }
         resolve(); // the program goes on
       };
@@ -209,6 +244,10 @@ function dialogOperations(controls, trackbars, note, call) {
     slider: (id) => trackbars.get(id),
     isControl: (id) => control(id) !== null,
     showMessage,
+    showSamples: (shown) => dialog.toggleAttribute("data-samples", shown),
+    setSamples: (id, text) => {
+      dialog.querySelector(`[data-samples-of="${id}"]`).textContent = text;
+    },
     // Not where the browser keeps the address (a frame of a sandbox, say).
     writeAddress: (text) => {
       try {
@@ -236,6 +275,10 @@ function dialogPage(document) {
     );
   }
   dialogEvents(controls, note, forward);
+  // The air's height, which the units stand on at the foot of a phone's screen.
+  new ResizeObserver(() => {
+    document.documentElement.style.setProperty("--air-height", `${controls.air.offsetHeight}px`);
+  }).observe(controls.air);
   return {
     operations: dialogOperations(controls, trackbars, note, forward),
     fragment: addressFragment,

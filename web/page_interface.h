@@ -21,7 +21,9 @@
     X(slider_value, int, (int id, int which))                                                      \
     X(is_control, int, (int id))                                                                   \
     X(show_message, void, (const char* text, const char* caption))                                 \
-    X(write_address, void, (const char* text))
+    X(write_address, void, (const char* text))                                                     \
+    X(show_samples, void, (int shown))                                                             \
+    X(set_samples, void, (int id, const char* text))
 
 // A text the page hands the program (the address's fragment): it writes what
 // fits into text, then calls the entry point with the text's whole length.

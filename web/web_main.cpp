@@ -4,6 +4,7 @@
 // by PageAddress.
 #include "dialog_address.h"
 #include "dialog_controller.h"
+#include "page_controller.h"
 #include "page_interface.h"
 
 WL_PAGE_EXPORTS(WL_DECLARE_EXPORT)
@@ -12,7 +13,8 @@ namespace {
 
 // Everything the page keeps for its whole life.
 wl::DialogController controller;
-wl::PageAddress address{controller};
+wl::PageController page{controller};
+wl::PageAddress address{page};
 PageText pageText;
 SavedStack savedStack;
 

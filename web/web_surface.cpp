@@ -2,9 +2,9 @@
 // to the page's scripts (program.js passes it to dialog.js), which find the
 // control by its data-control attribute afresh each time; a control
 // "handle" is its identifier.
-#include "dialog_address.h"
 #include "dialog_surface.h"
 #include "page_interface.h"
+#include "page_surface.h"
 
 #include <cstdint>
 
@@ -81,6 +81,14 @@ void endDialog(WindowHandle) {}
 
 void writeAddress(WindowHandle, const char* text) {
     wl_page_write_address(text);
+}
+
+void showSamples(WindowHandle, bool shown) {
+    wl_page_show_samples(shown ? 1 : 0);
+}
+
+void setSamples(WindowHandle, int lengthId, const char* text) {
+    wl_page_set_samples(lengthId, text);
 }
 
 } // namespace surface

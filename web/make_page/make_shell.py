@@ -6,9 +6,15 @@ the event codes of the window operations' header, as constants, and then
 the given scripts in order; they and the program's script must give and
 call what page_interface.h lists.
 
-    make_shell.py OUT.html dialog.html dialog.css wavelength.rc resource.h
-                  dialog_surface.h page_interface.h icon.ico PROGRAM_SCRIPT
-                  PAGE_SCRIPT..."""
+Beside the template's controls go the page's own: the room's air beneath
+the dialog, named in dialog.html by their identifiers (page_controls.h),
+and beside each length box its delay in samples, made here.
+
+    make_shell.py OUT.html --page dialog.html --style dialog.css
+        --template wavelength.rc --ids resource.h --page-ids page_controls.h
+        --codes dialog_surface.h --interface page_interface.h --air air.h
+        --icon icon.ico --program PROGRAM_SCRIPT PAGE_SCRIPT..."""
+import argparse
 import base64
 import html
 import re
@@ -144,6 +150,53 @@ def shown_text(control):
     return re.sub(r"&(.?)", r"\1", control.text)
 
 
+# The delays in samples beside the length boxes, in dialog units: room for
+# "384000", and the gap between two columns of boxes.
+SAMPLES_WIDTH, SAMPLES_GAP = 44, 4
+
+
+def samples_placed(template, headings):
+    """Each length box's samples cell and each length column's heading of
+    samples: (kind, attributes, text, custom properties), in columns to the
+    right of the dialog's, row by row."""
+    rows = grid(template.controls)[0]
+    lengths = [c for c in template.controls if kind(c) == "length"]
+    columns = sorted({c.x for c in lengths})
+    if len(columns) != len(headings):
+        sys.exit(f"make_shell.py: {len(columns)} length columns, {len(headings)} sample headings")
+    right = max(c.x + c.width for c in template.controls)
+    top = min(c.y for c in template.controls if kind(c) == "heading")
+    result = []
+    for i, text in enumerate(headings):
+        x = right + SAMPLES_GAP + i * (SAMPLES_WIDTH + SAMPLES_GAP)
+        values = {"x": x, "y": top, "w": SAMPLES_WIDTH, "h": lengths[0].height, "col": i + 1}
+        attributes = {"id": f"head-samples-{i}", "data-over": "samples"}
+        result.append(("heading", attributes, text, values))
+    for c in lengths:
+        i, row = columns.index(c.x), rows.index(c.y)
+        x = right + SAMPLES_GAP + i * (SAMPLES_WIDTH + SAMPLES_GAP)
+        attributes = {
+            "data-samples-of": str(c.id),
+            "aria-labelledby": f"row-{row} head-samples-{i}",
+        }
+        values = {"x": x, "y": c.y, "w": SAMPLES_WIDTH, "h": c.height, "row": row, "col": i + 1}
+        result.append(("samples", attributes, "", values))
+    width = SAMPLES_WIDTH * len(headings) + SAMPLES_GAP * len(headings)
+    return result, width
+
+
+def samples_markup(placed_samples, kinds, indent="      "):
+    lines = []
+    for k, attributes, text, _ in placed_samples:
+        tag, pattern, inner = kinds[k]
+        extra = "".join(f' {name}="{html.escape(value)}"' for name, value in attributes.items())
+        opening = f'<{tag} class="{k}"{extra}{pattern}>'
+        lines.append(
+            indent + (opening if tag == "input" else f"{opening}{inner}{html.escape(text)}</{tag}>")
+        )
+    return "\n".join(lines)
+
+
 def controls_markup(template, kinds, indent="      "):
     """The controls in template order; a run of controls of the kind that a
     pattern holds (data-holds) goes inside that pattern's element."""
@@ -168,19 +221,63 @@ def controls_markup(template, kinds, indent="      "):
     return "\n".join(lines)
 
 
-def controls_style(template):
+def controls_style(template, placed_samples, samples_width):
     """The template's rectangles in dialog units, and the grid's rows and
-    columns, as each control's custom properties."""
+    columns, as each control's custom properties; the samples' too, and
+    the width they add to the dialog."""
     rows = len(grid(template.controls)[0])
     size = f"--dialog-width: {template.width}; --dialog-height: {template.height};"
     rules = [f".client {{ {size} --rows: {rows}; }}"]
+    rules.append(f".client[data-samples] {{ --samples-width: {samples_width}; }}")
     for control, _, attributes, values in placed(template):
         selector = (
             f"#{attributes['id']}" if "id" in attributes else f'[data-control="{control.id}"]'
         )
         properties = " ".join(f"--{name}: {value};" for name, value in values.items())
         rules.append(f"{selector} {{ {properties} }}")
+    for _, attributes, _, values in placed_samples:
+        selector = (
+            f"#{attributes['id']}"
+            if "id" in attributes
+            else f'[data-samples-of="{attributes["data-samples-of"]}"]'
+        )
+        properties = " ".join(f"--{name}: {value};" for name, value in values.items())
+        rules.append(f"{selector} {{ {properties} }}")
     return "\n".join(rules)
+
+
+def defines(path):
+    """The numeric #defines of a header: name to value."""
+    return {
+        name: int(value, 0)
+        for name, value in re.findall(
+            r"^#define (\w+) \(?(-?\d+|0x[0-9a-fA-F]+)\)?$", read(path), re.M
+        )
+    }
+
+
+def with_identifiers(page, ids):
+    """The page with each data-control="IDC_NAME" given its number."""
+
+    def number(found):
+        if found.group(1) not in ids:
+            sys.exit(f"make_shell.py: the page names {found.group(1)}, which no header defines")
+        return f'data-control="{ids[found.group(1)]}"'
+
+    return re.sub(r'data-control="(IDC_\w+)"', number, page)
+
+
+def air_facts(path):
+    """The sample rates offered and the samples' headings, from air.h."""
+    header = read(path)
+    rates = re.search(r"kOfferedSampleRates\[\] = \{([\d, ]+)\};", header)
+    headings = re.search(r"kSampleHeadings\[kLengthColumns\] = \{([^}]*)\};", header)
+    if not rates or not headings:
+        sys.exit("make_shell.py: air.h names no kOfferedSampleRates or kSampleHeadings")
+    return (
+        [int(r) for r in rates.group(1).split(",")],
+        re.findall(r'"([^"]*)"', headings.group(1)),
+    )
 
 
 def read(path):
@@ -188,28 +285,47 @@ def read(path):
         return f.read()
 
 
+def arguments():
+    parser = argparse.ArgumentParser(description="Writes the page around the program.")
+    parser.add_argument("out")
+    for name in ("page", "style", "template", "ids", "page-ids", "codes", "interface", "air"):
+        parser.add_argument(f"--{name}", required=True)
+    parser.add_argument("--icon", required=True)
+    parser.add_argument("--program", required=True)
+    parser.add_argument("scripts", nargs="+")
+    return parser.parse_args()
+
+
 def main():
-    out, page_path, css, script, resources, header, interface, icon, program, *scripts = sys.argv[
-        1:
-    ]
-    page_interface.check_scripts(interface, read(program), [read(s) for s in scripts])
+    a = arguments()
+    page_interface.check_scripts(a.interface, read(a.program), [read(s) for s in a.scripts])
     try:
-        template = dialog_template.read(script, resources)
+        template = dialog_template.read(a.template, a.ids)
     except ValueError as error:
-        sys.exit(f"make_shell.py: {script}: {error}")
-    kinds, page = patterns(read(page_path))
-    style = read(css).replace("/* @TEMPLATE@ */", controls_style(template))
+        sys.exit(f"make_shell.py: {a.template}: {error}")
+    page_ids = defines(a.page_ids)
+    rates, headings = air_facts(a.air)
+    kinds, page = patterns(read(a.page))
+    samples, samples_width = samples_placed(template, headings)
+    style = read(a.style).replace(
+        "/* @TEMPLATE@ */", controls_style(template, samples, samples_width)
+    )
+    markup = controls_markup(template, kinds) + "\n" + samples_markup(samples, kinds)
     page = (
-        page.replace("<!-- @CONTROLS@ -->", controls_markup(template, kinds).lstrip())
+        page.replace("<!-- @CONTROLS@ -->", markup.lstrip())
         .replace("@CAPTION@", html.escape(template.caption))
         .replace("@STYLE@", style.rstrip("\n"))
+        .replace(
+            "<!-- @SAMPLE_RATES@ -->", "".join(f'<option value="{r}"></option>' for r in rates)
+        )
     )
-    code = codes(read(header)) + "".join(read(s).replace('"use strict";\n', "") for s in scripts)
+    page = with_identifiers(page, {**defines(a.ids), **page_ids})
+    code = codes(read(a.codes)) + "".join(read(s).replace('"use strict";\n', "") for s in a.scripts)
     page = page.replace("@PAGE_SCRIPT@", '"use strict";\n' + code.rstrip("\n"))
-    page = page.replace("@PROGRAM_SCRIPT@", read(program).rstrip("\n"))
-    with open(icon, "rb") as f:
+    page = page.replace("@PROGRAM_SCRIPT@", read(a.program).rstrip("\n"))
+    with open(a.icon, "rb") as f:
         page = page.replace("@FAVICON@", base64.b64encode(f.read()).decode("ascii"))
-    with open(out, "w", encoding="utf-8") as f:
+    with open(a.out, "w", encoding="utf-8") as f:
         f.write(page)
 
 

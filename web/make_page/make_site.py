@@ -85,12 +85,27 @@ def trimmed(program, interface):
         return out.read_bytes()
 
 
-def with_attribute(page, control, name, value):
-    """The page with the control's opening tag given name="value"."""
-    tag = re.compile(rf'<[a-z]+ data-control="{control}"[^>]*>')
-    found = tag.search(page)
+def opening(page, control):
+    """Where the control's opening tag is in the page."""
+    found = re.search(rf'<([a-z]+)\b[^>]*\bdata-control="{control}"[^>]*>', page)
     if not found:
         sys.exit(f"make_site.py: the start state writes control {control}, which the page lacks")
+    return found
+
+
+def with_text(page, control, text):
+    """The page with the control showing the text: an input's value, else
+    what the element holds."""
+    found = opening(page, control)
+    if found.group(1) == "input":
+        return with_attribute(page, control, "value", text)
+    end = page.index(f"</{found.group(1)}>", found.end())
+    return page[: found.end()] + html.escape(text) + page[end:]
+
+
+def with_attribute(page, control, name, value):
+    """The page with the control's opening tag given name="value"."""
+    found = opening(page, control)
     attribute = f'{name}="{html.escape(str(value))}"'
     old = found.group(0)
     new, replaced = re.subn(rf'\b{name}="[^"]*"', lambda _: attribute, old)
@@ -117,9 +132,12 @@ def start_state(module):
 
 
 def with_start_state(page, shown):
-    """The page with its controls showing the start state."""
+    """The page with its controls showing the start state: a box's text as
+    its value, another element's as its content."""
+    if shown["samples"]:
+        page = page.replace('id="dialog"', 'id="dialog" data-samples', 1)
     for control, text in shown["texts"].items():
-        page = with_attribute(page, control, "value", text)
+        page = with_text(page, control, text)
     for control, pressed in shown["pressed"].items():
         page = with_attribute(page, control, "aria-pressed", str(pressed).lower())
     for control, slider in shown["sliders"].items():

@@ -8,7 +8,7 @@
 const fs = require("fs");
 
 const program = new WebAssembly.Module(fs.readFileSync(process.argv[2]));
-const shown = { texts: {}, pressed: {}, sliders: {} };
+const shown = { texts: {}, pressed: {}, sliders: {}, samples: false };
 let memory = null;
 const string = (at) => Buffer.from(memory.subarray(at, memory.indexOf(0, at))).toString("utf8");
 const slider = (id) => (shown.sliders[id] ??= { minimum: 0, maximum: 100, position: 0 });
@@ -23,6 +23,9 @@ const start = {
   set_slider_range: (id, minimum, maximum) => Object.assign(slider(id), { minimum, maximum }),
   set_slider_position: (id, position) => {
     slider(id).position = position;
+  },
+  show_samples: (samples) => {
+    shown.samples = samples !== 0;
   },
 };
 // The start calls nothing else of the page's.

@@ -1,0 +1,170 @@
+#include "page_air.h"
+
+#include "decimal_reader.h"
+#include "number_text.h"
+
+#include <cstring>
+
+namespace wl {
+
+namespace {
+
+bool within(double value, double minimum, double maximum) {
+    return value >= minimum && value <= maximum;
+}
+
+double celsiusOf(const AirGiven& given) {
+    double celsius = 0;
+    readTemperature(given[AirPart::temperature], celsius);
+    return celsius;
+}
+
+// Whether a humidity or a pressure beside the temperature is worked with.
+bool humidHolds(const AirGiven& given) {
+    return given.has(AirPart::temperature) &&
+           within(celsiusOf(given), kHumidMinCelsius, kHumidMaxCelsius);
+}
+
+double fahrenheitOf(double celsius) {
+    return celsius * 9 / 5 + 32;
+}
+
+void appendBetween(TextSink& text, double minimum, double maximum, const char* unit) {
+    appendText(text, " between ");
+    appendGeneral(text, minimum);
+    appendText(text, unit);
+    appendText(text, " and ");
+    appendGeneral(text, maximum);
+    appendText(text, unit);
+}
+
+} // namespace
+
+bool readsAs(AirPart part, const char* text) {
+    if (std::strlen(text) >= static_cast<std::size_t>(kGivenSize)) {
+        return false;
+    }
+    double value = 0;
+    long whole = 0;
+    switch (part) {
+    case AirPart::temperature:
+        return readTemperature(text, value) && within(value, kDryMinCelsius, kDryMaxCelsius);
+    case AirPart::humidity:
+        return readNumber(text, value) && within(value, kMinHumidityPercent, kMaxHumidityPercent);
+    case AirPart::pressure:
+        return readNumber(text, value) &&
+               within(value, kHumidMinKilopascals, kHumidMaxKilopascals);
+    case AirPart::speed:
+        return readSpeed(text, value) && within(value, kMinMetersPerSecond, kMaxMetersPerSecond);
+    case AirPart::samples:
+        return readWhole(text, kMinSampleRate, kMaxSampleRate, whole);
+    }
+    return false;
+}
+
+bool setPart(AirGiven& given, AirPart part, const char* text) {
+    if (text[0] != '\0' && !readsAs(part, text)) {
+        return false;
+    }
+    char* kept = given.part[static_cast<int>(part)];
+    std::memset(kept, 0, kGivenSize);
+    std::memcpy(kept, text, std::strlen(text));
+    return true;
+}
+
+bool inEffect(const AirGiven& given, AirPart part) {
+    if (!given.has(part)) {
+        return false;
+    }
+    switch (part) {
+    case AirPart::humidity:
+    case AirPart::pressure:
+        return humidHolds(given);
+    case AirPart::speed:
+        return !given.has(AirPart::temperature);
+    default:
+        return true;
+    }
+}
+
+Air airOf(const AirGiven& given) {
+    AirAsked asked;
+    double value = 0;
+    if (inEffect(given, AirPart::temperature)) {
+        asked.temperature = true;
+        asked.celsius = celsiusOf(given);
+    }
+    if (inEffect(given, AirPart::humidity) && readNumber(given[AirPart::humidity], value)) {
+        asked.humidity = true;
+        asked.humidityPercent = value;
+    }
+    if (inEffect(given, AirPart::pressure) && readNumber(given[AirPart::pressure], value)) {
+        asked.pressure = true;
+        asked.kilopascals = value;
+    }
+    if (inEffect(given, AirPart::speed) && readSpeed(given[AirPart::speed], value)) {
+        asked.speed = true;
+        asked.metersPerSecond = value;
+    }
+    Air air;
+    settleAir(asked, air); // what is in effect always settles
+    return air;
+}
+
+long sampleRateOf(const AirGiven& given) {
+    long rate = 0;
+    return readWhole(given[AirPart::samples], kMinSampleRate, kMaxSampleRate, rate) ? rate : 0;
+}
+
+PartMessage partMessage(AirPart part, bool humid) {
+    PartMessage m{"", ""};
+    TextSink text = textSink(m.text, sizeof m.text);
+    const double lowest = humid ? kHumidMinCelsius : kDryMinCelsius;
+    const double highest = humid ? kHumidMaxCelsius : kDryMaxCelsius;
+    switch (part) {
+    case AirPart::temperature:
+        m.caption = "Invalid Temperature";
+        appendText(text, "Temperature must be");
+        appendBetween(text, lowest, highest, " C");
+        appendText(text, " (");
+        appendGeneral(text, fahrenheitOf(lowest));
+        appendText(text, " F and ");
+        appendGeneral(text, fahrenheitOf(highest));
+        appendText(text, humid ? " F) with a humidity or a pressure" : " F)");
+        break;
+    case AirPart::humidity:
+    case AirPart::pressure:
+        m.caption = part == AirPart::humidity ? "Invalid Humidity" : "Invalid Pressure";
+        appendText(text, part == AirPart::humidity ? "Relative humidity" : "Pressure");
+        if (humid) {
+            appendText(text, " needs a temperature");
+            appendBetween(text, lowest, highest, " C");
+        } else if (part == AirPart::humidity) {
+            appendText(text, " must be");
+            appendBetween(text, kMinHumidityPercent, kMaxHumidityPercent, " %");
+        } else {
+            appendText(text, " must be");
+            appendBetween(text, kHumidMinKilopascals, kHumidMaxKilopascals, " kPa");
+        }
+        break;
+    case AirPart::speed:
+        m.caption = "Invalid Speed";
+        appendText(text, "Speed of sound must be");
+        appendBetween(text, kMinMetersPerSecond, kMaxMetersPerSecond, " m/s");
+        appendText(text, " (");
+        appendGeneral(text, kMinMetersPerSecond / kMetersPerFoot);
+        appendText(text, " ft/s and ");
+        appendGeneral(text, kMaxMetersPerSecond / kMetersPerFoot);
+        appendText(text, " ft/s)");
+        break;
+    case AirPart::samples:
+        m.caption = "Invalid Sample Rate";
+        appendText(text, "Sample rate must be a whole number");
+        appendBetween(text, static_cast<double>(kMinSampleRate), static_cast<double>(kMaxSampleRate),
+                      " hz");
+        break;
+    }
+    return m;
+}
+
+} // namespace wl

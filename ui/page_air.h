@@ -1,0 +1,60 @@
+// The room's air on the page, beneath the dialog: each part as given, as its
+// box and the address hold it, and the air the parts give, read and worked
+// as the command-line tool reads and works them (air.h): the same texts, the
+// same ranges, the same models. The delays' sample rate is given beside them.
+#pragma once
+
+#include "air.h"
+#include "frequency_entry.h"
+
+namespace wl {
+
+// Room for a value as given: at most a box's characters, and a unit.
+constexpr int kGivenSize = kEntryMaxLength + static_cast<int>(sizeof "ft/s");
+
+enum class AirPart { temperature, humidity, pressure, speed, samples };
+constexpr int kAirPartCount = static_cast<int>(AirPart::samples) + 1;
+
+// Each part's name: its long option's on the command line, and the
+// address's.
+inline constexpr const char* kAirPartNames[kAirPartCount] = {
+    kTemperatureName, kHumidityName, kPressureName, kSpeedName, kSamplesName};
+
+struct AirGiven {
+    // Each part's text, as the address writes it ("20", "68F", "50",
+    // "101.325", "343m/s", "48000"); empty when it is not given.
+    char part[kAirPartCount][kGivenSize] = {};
+
+    const char* operator[](AirPart p) const { return part[static_cast<int>(p)]; }
+    bool has(AirPart p) const { return part[static_cast<int>(p)][0] != '\0'; }
+};
+
+// Whether the text is a value the part takes, within its range, as the
+// command line takes it.
+bool readsAs(AirPart part, const char* text);
+
+// Sets the part (an empty text clears it); false, changing nothing, for a
+// text it does not take.
+bool setPart(AirGiven& given, AirPart part, const char* text);
+
+// The air the parts give: a temperature dry air, with a humidity or a
+// pressure beside it humid air where the humid-air equation holds (else
+// they are left out), and a speed, without a temperature, the speed itself;
+// none of them the dialog's. A humidity or a pressure waits for a
+// temperature.
+Air airOf(const AirGiven& given);
+// The parts the air is worked from: what of them the address keeps.
+bool inEffect(const AirGiven& given, AirPart part);
+long sampleRateOf(const AirGiven& given); // 0: none
+
+// What a part's box takes, for the message a value it does not take brings:
+// its caption, and "Temperature must be between -50 C and 60 C ...". With
+// humid: the range the humid-air equation holds, where a humidity or a
+// pressure is given beside the temperature.
+struct PartMessage {
+    const char* caption;
+    char text[200];
+};
+PartMessage partMessage(AirPart part, bool humid);
+
+} // namespace wl

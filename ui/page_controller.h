@@ -1,0 +1,50 @@
+// What the page adds to the dialog: the room's air beneath it, the rows
+// worked in that air as the command-line tool works them, and the delays
+// in whole samples. In the dialog's air every event of the dialog's is the
+// dialog controller's, so that the page is the dialog; in a room's air the
+// rows hold the frequency given, fractions too, with the tool's clamps and
+// messages, and the slider shows the whole N nearest.
+#pragma once
+
+#include "dialog_controller.h"
+#include "dialog_setting.h"
+#include "page_air.h"
+
+namespace wl {
+
+class PageController {
+  public:
+    explicit PageController(DialogController& dialogController) : controller(dialogController) {}
+
+    // Starts in the setting, writing every control once.
+    void onInit(WindowHandle dialog, const Setting& setting);
+    // Starts in the start state, which the page shows already, writing nothing.
+    void onInitShown(WindowHandle dialog);
+    void onCommand(unsigned id, unsigned code);
+    void onScroll(WindowHandle control, int code, int position);
+
+    Setting setting() const;
+    void showSetting(const Setting& setting);
+    WindowHandle dialog() const { return controller.dialog; }
+
+  private:
+    bool inRoomAir() const;
+    void onAirCommand(int id, unsigned code);
+    void setAirPart(AirPart part, const char* text);
+    void acceptGivenEntry(int row);
+    void give(int row, double frequency, const char* text);
+    void refresh();
+    void writeRowsInAir();
+    void writeSamples();
+    void writeAir();
+
+    DialogController& controller;
+    AirGiven air;
+    // In a room's air: the row a frequency was given in, the frequency and
+    // its text, as the address keeps it.
+    int givenRow = 0;
+    double given = kStartFrequency;
+    char givenText[kGivenSize] = {};
+};
+
+} // namespace wl

@@ -1,0 +1,17 @@
+// The window operations only the page has, beside those of dialog_surface.h.
+#pragma once
+
+#include "dialog_surface.h"
+
+namespace wl {
+namespace surface {
+
+// The address: a new fragment, written with no new history entry.
+void writeAddress(WindowHandle dialog, const char* text);
+// Whether the length boxes show their delays in samples beside them, and
+// the text beside the box of that identifier.
+void showSamples(WindowHandle dialog, bool shown);
+void setSamples(WindowHandle dialog, int lengthId, const char* text);
+
+} // namespace surface
+} // namespace wl
