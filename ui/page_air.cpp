@@ -52,8 +52,7 @@ bool readsAs(AirPart part, const char* text) {
     case AirPart::humidity:
         return readNumber(text, value) && within(value, kMinHumidityPercent, kMaxHumidityPercent);
     case AirPart::pressure:
-        return readNumber(text, value) &&
-               within(value, kHumidMinKilopascals, kHumidMaxKilopascals);
+        return readNumber(text, value) && within(value, kHumidMinKilopascals, kHumidMaxKilopascals);
     case AirPart::speed:
         return readSpeed(text, value) && within(value, kMinMetersPerSecond, kMaxMetersPerSecond);
     case AirPart::samples:
@@ -160,8 +159,8 @@ PartMessage partMessage(AirPart part, bool humid) {
     case AirPart::samples:
         m.caption = "Invalid Sample Rate";
         appendText(text, "Sample rate must be a whole number");
-        appendBetween(text, static_cast<double>(kMinSampleRate), static_cast<double>(kMaxSampleRate),
-                      " hz");
+        appendBetween(text, static_cast<double>(kMinSampleRate),
+                      static_cast<double>(kMaxSampleRate), " hz");
         break;
     }
     return m;

@@ -383,9 +383,8 @@ void PageController::writeSamples() {
     for (int k = 0; k < kRowCount; ++k) {
         for (int c = 0; c < kLengthColumns; ++c) {
             const int divisor = kLengthDivisors[c];
-            const double milliseconds =
-                room ? delayMillisecondsInAir(rows.frequency[k], divisor)
-                     : delayMilliseconds(controller.table.row(k), divisor);
+            const double milliseconds = room ? delayMillisecondsInAir(rows.frequency[k], divisor)
+                                             : delayMilliseconds(controller.table.row(k), divisor);
             surface::setSamples(dialog(), kRowControls[k].length[c],
                                 wholeText(samplesOf(milliseconds, rate)).text);
         }

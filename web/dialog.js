@@ -50,7 +50,7 @@ function dialogControls(document) {
       .map(idOf),
     frequencyBoxes: [...dialog.querySelectorAll("input.entry")].map(idOf),
     // Every box a value is typed into: the frequency boxes and the air's.
-    boxes: [...document.querySelectorAll("input.entry[data-control]")].map(idOf),
+    boxes: [...document.querySelectorAll("#dialog input.entry, #air input")].map(idOf),
   };
 }
 
@@ -275,10 +275,16 @@ function dialogPage(document) {
     );
   }
   dialogEvents(controls, note, forward);
-  // The air's height, which the units stand on at the foot of a phone's screen.
-  new ResizeObserver(() => {
-    document.documentElement.style.setProperty("--air-height", `${controls.air.offsetHeight}px`);
-  }).observe(controls.air);
+  // The heights of the air and of it with the units above it, at the foot
+  // of a phone's screen.
+  const units = controls.dialog.querySelector(".units");
+  const dock = new ResizeObserver(() => {
+    const root = document.documentElement.style;
+    root.setProperty("--air-height", `${controls.air.offsetHeight}px`);
+    root.setProperty("--dock-height", `${controls.air.offsetHeight + units.offsetHeight}px`);
+  });
+  dock.observe(controls.air);
+  dock.observe(units);
   return {
     operations: dialogOperations(controls, trackbars, note, forward),
     fragment: addressFragment,

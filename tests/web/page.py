@@ -297,8 +297,9 @@ class Page:
         )
 
     def reveal(self, selector):
-        """The element's rectangle once it is inside the viewport, swiped
-        there if it was not."""
+        """The element's rectangle once it is inside the viewport and seen,
+        not under what stays on the screen (a phone's dock of units and
+        air), swiped there if it was not."""
         height, scrolls = self.browser.script(
             "return [innerHeight, document.documentElement.scrollHeight > innerHeight]"
         )
@@ -306,12 +307,23 @@ class Page:
         # scroll it smoothly: a tap must wait for the page to stop.
         r = self._settled(selector) if scrolls else self.where(selector)
         for _ in range(8):
-            if r["y"] >= 0 and r["y"] + r["height"] <= height:
+            if r["y"] >= 0 and r["y"] + r["height"] <= height and self._seen(selector, r):
                 break
             distance = r["y"] + r["height"] / 2 - height / 2
             self.swipe(max(min(distance, height / 2), -height / 2))
             r = self._settled(selector)
         return r
+
+    def _seen(self, selector, r):
+        """Whether the element's middle shows the element, not what covers it."""
+        return self.browser.script(
+            "const e = document.querySelector(arguments[0]);"
+            "const at = document.elementFromPoint(arguments[1], arguments[2]);"
+            "return !at || e.contains(at) || at.contains(e);",
+            selector,
+            r["x"] + r["width"] / 2,
+            r["y"] + r["height"] / 2,
+        )
 
     def _settled(self, selector):
         """The element's rectangle once a scroll has stopped moving it."""

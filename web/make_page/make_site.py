@@ -48,7 +48,7 @@ MANIFEST = "manifest.webmanifest"
 WORKER = "sw.js"
 APP_LINKS = (
     f'<link rel="manifest" href="{MANIFEST}">\n'
-    '  <link rel="apple-touch-icon" href="apple-touch-icon.png">'
+    '<link rel="apple-touch-icon" href="apple-touch-icon.png">'
 )
 
 
@@ -149,6 +149,44 @@ def with_start_state(page, shown):
     return page
 
 
+def compact_style(css):
+    """The style without its comments and the white space its rules do not
+    need (strings kept as they are)."""
+    parts = re.split(r'("[^"]*")', re.sub(r"/\*.*?\*/", "", css, flags=re.DOTALL))
+    for i in range(0, len(parts), 2):
+        text = re.sub(r"\s+", " ", parts[i])
+        text = re.sub(r"\s*([{};,>])\s*", r"\1", text)
+        parts[i] = re.sub(r":\s+", ":", text)
+    return "".join(parts).strip()
+
+
+def compact_script(code):
+    """The script without the lines that are only comments, and without
+    indentation: the page's scripts have no text that spans lines."""
+    lines = (line.strip() for line in code.split("\n"))
+    return "\n".join(line for line in lines if line and not line.startswith("//"))
+
+
+def compact(page):
+    """The page as it ships: its style and scripts compacted, and its
+    markup without comments and indentation. The sources keep them; the
+    single file has a budget."""
+    page = re.sub(
+        r"(<style>)(.*?)(</style>)",
+        lambda m: m.group(1) + compact_style(m.group(2)) + m.group(3),
+        page,
+        flags=re.DOTALL,
+    )
+    page = re.sub(
+        r"(<script>)(.*?)(</script>)",
+        lambda m: m.group(1) + compact_script(m.group(2)) + m.group(3),
+        page,
+        flags=re.DOTALL,
+    )
+    page = re.sub(r"\n?[ \t]*<!--(?! @).*?-->", "", page, flags=re.DOTALL)
+    return re.sub(r"\n[ \t]+", "\n", page)
+
+
 def digest(data):
     return base64.b64encode(hashlib.sha256(data).digest()).decode("ascii")
 
@@ -190,7 +228,7 @@ def meta(page, name, media=None):
 def manifest(page):
     """The app's manifest, from what the page says of itself: its title, its
     description, its theme colours and its face (light, then dark)."""
-    faces = re.findall(r"--face: (#[0-9a-f]{6});", page)
+    faces = re.findall(r"--face:\s*(#[0-9a-f]{6});", page)
     return {
         "name": html.unescape(re.search(r"<title>(.*?)</title>", page).group(1)),
         "short_name": "Wavelength",
@@ -227,16 +265,15 @@ def main():
     module = trimmed(program, page_interface.read(header))
     shown = start_state(module)
     page = with_start_state(
-        Path(shell)
-        .read_text(encoding="utf-8")
+        compact(Path(shell).read_text(encoding="utf-8"))
         .replace("@VERSION@", version)
         .replace("@PROGRAM@", base64.b64encode(module).decode("ascii")),
         shown,
     )
-    register = (WEB / "register_worker.js").read_text(encoding="utf-8").rstrip("\n")
-    single = page.replace("  <!-- @APP_LINKS@ -->\n", "").replace("  <!-- @APP_SCRIPT@ -->\n", "")
+    register = compact_script((WEB / "register_worker.js").read_text(encoding="utf-8"))
+    single = page.replace("<!-- @APP_LINKS@ -->\n", "").replace("<!-- @APP_SCRIPT@ -->\n", "")
     app = page.replace("<!-- @APP_LINKS@ -->", APP_LINKS).replace(
-        "<!-- @APP_SCRIPT@ -->", f"<script>\n{register}\n  </script>"
+        "<!-- @APP_SCRIPT@ -->", f"<script>\n{register}\n</script>"
     )
     csp = f'<meta http-equiv="Content-Security-Policy" content="{policy([single, app])}">'
     single, app = (p.replace("<!-- @CONTENT_SECURITY_POLICY@ -->", csp) for p in (single, app))
