@@ -131,6 +131,52 @@ TEST(DialogSetting, ReadsOnlyItsOwnTexts) {
     EXPECT_FALSE(readSetting(longText.c_str(), static_cast<int>(longText.size()), setting));
 }
 
+// The room's air in the text: each part as the command line's option takes
+// it, left out where it is not one (or the air beside it leaves it out),
+// and a row's frequency as given where an air is; written back as read.
+TEST(DialogSetting, ReadsTheAirsPartsAsTheCommandLineTakesThem) {
+    const struct {
+        const char* text;
+        const char* written; // nullptr: refused whole
+    } cases[] = {
+        {"n=27.5&unit=meters&temperature=20&humidity=50",
+         "n=27.5&unit=meters&temperature=20&humidity=50"},
+        {"temperature=68F", "n=100&unit=feet&temperature=68F"},
+        {"temperature=20C&pressure=90", "n=100&unit=feet&temperature=20C&pressure=90"},
+        {"speed=1125ft/s&n3=4", "n3=4&unit=feet&speed=1125ft/s"},
+        {"n=1e3&speed=343m/s&samples=48000", "n=1e3&unit=feet&speed=343m/s&samples=48000"},
+        {"samples=44100", "n=100&unit=feet&samples=44100"},
+        // Parts that are none, or that the air beside them leaves out.
+        {"temperature=61", "n=100&unit=feet"},
+        {"temperature=abc&n=440", "n=440&unit=feet"},
+        {"temperature=&n=440", "n=440&unit=feet"},
+        {"temperature=20&temperature=25", "n=100&unit=feet"},
+        {"humidity=50", "n=100&unit=feet"},
+        {"temperature=35&humidity=50", "n=100&unit=feet&temperature=35"},
+        {"temperature=20&speed=343m/s", "n=100&unit=feet&temperature=20"},
+        {"speed=343", "n=100&unit=feet"},
+        {"samples=48000.0", "n=100&unit=feet"},
+        {"samples=7999&unit=delay", "n=100&unit=delay"},
+        // A fraction needs an air, and the row's range holds in it too.
+        {"n=27.5", nullptr},
+        {"n=27.5&temperature=61", nullptr},
+        {"n=0.5&temperature=20", nullptr},
+        {"n2=6000.5&speed=343m/s", nullptr},
+        {"n=%32%30&temperature=20", nullptr},
+        {"n= 20&temperature=20", nullptr},
+        {"x=1&temperature=20", nullptr},
+        {"n=440&unit=yards&temperature=20", nullptr},
+    };
+    for (const auto& c : cases) {
+        Setting setting;
+        const bool read = readSetting(c.text, static_cast<int>(std::strlen(c.text)), setting);
+        EXPECT_EQ(read, c.written != nullptr) << c.text;
+        if (read && c.written != nullptr) {
+            EXPECT_EQ(textOf(setting), c.written) << c.text;
+        }
+    }
+}
+
 // One of the events a person makes, picked by what and shaped by value: a
 // drag, a click on a toggle, or a frequency typed into a row and left.
 void userEvent(FakeUser& user, std::mt19937::result_type what, std::mt19937::result_type value) {

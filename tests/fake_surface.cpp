@@ -39,11 +39,11 @@ FakeControl& controlOf(WindowHandle control) {
     return *static_cast<FakeControl*>(control);
 }
 
+} // namespace
+
 int clampToRange(const FakeControl& slider, int position) {
     return std::min(std::max(position, slider.minimum), slider.maximum);
 }
-
-} // namespace
 
 namespace surface {
 
@@ -124,28 +124,5 @@ void setSamples(WindowHandle dialog, int lengthId, const char* text) {
 }
 
 } // namespace surface
-
-void FakeUser::click(int toggleId) {
-    FakeControl& toggle = dialog.control(toggleId);
-    toggle.checked = !toggle.checked;
-    controller.onCommand(static_cast<unsigned>(toggleId), kBnClicked);
-}
-
-void FakeUser::typeAndLeave(int boxId, const std::string& text) {
-    dialog.control(boxId).text = text;
-    controller.onCommand(static_cast<unsigned>(boxId), kEnKillFocus);
-}
-
-void FakeUser::scroll(int code, int position) {
-    controller.onScroll(dialog.controlHandle(IDC_SLIDER), code, position);
-}
-
-void FakeUser::dragTo(int position) {
-    FakeControl& slider = dialog.control(IDC_SLIDER);
-    slider.position = clampToRange(slider, position);
-    scroll(kTbThumbTrack, slider.position);
-    scroll(kTbThumbPosition, slider.position);
-    scroll(kTbEndTrack);
-}
 
 } // namespace wl

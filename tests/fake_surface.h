@@ -51,15 +51,35 @@ struct FakeDialog {
     WindowHandle controlHandle(int id) { return &control(id); }
 };
 
-// What a person does, through the controller, as the real window reports it.
-struct FakeUser {
-    FakeDialog& dialog;
-    DialogController& controller;
+// Where a slider's position can be: within its range.
+int clampToRange(const FakeControl& slider, int position);
 
-    void click(int toggleId); // the auto-check flips, then BN_CLICKED
-    void typeAndLeave(int boxId, const std::string& text);
-    void scroll(int code, int position = 0);
-    void dragTo(int position); // track to a position, then end the track
+// What a person does, through a controller (the dialog's, or the page's
+// around it), as the real window reports it.
+template <class Controller> struct UserOf {
+    FakeDialog& dialog;
+    Controller& controller;
+
+    void click(int toggleId) { // the auto-check flips, then BN_CLICKED
+        FakeControl& toggle = dialog.control(toggleId);
+        toggle.checked = !toggle.checked;
+        controller.onCommand(static_cast<unsigned>(toggleId), kBnClicked);
+    }
+    void typeAndLeave(int boxId, const std::string& text) {
+        dialog.control(boxId).text = text;
+        controller.onCommand(static_cast<unsigned>(boxId), kEnKillFocus);
+    }
+    void scroll(int code, int position = 0) {
+        controller.onScroll(dialog.controlHandle(IDC_SLIDER), code, position);
+    }
+    void dragTo(int position) { // track to a position, then end the track
+        FakeControl& slider = dialog.control(IDC_SLIDER);
+        slider.position = clampToRange(slider, position);
+        scroll(kTbThumbTrack, slider.position);
+        scroll(kTbThumbPosition, slider.position);
+        scroll(kTbEndTrack);
+    }
 };
+using FakeUser = UserOf<DialogController>;
 
 } // namespace wl

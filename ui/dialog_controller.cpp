@@ -61,7 +61,6 @@ bool DialogController::onInit(WindowHandle dialogWindow) {
     return true;
 }
 
-// What every start does first: the icon, and the slider's range.
 void DialogController::begin(WindowHandle dialogWindow) {
     dialog = dialogWindow;
     surface::setSmallIcon(dialog, instance, IDI_MAIN);

@@ -44,12 +44,14 @@ struct DialogController {
     // writes): the same state, taken over without a write, so that nothing
     // typed or clicked meanwhile is overwritten.
     void onInit(WindowHandle dialogWindow, const Setting& setting);
+    // What every start does first, writing no text: the icon, the slider's
+    // range (a start that then writes its own rows).
+    void begin(WindowHandle dialogWindow);
     Setting setting() const;
     void showSetting(const Setting& setting);
     void onInitShown(WindowHandle dialogWindow);
 
   private:
-    void begin(WindowHandle dialogWindow);
     void show(const HarmonicTable& shown, DisplayUnit unit);
     void selectUnit(int id);
     void acceptTypedEntry(int row);

@@ -226,6 +226,9 @@ bool readSetting(const char* text, int length, Setting& setting) {
         } else if (!readValue(rowValue, rowValueLength, read.row, read.value)) {
             return false;
         }
+    } else if (inRoomAir(read)) { // the start's fundamental, as given
+        TextSink sink = textSink(read.given, sizeof read.given);
+        appendIntDigits(sink, read.value);
     }
     setting = read;
     return true;

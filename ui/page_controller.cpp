@@ -159,7 +159,8 @@ bool PageController::inRoomAir() const {
 
 void PageController::onInit(WindowHandle dialog, const Setting& setting) {
     if (wl::inRoomAir(setting)) {
-        controller.onInitShown(dialog); // written once, below
+        controller.onInitShown(dialog); // its rows written once, below
+        controller.begin(dialog);
     } else {
         controller.onInit(dialog, setting);
     }
@@ -199,8 +200,11 @@ void PageController::showSetting(const Setting& setting) {
     air = setting.air;
     if (inRoomAir()) {
         double frequency = 0;
-        readGivenFrequency(setting.given, frequency);
-        give(setting.row, frequency, setting.given);
+        if (readGivenFrequency(setting.given, frequency)) {
+            give(setting.row, frequency, setting.given);
+        } else { // none given: the row's stored value
+            give(setting.row, setting.value, wholeText(setting.value).text);
+        }
         pressUnit(dialog(), kUnitToggles[static_cast<int>(setting.unit)].id);
         refresh();
     } else {

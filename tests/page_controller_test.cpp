@@ -1,0 +1,331 @@
+// The page around the dialog: the room's air beneath it, what each of its
+// boxes takes, the rows worked in that air, the delays in samples, and the
+// way back to the dialog's air; against the in-memory dialog.
+#include "page_controller.h"
+
+#include "dialog_setting.h"
+#include "fake_surface.h"
+#include "page_controls.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace wl {
+namespace {
+
+using PageUser = UserOf<PageController>;
+
+constexpr char kTemperatureRange[] = "Temperature must be between -50 C and 60 C (-58 F and 140 F)";
+constexpr char kHumidTemperature[] =
+    "Temperature must be between 0 C and 30 C (32 F and 86 F) with a humidity or a pressure";
+constexpr char kHumidityRange[] = "Relative humidity must be between 0 % and 100 %";
+constexpr char kHumidityNeeds[] = "Relative humidity needs a temperature between 0 C and 30 C";
+constexpr char kPressureRange[] = "Pressure must be between 75 kPa and 102 kPa";
+constexpr char kSpeedRange[] =
+    "Speed of sound must be between 1 m/s and 10000 m/s (3.28084 ft/s and 32808.4 ft/s)";
+constexpr char kRateRange[] = "Sample rate must be a whole number between 8000 hz and 384000 hz";
+constexpr char kNotAFrequency[] =
+    "Frequency must be a decimal number of at most 19 characters, such as 27.5";
+constexpr char kFundamental[] =
+    "Frequency must be between 1 hz and 3000 hz for the fundamental frequency";
+
+class PageControllerTest : public testing::Test {
+  protected:
+    void SetUp() override { page.onInit(dialog.handle(), Setting{}); }
+
+    const std::string& text(int id) { return dialog.control(id).text; }
+    std::vector<std::string> rows() {
+        std::vector<std::string> shown;
+        for (const RowControls& row : kRowControls) {
+            shown.push_back(text(row.frequency));
+        }
+        return shown;
+    }
+    std::string address() {
+        char setting[kSettingTextSize];
+        writeSetting(page.setting(), setting);
+        return setting;
+    }
+    // The messages shown since the last call: caption, then text.
+    std::vector<std::string> messages() {
+        std::vector<std::string> said;
+        for (const FakeMessage& m : dialog.messages) {
+            said.push_back(m.caption + ": " + m.text);
+        }
+        dialog.messages.clear();
+        return said;
+    }
+
+    FakeDialog dialog;
+    DialogController controller;
+    PageController page{controller};
+    PageUser user{dialog, page};
+};
+
+TEST_F(PageControllerTest, StartsAsTheDialogDoesInTheDialogsAir) {
+    FakeDialog started;
+    DialogController exe;
+    exe.onInit(started.handle());
+    for (int id = kFirstControlId; id <= kLastControlId; ++id) {
+        ASSERT_EQ(dialog.control(id), started.control(id)) << "control " << id;
+    }
+    EXPECT_EQ(text(IDC_AIR_SAID),
+              "the dialog's speed of sound, 1130 ft/s, in single precision with 0.31 m to the foot");
+    EXPECT_TRUE(dialog.control(IDC_AIR_CELSIUS).checked);
+    EXPECT_FALSE(dialog.control(IDC_AIR_FAHRENHEIT).checked);
+    EXPECT_TRUE(dialog.control(IDC_AIR_METERS_PER_SECOND).checked);
+    EXPECT_FALSE(dialog.samplesShown);
+    EXPECT_EQ(address(), "n=100&unit=feet");
+}
+
+// Each box, from the start: what a value typed into it and left gives (the
+// message that names what it takes, or the address that holds it), and
+// what the box then shows.
+TEST_F(PageControllerTest, EachBoxTakesWhatTheCommandLineTakes) {
+    struct Case {
+        int box;
+        const char* typed;
+        const char* message; // "" for none
+        const char* address;
+        const char* shows;
+    };
+    const Case cases[] = {
+        {IDC_AIR_TEMPERATURE, "20", "", "n=100&unit=feet&temperature=20", "20"},
+        {IDC_AIR_TEMPERATURE, " -50\t", "", "n=100&unit=feet&temperature=-50", "-50"},
+        {IDC_AIR_TEMPERATURE, "68F", "", "n=100&unit=feet&temperature=68F", "68"},
+        {IDC_AIR_TEMPERATURE, "20C", "", "n=100&unit=feet&temperature=20", "20"},
+        {IDC_AIR_TEMPERATURE, "60.5", kTemperatureRange, "n=100&unit=feet", ""},
+        {IDC_AIR_TEMPERATURE, "141F", kTemperatureRange, "n=100&unit=feet", ""},
+        {IDC_AIR_TEMPERATURE, "20 C", kTemperatureRange, "n=100&unit=feet", ""},
+        {IDC_AIR_TEMPERATURE, "twenty", kTemperatureRange, "n=100&unit=feet", ""},
+        {IDC_AIR_TEMPERATURE, "1e999", kTemperatureRange, "n=100&unit=feet", ""},
+        // A humidity or a pressure waits for a temperature.
+        {IDC_AIR_HUMIDITY, "50", "", "n=100&unit=feet", "50"},
+        {IDC_AIR_HUMIDITY, "100.1", kHumidityRange, "n=100&unit=feet", ""},
+        {IDC_AIR_PRESSURE, "74.9", kPressureRange, "n=100&unit=feet", ""},
+        {IDC_AIR_SPEED, "343", "", "n=100&unit=feet&speed=343m/s", "343"},
+        {IDC_AIR_SPEED, "1125ft/s", "", "n=100&unit=feet&speed=1125ft/s", "1125"},
+        {IDC_AIR_SPEED, "0.9", kSpeedRange, "n=100&unit=feet", ""},
+        {IDC_AIR_SPEED, "343 m/s", kSpeedRange, "n=100&unit=feet", ""},
+        {IDC_AIR_SAMPLES, "48000", "", "n=100&unit=feet&samples=48000", "48000"},
+        {IDC_AIR_SAMPLES, "44100.5", kRateRange, "n=100&unit=feet", ""},
+        {IDC_AIR_SAMPLES, "7999", kRateRange, "n=100&unit=feet", ""},
+        {IDC_AIR_SAMPLES, "384001", kRateRange, "n=100&unit=feet", ""},
+    };
+    for (const Case& c : cases) {
+        FakeDialog d;
+        DialogController dc;
+        PageController p{dc};
+        p.onInit(d.handle(), Setting{});
+        PageUser{d, p}.typeAndLeave(c.box, c.typed);
+        const std::string name = std::string(c.typed) + " in " + std::to_string(c.box);
+        EXPECT_EQ(d.messages.empty() ? "" : d.messages[0].text, c.message) << name;
+        char setting[kSettingTextSize];
+        writeSetting(p.setting(), setting);
+        EXPECT_STREQ(setting, c.address) << name;
+        EXPECT_EQ(d.control(c.box).text, c.shows) << name;
+    }
+}
+
+TEST_F(PageControllerTest, TheHumidAirEquationHoldsFromZeroToThirtyCelsius) {
+    user.typeAndLeave(IDC_AIR_TEMPERATURE, "35");
+    user.typeAndLeave(IDC_AIR_HUMIDITY, "50");
+    EXPECT_EQ(messages(), std::vector<std::string>{"Invalid Humidity: " + std::string(kHumidityNeeds)});
+    EXPECT_EQ(text(IDC_AIR_HUMIDITY), "");
+    user.typeAndLeave(IDC_AIR_TEMPERATURE, "");
+    user.typeAndLeave(IDC_AIR_HUMIDITY, "50");
+    user.typeAndLeave(IDC_AIR_TEMPERATURE, "35");
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{"Invalid Temperature: " + std::string(kHumidTemperature)});
+    user.typeAndLeave(IDC_AIR_TEMPERATURE, "20");
+    user.typeAndLeave(IDC_AIR_PRESSURE, "90");
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(address(), "n=100&unit=feet&temperature=20&humidity=50&pressure=90");
+    EXPECT_EQ(text(IDC_AIR_SAID).rfind("speed of sound ", 0), 0u);
+    EXPECT_NE(text(IDC_AIR_SAID).find(", air at 20 C, 50 % relative humidity, 90 kPa"),
+              std::string::npos)
+        << text(IDC_AIR_SAID);
+}
+
+// A speed is the speed itself: it clears the temperature, the humidity and
+// the pressure, and each of them clears it. Clearing both gives the
+// dialog's air back.
+TEST_F(PageControllerTest, ASpeedAndATemperatureTakeEachOthersPlace) {
+    user.typeAndLeave(IDC_AIR_TEMPERATURE, "20");
+    user.typeAndLeave(IDC_AIR_HUMIDITY, "50");
+    user.typeAndLeave(IDC_AIR_SPEED, "343");
+    EXPECT_EQ(address(), "n=100&unit=feet&speed=343m/s");
+    EXPECT_EQ(text(IDC_AIR_TEMPERATURE), "");
+    EXPECT_EQ(text(IDC_AIR_HUMIDITY), "");
+    EXPECT_EQ(text(IDC_AIR_SAID), "speed of sound 343.00 m/s (1125.33 ft/s)");
+    user.typeAndLeave(IDC_AIR_PRESSURE, "90"); // waits for a temperature, and clears the speed
+    EXPECT_EQ(text(IDC_AIR_SPEED), "");
+    EXPECT_EQ(address(), "n=100&unit=feet");
+    EXPECT_EQ(text(IDC_AIR_SAID),
+              "the dialog's speed of sound, 1130 ft/s, in single precision with 0.31 m to the foot");
+}
+
+// A scale toggle reads the box's number on its scale, and one that does not
+// take it on that scale changes nothing.
+TEST_F(PageControllerTest, AScaleReadsTheNumberShownOnIt) {
+    user.typeAndLeave(IDC_AIR_TEMPERATURE, "20");
+    user.click(IDC_AIR_FAHRENHEIT);
+    EXPECT_EQ(address(), "n=100&unit=feet&temperature=20F");
+    EXPECT_NE(text(IDC_AIR_SAID).find("dry air at -6.66667 C"), std::string::npos);
+    EXPECT_FALSE(dialog.control(IDC_AIR_CELSIUS).checked);
+    user.typeAndLeave(IDC_AIR_SPEED, "2");
+    user.click(IDC_AIR_FEET_PER_SECOND); // 0.61 m/s
+    EXPECT_EQ(messages(), std::vector<std::string>{"Invalid Speed: " + std::string(kSpeedRange)});
+    EXPECT_EQ(address(), "n=100&unit=feet&speed=2m/s");
+    EXPECT_TRUE(dialog.control(IDC_AIR_METERS_PER_SECOND).checked);
+    EXPECT_FALSE(dialog.control(IDC_AIR_FEET_PER_SECOND).checked);
+}
+
+// In a room's air a row takes the frequency given, fractions too, as the
+// command line does; the slider shows the whole N nearest.
+TEST_F(PageControllerTest, InARoomsAirARowTakesTheFrequencyGiven) {
+    user.typeAndLeave(IDC_AIR_TEMPERATURE, "20");
+    user.typeAndLeave(IDC_FREQ_1, "27.50");
+    using Rows = std::vector<std::string>;
+    EXPECT_EQ(rows(), (Rows{"27.5", "55", "82.5", "110", "137.5", "165", "192.5", "220"}));
+    EXPECT_EQ(dialog.control(IDC_SLIDER).position, 28);
+    EXPECT_EQ(address(), "n=27.5&unit=feet&temperature=20");
+    user.typeAndLeave(IDC_FREQ_3, "4");
+    EXPECT_EQ(rows(),
+              (Rows{"1.333", "2.667", "4", "5.333", "6.667", "8", "9.333", "10.667"}));
+    EXPECT_EQ(dialog.control(IDC_SLIDER).position, 1);
+    // Left as shown, a box changes nothing: N stays a third of 4.
+    user.typeAndLeave(IDC_FREQ_1, "1.333");
+    EXPECT_EQ(address(), "n3=4&unit=feet&temperature=20");
+    // The dialog's clamp, with its message, and a text that is no frequency.
+    user.typeAndLeave(IDC_FREQ_1, "5000");
+    EXPECT_EQ(messages(), std::vector<std::string>{"Invalid Frequency: " + std::string(kFundamental)});
+    EXPECT_EQ(rows()[7], "24000");
+    user.typeAndLeave(IDC_FREQ_2, "440Hz");
+    EXPECT_EQ(messages(), std::vector<std::string>{"Invalid Frequency: " + std::string(kNotAFrequency)});
+    EXPECT_EQ(rows()[1], "6000");
+    user.typeAndLeave(IDC_FREQ_2, "12345678901234567890");
+    EXPECT_EQ(messages().size(), 1u); // twenty characters: the box reads nineteen
+}
+
+TEST_F(PageControllerTest, TheSliderMovesToWholeValuesOfN) {
+    user.typeAndLeave(IDC_AIR_SPEED, "343");
+    user.typeAndLeave(IDC_FREQ_1, "27.5");
+    user.scroll(kTbEndTrack);
+    EXPECT_EQ(rows()[0], "27.5"); // the thumb put back, N kept
+    user.scroll(kTbLineUp);
+    EXPECT_EQ(rows()[0], "27");
+    user.typeAndLeave(IDC_FREQ_1, "27.5");
+    user.scroll(kTbLineDown);
+    EXPECT_EQ(rows()[0], "28");
+    user.dragTo(440);
+    EXPECT_EQ(address(), "n=440&unit=feet&speed=343m/s");
+    user.click(IDC_METERS);
+    EXPECT_EQ(text(IDC_FULL_1), "0.780 mt");
+}
+
+// Into a room's air the dialog's table goes as its setting gives it, and
+// back the dialog stores the frequency as it stores one typed.
+TEST_F(PageControllerTest, TheDialogsTableGoesIntoTheAirAndBack) {
+    user.typeAndLeave(IDC_FREQ_3, "450"); // the dialog's 150, 300, 450 ...
+    user.typeAndLeave(IDC_AIR_TEMPERATURE, "20");
+    EXPECT_EQ(address(), "n=150&unit=feet&temperature=20");
+    user.typeAndLeave(IDC_FREQ_1, "27.5");
+    user.typeAndLeave(IDC_AIR_TEMPERATURE, "");
+    EXPECT_EQ(address(), "n=27&unit=feet");
+    FakeDialog typed;
+    DialogController exe;
+    exe.onInit(typed.handle());
+    FakeUser{typed, exe}.typeAndLeave(IDC_FREQ_1, "27.5");
+    for (int id = kFirstControlId; id <= kLastControlId; ++id) {
+        ASSERT_EQ(dialog.control(id), typed.control(id)) << "control " << id;
+    }
+}
+
+// Beside each length its delay in whole samples, as the command line's
+// --samples prints them: the dialog's delays in its air, the periods in a
+// room's.
+TEST_F(PageControllerTest, EachDelayInSamples) {
+    user.typeAndLeave(IDC_AIR_SAMPLES, "44100");
+    EXPECT_TRUE(dialog.samplesShown);
+    // 100 Hz: the half wave's dialog delay is 4.99999998 ms, 220.4999992 samples.
+    EXPECT_EQ(dialog.samples[IDC_FULL_1], "441");
+    EXPECT_EQ(dialog.samples[IDC_HALF_1], "220");
+    EXPECT_EQ(dialog.samples[IDC_QUARTER_1], "110");
+    user.typeAndLeave(IDC_AIR_SAMPLES, "48000");
+    user.typeAndLeave(IDC_AIR_TEMPERATURE, "20");
+    user.typeAndLeave(IDC_FREQ_1, "27.5");
+    EXPECT_EQ(dialog.samples[IDC_FULL_1], "1745");
+    EXPECT_EQ(dialog.samples[IDC_QUARTER_8], "55");
+    user.typeAndLeave(IDC_AIR_SAMPLES, "");
+    EXPECT_FALSE(dialog.samplesShown);
+}
+
+// What the address holds brings back what was shown: a fresh page shown the
+// setting of one that random events reached shows the same controls.
+TEST(PageSetting, AFreshPageShowsWhatTheSettingWasTakenFrom) {
+    const struct {
+        int box;
+        const char* values[4];
+    } air[] = {
+        {IDC_AIR_TEMPERATURE, {"", "20", "-12.5", "68F"}},
+        {IDC_AIR_HUMIDITY, {"", "50", "0", "100"}},
+        {IDC_AIR_PRESSURE, {"", "90", "101.325", "75"}},
+        {IDC_AIR_SPEED, {"", "343", "1125ft/s", "10000"}},
+        {IDC_AIR_SAMPLES, {"", "48000", "44100", "384000"}},
+    };
+    std::mt19937 random(20261226);
+    for (int trial = 0; trial < 200; ++trial) {
+        FakeDialog dialog;
+        DialogController controller;
+        PageController page{controller};
+        page.onInit(dialog.handle(), Setting{});
+        PageUser user{dialog, page};
+        for (int event = static_cast<int>(random() % 8); event > 0; --event) {
+            const auto value = random();
+            switch (random() % 4) {
+            case 0:
+                user.dragTo(1 + static_cast<int>(value % 3000));
+                break;
+            case 1:
+                user.click(kUnitToggles[value % kUnitCount].id);
+                break;
+            case 2: {
+                const auto& part = air[value % 5];
+                user.typeAndLeave(part.box, part.values[value / 5 % 4]);
+                break;
+            }
+            default: {
+                const int k = static_cast<int>(value % kRowCount);
+                user.typeAndLeave(kRowControls[k].frequency,
+                                  std::to_string(value / kRowCount % (3000 * (k + 1) + 1)) +
+                                      (value % 3 == 0 ? ".25" : ""));
+            }
+            }
+        }
+        char text[kSettingTextSize];
+        writeSetting(page.setting(), text);
+        Setting read;
+        ASSERT_TRUE(readSetting(text, static_cast<int>(std::strlen(text)), read)) << text;
+        FakeDialog fresh;
+        DialogController freshController;
+        PageController opened{freshController};
+        opened.onInit(fresh.handle(), read);
+        // The dialog's controls, the line that says the air, and the delays.
+        for (int id = kFirstControlId; id <= kLastControlId; ++id) {
+            ASSERT_EQ(fresh.control(id), dialog.control(id)) << "control " << id << ", " << text;
+        }
+        ASSERT_EQ(fresh.control(IDC_AIR_SAID).text, dialog.control(IDC_AIR_SAID).text) << text;
+        ASSERT_EQ(fresh.samplesShown, dialog.samplesShown) << text;
+        if (dialog.samplesShown) {
+            ASSERT_EQ(fresh.samples, dialog.samples) << text;
+        }
+    }
+}
+
+} // namespace
+} // namespace wl
