@@ -73,8 +73,9 @@ TEST_F(PageControllerTest, StartsAsTheDialogDoesInTheDialogsAir) {
     for (int id = kFirstControlId; id <= kLastControlId; ++id) {
         ASSERT_EQ(dialog.control(id), started.control(id)) << "control " << id;
     }
-    EXPECT_EQ(text(IDC_AIR_SAID),
-              "the dialog's speed of sound, 1130 ft/s, in single precision with 0.31 m to the foot");
+    EXPECT_EQ(
+        text(IDC_AIR_SAID),
+        "the dialog's speed of sound, 1130 ft/s, in single precision with 0.31 m to the foot");
     EXPECT_TRUE(dialog.control(IDC_AIR_CELSIUS).checked);
     EXPECT_FALSE(dialog.control(IDC_AIR_FAHRENHEIT).checked);
     EXPECT_TRUE(dialog.control(IDC_AIR_METERS_PER_SECOND).checked);
@@ -134,7 +135,8 @@ TEST_F(PageControllerTest, EachBoxTakesWhatTheCommandLineTakes) {
 TEST_F(PageControllerTest, TheHumidAirEquationHoldsFromZeroToThirtyCelsius) {
     user.typeAndLeave(IDC_AIR_TEMPERATURE, "35");
     user.typeAndLeave(IDC_AIR_HUMIDITY, "50");
-    EXPECT_EQ(messages(), std::vector<std::string>{"Invalid Humidity: " + std::string(kHumidityNeeds)});
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{"Invalid Humidity: " + std::string(kHumidityNeeds)});
     EXPECT_EQ(text(IDC_AIR_HUMIDITY), "");
     user.typeAndLeave(IDC_AIR_TEMPERATURE, "");
     user.typeAndLeave(IDC_AIR_HUMIDITY, "50");
@@ -165,8 +167,9 @@ TEST_F(PageControllerTest, ASpeedAndATemperatureTakeEachOthersPlace) {
     user.typeAndLeave(IDC_AIR_PRESSURE, "90"); // waits for a temperature, and clears the speed
     EXPECT_EQ(text(IDC_AIR_SPEED), "");
     EXPECT_EQ(address(), "n=100&unit=feet");
-    EXPECT_EQ(text(IDC_AIR_SAID),
-              "the dialog's speed of sound, 1130 ft/s, in single precision with 0.31 m to the foot");
+    EXPECT_EQ(
+        text(IDC_AIR_SAID),
+        "the dialog's speed of sound, 1130 ft/s, in single precision with 0.31 m to the foot");
 }
 
 // A scale toggle reads the box's number on its scale, and one that does not
@@ -195,18 +198,19 @@ TEST_F(PageControllerTest, InARoomsAirARowTakesTheFrequencyGiven) {
     EXPECT_EQ(dialog.control(IDC_SLIDER).position, 28);
     EXPECT_EQ(address(), "n=27.5&unit=feet&temperature=20");
     user.typeAndLeave(IDC_FREQ_3, "4");
-    EXPECT_EQ(rows(),
-              (Rows{"1.333", "2.667", "4", "5.333", "6.667", "8", "9.333", "10.667"}));
+    EXPECT_EQ(rows(), (Rows{"1.333", "2.667", "4", "5.333", "6.667", "8", "9.333", "10.667"}));
     EXPECT_EQ(dialog.control(IDC_SLIDER).position, 1);
     // Left as shown, a box changes nothing: N stays a third of 4.
     user.typeAndLeave(IDC_FREQ_1, "1.333");
     EXPECT_EQ(address(), "n3=4&unit=feet&temperature=20");
     // The dialog's clamp, with its message, and a text that is no frequency.
     user.typeAndLeave(IDC_FREQ_1, "5000");
-    EXPECT_EQ(messages(), std::vector<std::string>{"Invalid Frequency: " + std::string(kFundamental)});
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{"Invalid Frequency: " + std::string(kFundamental)});
     EXPECT_EQ(rows()[7], "24000");
     user.typeAndLeave(IDC_FREQ_2, "440Hz");
-    EXPECT_EQ(messages(), std::vector<std::string>{"Invalid Frequency: " + std::string(kNotAFrequency)});
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{"Invalid Frequency: " + std::string(kNotAFrequency)});
     EXPECT_EQ(rows()[1], "6000");
     user.typeAndLeave(IDC_FREQ_2, "12345678901234567890");
     EXPECT_EQ(messages().size(), 1u); // twenty characters: the box reads nineteen

@@ -104,6 +104,7 @@ KEYS = {
     "backspace": "\ue003",
     "shift": "\ue008",
     "control": "\ue009",
+    "alt": "\ue00a",
 }
 
 

@@ -25,11 +25,13 @@ TEMPLATE = dialog_template.read(
 
 
 def _identifiers():
-    """The control identifiers, from the header the resources and the code share."""
+    """The control identifiers, from the headers the resources, the page's
+    build and the code share."""
     ids = {}
-    with open(os.path.join(ROOT, "res", "resource.h"), encoding="ascii") as header:
-        for name, value in re.findall(r"#define (IDC_\w+) (\d+)", header.read()):
-            ids[name] = int(value)
+    for header in (("res", "resource.h"), ("ui", "page_controls.h")):
+        with open(os.path.join(ROOT, *header), encoding="ascii") as f:
+            for name, value in re.findall(r"#define (IDC_\w+) (\d+)", f.read()):
+                ids[name] = int(value)
     return ids
 
 
@@ -76,6 +78,29 @@ def control(id_):
 
 THUMB = f'{control(SLIDER)} [data-part="thumb"]'
 OK = "#message-ok"
+
+# The room's air beneath the dialog: each box, and the toggles of its scale.
+AIR_BOXES = {
+    part: IDS[f"IDC_AIR_{part.upper()}"]
+    for part in ("temperature", "humidity", "pressure", "speed", "samples")
+}
+AIR_SAID = IDS["IDC_AIR_SAID"]
+AIR_SUMMARY = "#air summary"
+
+_SHOWN_IN_AIR = """
+const c = (id) => document.querySelector(`[data-control="${id}"]`);
+return {
+  freq: arguments[0].map((id) => c(id).value),
+  length: arguments[1].map((id) => c(id).value),
+  samples: document.getElementById("dialog").hasAttribute("data-samples")
+    ? arguments[1].map((id) => document.querySelector(`[data-samples-of="${id}"]`).textContent)
+    : null,
+  said: c(arguments[2]).textContent,
+  boxes: arguments[3].map((id) => c(id).value),
+  slider: Number(c(arguments[4]).getAttribute("aria-valuenow")),
+  open: document.getElementById("air").open,
+};
+"""
 
 _SHOWN = """
 const c = (id) => document.querySelector(`[data-control="${id}"]`);
@@ -137,6 +162,14 @@ class Page:
         """The 32 texts, the slider's position, the pressed toggles, the
         focused control (0 for none) and the range message, if it is up."""
         return self.browser.script(_SHOWN, FREQ, LENGTH, TOGGLES, SLIDER)
+
+    def shown_in_air(self):
+        """The rows' texts, the delays in samples beside them (None where
+        none are shown), the line that says the air, the air's boxes, the
+        slider, and whether the air is open."""
+        return self.browser.script(
+            _SHOWN_IN_AIR, FREQ, LENGTH, AIR_SAID, list(AIR_BOXES.values()), SLIDER
+        )
 
     def text(self, id_):
         shown = self.shown()
@@ -234,6 +267,11 @@ class Page:
 
     def answer_message(self):
         self.click_element(OK)
+
+    def open_air(self):
+        """A click on the air's summary, which opens it where it is closed."""
+        if not self.browser.script("return document.getElementById('air').open"):
+            self.click_element(AIR_SUMMARY)
 
     def give_clicked_buttons_no_focus(self):
         """Safari's rule, in any engine: a press on a button leaves the focus

@@ -1,0 +1,295 @@
+#!/usr/bin/env python3
+"""The room's air on the page, in a browser engine (WL_ENGINE): in an air
+every text the page shows is what wavelength-table prints for the same air,
+unit, row and frequency, opened at an address and typed; a value a box does
+not take brings the message that names what it takes and changes nothing,
+and an address's part that is none is left at its default; the keyboard
+reaches the air.
+
+  test_air.py PAGE WAVELENGTH_TABLE"""
+import subprocess
+import sys
+import unittest
+import urllib.parse
+
+import page as pg
+from checks import PageChecks
+
+TOOL = None
+UNITS = {"feet": "ft", "inches": "in", "meters": "m", "centimeters": "cm", "delay": "ms"}
+# The tool's options by the address's part names.
+OPTIONS = {
+    "temperature": "-t",
+    "humidity": "-H",
+    "pressure": "-P",
+    "speed": "-c",
+    "samples": "-s",
+}
+
+# Addresses, each the tool's run of the same table: the row, the frequency
+# as given, the unit and the air's parts (fractions, both ends of every
+# range, Fahrenheit, a speed in each unit, humid air by a pressure alone).
+ADDRESSES = [
+    (1, "27.5", "meters", {"temperature": "20", "humidity": "50"}),
+    (3, "4", "feet", {"temperature": "0", "humidity": "100", "pressure": "75"}),
+    (8, "24000", "centimeters", {"temperature": "30", "humidity": "0", "pressure": "102"}),
+    (1, "1", "inches", {"temperature": "-50"}),
+    (1, "3000", "delay", {"temperature": "60", "samples": "384000"}),
+    (1, "261.63", "centimeters", {"temperature": "68F"}),
+    (2, "2", "meters", {"speed": "1m/s"}),
+    (5, "13", "feet", {"speed": "10000m/s", "samples": "8000"}),
+    (7, "61", "delay", {"speed": "1125ft/s", "samples": "48000"}),
+    (4, "17.25", "feet", {"temperature": "12.345678", "pressure": "99.9"}),
+    (1, "2999.9995", "inches", {"temperature": "21.5", "humidity": "33.3"}),
+    (6, "1e3", "meters", {"temperature": "-0.5F"}),
+    (1, "440", "meters", {"samples": "44100"}),  # the dialog's air, with samples
+]
+# Parts that are none, or that the air beside them leaves out: the page
+# shows the table of the rest.
+LEFT_OUT = [
+    ({"temperature": "61"}, {}),
+    ({"temperature": "20", "humidity": "101"}, {"temperature": "20"}),
+    ({"temperature": "35", "humidity": "50"}, {"temperature": "35"}),
+    ({"speed": "343"}, {}),
+    ({"speed": "343m/s", "temperature": "20"}, {"temperature": "20"}),
+    ({"samples": "100"}, {}),
+    ({"humidity": "50"}, {}),
+    ({"pressure": "110", "temperature": "20"}, {"temperature": "20"}),
+    ({"temperature": "%32%30"}, {}),
+    ({"temperature": "<b>20</b>"}, {}),
+    ({"samples": "48000.0", "speed": "3.28084ft/s"}, {"speed": "3.28084ft/s"}),
+]
+
+MESSAGES = {
+    "temperature": (
+        "Invalid Temperature",
+        "Temperature must be between -50 C and 60 C (-58 F and 140 F)",
+    ),
+    "humidity": ("Invalid Humidity", "Relative humidity must be between 0 % and 100 %"),
+    "pressure": ("Invalid Pressure", "Pressure must be between 75 kPa and 102 kPa"),
+    "speed": (
+        "Invalid Speed",
+        "Speed of sound must be between 1 m/s and 10000 m/s (3.28084 ft/s and 32808.4 ft/s)",
+    ),
+    "samples": (
+        "Invalid Sample Rate",
+        "Sample rate must be a whole number between 8000 hz and 384000 hz",
+    ),
+}
+# Values a box does not take.
+REFUSED = [
+    ("temperature", "60.5"),
+    ("temperature", "twenty"),
+    ("temperature", "141F"),
+    ("temperature", "-50.1"),
+    ("humidity", "101"),
+    ("humidity", "-1"),
+    ("pressure", "74.99"),
+    ("pressure", "110"),
+    ("speed", "0.5"),
+    ("speed", "343 m/s"),
+    ("speed", "10001"),
+    ("samples", "7999"),
+    ("samples", "48000.5"),
+    ("samples", "384001"),
+]
+
+
+def tool_table(row, frequency, unit, parts):
+    """What wavelength-table prints for it, as the page shows it: the line
+    that says the air, the rows' texts and the samples beside them."""
+    args = [frequency, "-r", str(row), "-u", unit, "-f", "markdown"]
+    for name, value in parts.items():
+        args += [OPTIONS[name], value]
+    out = subprocess.run([TOOL, *args], capture_output=True, text=True, timeout=60).stdout
+    lines = out.splitlines()
+    said = lines[0] if lines[0].startswith("speed of sound") else None
+    rows = [
+        [cell.strip() for cell in line.strip("|").split("|")]
+        for line in lines
+        if line.startswith("| N")
+    ]
+    samples = [cell for r in rows for cell in r[5:8]] or None
+    return {
+        "said": said,
+        "freq": [r[1] for r in rows],
+        "length": [cell for r in rows for cell in r[2:5]],
+        "samples": samples,
+    }
+
+
+def fragment(row, frequency, unit, parts):
+    name = "n" if row == 1 else f"n{row}"
+    return "#" + "&".join(
+        [f"{name}={frequency}", f"unit={unit}"] + [f"{k}={v}" for k, v in parts.items()]
+    )
+
+
+class AirTest(unittest.TestCase, PageChecks):
+    page_path = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = pg.start_browser()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+
+    def setUp(self):
+        self.page = pg.Page(self.browser, self.page_path)
+        self.page.open()
+
+    def tearDown(self):
+        self.check_clean(self.browser)
+
+    def shows_the_tools(self, what, expected):
+        """The page shows the tool's texts (within a bound): the air's line
+        where it prints one (the dialog's air says its own)."""
+        keys = ("freq", "length", "samples")
+        seen = (
+            pg.wait_until(
+                lambda: (lambda s: s if all(s[k] == expected[k] for k in keys) else None)(
+                    self.page.shown_in_air()
+                )
+            )
+            or self.page.shown_in_air()
+        )
+        for key in keys:
+            self.check(f"{what}: {key}", expected[key], seen[key])
+        if expected["said"]:
+            self.check(f"{what}: the air", expected["said"], seen["said"])
+        else:
+            self.assertTrue(seen["said"].startswith("the dialog's"), f"{what}: {seen['said']!r}")
+        return seen
+
+    def test_an_address_opens_the_tools_table(self):
+        for row, frequency, unit, parts in ADDRESSES:
+            what = fragment(row, frequency, unit, parts)
+            self.page.open_fresh(self.page.url + what)
+            seen = self.shows_the_tools(what, tool_table(row, frequency, unit, parts))
+            n = float(seen["freq"][0])
+            self.check(f"{what}: the slider, the whole N nearest", int(n + 0.5), seen["slider"])
+
+    def test_a_part_that_is_none_is_left_at_its_default(self):
+        for parts, kept in LEFT_OUT:
+            what = fragment(1, "440", "meters", parts)
+            self.page.open_fresh(self.page.url + what)
+            self.shows_the_tools(what, tool_table(1, "440", "meters", kept))
+        self.check(
+            "markup in a part", None, self.browser.script("return document.querySelector('b')")
+        )
+        # A fraction needs an air; and the row's range holds in one too.
+        for what in ("#n=27.5&unit=meters", "#n=0.5&unit=meters&temperature=20"):
+            self.page.open_fresh(self.page.url + what)
+            self.shows_the_tools(what, tool_table(1, "100", "feet", {}))
+
+    def enter(self, id_, text):
+        """A click into the box, what it holds replaced by the text, and Tab."""
+        self.page.click(id_)
+        self.page.clear_focused(19)
+        self.page.type_text(text)
+        self.page.press("tab")
+
+    def test_typed_as_the_tool_takes_it(self):
+        box = pg.AIR_BOXES
+        self.page.open_air()
+        self.enter(box["temperature"], "20")
+        self.enter(box["humidity"], "50")
+        self.page.click(pg.IDS["IDC_METERS"])
+        self.enter(pg.FREQ[0], "27.5")
+        self.shows_the_tools(
+            "typed: 27.5 at 20 C, 50 %",
+            tool_table(1, "27.5", "meters", {"temperature": "20", "humidity": "50"}),
+        )
+        self.enter(box["humidity"], "")
+        self.enter(box["temperature"], "68")
+        self.page.click(pg.IDS["IDC_AIR_FAHRENHEIT"])
+        self.enter(pg.FREQ[2], "4")
+        self.shows_the_tools(
+            "typed: 4 in N * 3 at 68 F", tool_table(3, "4", "meters", {"temperature": "68F"})
+        )
+        self.enter(box["speed"], "1125")
+        self.page.click(pg.IDS["IDC_AIR_FEET_PER_SECOND"])
+        self.enter(box["samples"], "48000")
+        self.page.click(pg.IDS["IDC_DELAY"])
+        self.enter(pg.FREQ[6], "61")
+        self.shows_the_tools(
+            "typed: 61 in N * 7 at 1125 ft/s, samples at 48 kHz",
+            tool_table(7, "61", "delay", {"speed": "1125ft/s", "samples": "48000"}),
+        )
+        # Clamped, after the dialog's message, as the tool clamps it.
+        self.enter(pg.FREQ[0], "5000")
+        box_up = pg.wait_until(lambda: self.page.shown()["message"])
+        self.check(
+            "5000 in N: the message",
+            {
+                "caption": pg.RANGE_CAPTION,
+                "text": "Frequency must be between 1 hz and 3000 hz for the fundamental frequency",
+            },
+            box_up,
+        )
+        self.page.answer_message()
+        self.shows_the_tools(
+            "typed: 5000 in N, clamped",
+            tool_table(1, "5000", "delay", {"speed": "1125ft/s", "samples": "48000"}),
+        )
+        # Cleared, the dialog's air again.
+        self.enter(box["speed"], "")
+        self.enter(box["samples"], "")
+        self.shows_the_tools("the speed cleared", tool_table(1, "3000", "delay", {}))
+
+    def test_a_value_a_box_does_not_take_changes_nothing(self):
+        self.page.open_air()
+        self.enter(pg.AIR_BOXES["temperature"], "20")
+        before = self.page.shown_in_air()
+        for part, text in REFUSED:
+            what = f"{text!r} in the {part} box"
+            self.enter(pg.AIR_BOXES[part], text)
+            message = pg.wait_until(lambda: self.page.shown()["message"])
+            caption, says = MESSAGES[part]
+            self.check(f"{what}: the message", {"caption": caption, "text": says}, message)
+            self.page.answer_message()
+            pg.wait_until(lambda: self.page.shown()["message"] is None)
+            after = self.page.shown_in_air()
+            self.check(f"{what}: nothing changed", before, {**after, "open": before["open"]})
+
+    def test_the_keyboard_reaches_the_air(self):
+        # Closed, the dialog's round (test_page); Alt+A opens it in its
+        # first box, and then its controls follow the dialog's.
+        self.page.press("alt+a")
+        self.check(
+            "Alt+A: the air open", True, pg.wait_until(lambda: self.page.shown_in_air()["open"])
+        )
+        self.check("Alt+A: the focus", pg.AIR_BOXES["temperature"], self.focused())
+        ids = pg.IDS
+        order = [
+            ids["IDC_AIR_CELSIUS"],
+            ids["IDC_AIR_FAHRENHEIT"],
+            pg.AIR_BOXES["humidity"],
+            pg.AIR_BOXES["pressure"],
+            pg.AIR_BOXES["speed"],
+            ids["IDC_AIR_METERS_PER_SECOND"],
+            ids["IDC_AIR_FEET_PER_SECOND"],
+            pg.AIR_BOXES["samples"],
+            pg.SLIDER,
+        ]
+        for step, id_ in enumerate(order, 1):
+            self.page.press("tab")
+            self.check(f"Tab {step} from the temperature", id_, self.focused())
+        self.page.press("shift+tab")
+        self.check("Shift+Tab from the slider", pg.AIR_BOXES["samples"], self.focused())
+        self.page.click(pg.TOGGLES[-1])
+        self.page.press("tab")
+        self.check("Tab from the last toggle: the air's summary", "summary", self.focused_tag())
+
+    def focused(self):
+        return self.browser.script("return Number(document.activeElement.dataset.control || 0)")
+
+    def focused_tag(self):
+        return self.browser.script("return document.activeElement.localName")
+
+
+if __name__ == "__main__":
+    AirTest.page_path, TOOL = sys.argv[1], sys.argv[2]
+    unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)
