@@ -36,9 +36,10 @@ READY = (
     "document.documentElement.dataset.readyAt = performance.now();</script>"
 )
 STATIC = """
-for (const input of document.querySelectorAll('#dialog input')) {
+for (const input of document.querySelectorAll('#dialog input, #air input')) {
   input.setAttribute('value', input.value);
 }
+document.documentElement.removeAttribute('style');
 const style = document.querySelector('style');
 style.append([...style.sheet.cssRules].filter((r) => r.selectorText?.endsWith('> .thumb'))
   .map((r) => r.cssText).join(' '));
@@ -107,10 +108,11 @@ PHASES = [
     ("the click's handling", "inited", "handled"),
     ("the same click again", "again", "againHandled"),
 ]
-START = 'program.call("init", shown ? 1 : 0);'
+START = 'program.call("init", 1, fragment);'
 # The start state through the address: the page shows it once the program
-# has run.
+# has run; and a table in a room's air, against a static copy of its own.
 START_ADDRESS = "#n=100&unit=feet"
+AIR_ADDRESS = "#n=27.5&unit=meters&temperature=20&humidity=50&samples=48000"
 
 
 def trimmed_mean(values):
@@ -152,10 +154,14 @@ def measure(engine, page_path, runs):
         page.open()
         shown = lambda: {k: v for k, v in page.shown().items() if k != "focus"}
         start_state = shown()
+        static = static_page(browser)
+        page.open_fresh("file://" + page_path + AIR_ADDRESS)
+        air_state = shown()
+        air_static = static_page(browser)
         source = open(page_path, encoding="utf-8").read()
         # The page with an address is a copy of its own, so that after the
         # page it is a new document rather than a fragment's change.
-        for text in (static_page(browser), probed(source), source):
+        for text in (static, probed(source), source, air_static, source):
             copy = tempfile.NamedTemporaryFile("w", suffix=".html", delete=False, encoding="utf-8")
             copy.write(text)
             copy.close()
@@ -165,6 +171,8 @@ def measure(engine, page_path, runs):
             "static": "file://" + copies[0],
             "address": "file://" + copies[2] + START_ADDRESS,
             "probed": "file://" + copies[1],
+            "air static": "file://" + copies[3],
+            "air": "file://" + copies[4] + AIR_ADDRESS,
         }
         times = {name: [] for name in urls}
         probes = []
@@ -184,6 +192,8 @@ def measure(engine, page_path, runs):
                     )
                 elif name in ("page", "address") and shown() != start_state:
                     raise RuntimeError(f"{engine}: the {name} was ready without the start state")
+                elif name in ("air", "air static") and shown() != air_state:
+                    raise RuntimeError(f"{engine}: the {name} was ready without its table")
         phases = {what: trimmed_mean([p[b] - p[a] for p in probes]) for what, a, b in PHASES}
         phases["of which the page's operations"] = trimmed_mean([p["pageBefore"] for p in probes])
         return (
@@ -216,6 +226,12 @@ def main():
             f"| the same with an address (the program runs at once) / static HTML |"
             f" {means['address']:.1f} ms vs {means['static']:.1f} ms |"
             f" {means['address'] / means['static']:.2f} |  |  |"
+        )
+        air = means["air"] / means["air static"]
+        print(
+            f"| the page at an address in an air ({AIR_ADDRESS}) / its static HTML |"
+            f" {means['air']:.1f} ms vs {means['air static']:.1f} ms | {air:.2f} | <= {budget} |"
+            f" {'ok' if air <= budget else 'OVER'} |"
         )
         print(
             f"| the first event in {engine} (a click; the program starts in it) |"

@@ -69,6 +69,16 @@ void shiftLeft(Big& b, int bits) {
     }
 }
 
+void halve(Big& b) {
+    for (int i = 0; i < b.size; ++i) {
+        const std::uint32_t carry = i + 1 < b.size ? b.limb[i + 1] << 31 : 0;
+        b.limb[i] = (b.limb[i] >> 1) | carry;
+    }
+    while (b.size > 0 && b.limb[b.size - 1] == 0) {
+        --b.size;
+    }
+}
+
 int compare(const Big& a, const Big& b) {
     if (a.size != b.size) {
         return a.size < b.size ? -1 : 1;

@@ -22,6 +22,7 @@ void multiplyByPowerOf5(Big& b, long long n);
 int bitLength(const Big& b);
 bool bit(const Big& b, int index);
 void shiftLeft(Big& b, int bits);
+void halve(Big& b); // shifts right by one bit
 int compare(const Big& a, const Big& b);
 void subtract(Big& a, const Big& b); // a >= b
 

@@ -58,6 +58,19 @@ double rounded(std::uint64_t significand, int exponent, bool beyond) {
 
 double nearestDouble(const char* digits, int count, long long power) {
     assert(count >= 1 && count <= 801 && digits[0] != '0');
+    // At most 15 digits and a power of ten up to 22 are both exact doubles,
+    // so one correctly rounded multiplication or division of them gives the
+    // nearest double (as most numbers a person types are).
+    constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (count <= 15 && power >= -22 && power <= 22) {
+        double whole = 0;
+        for (int i = 0; i < count; ++i) {
+            whole = whole * 10 + (digits[i] - '0');
+        }
+        return power >= 0 ? whole * kExactPowers[power] : whole / kExactPowers[-power];
+    }
     // The value lies in [10^(count + power - 1), 10^(count + power)).
     if (count + power >= 310) {
         return std::numeric_limits<double>::infinity();

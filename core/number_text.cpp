@@ -91,9 +91,9 @@ Scaled timesPowerOf10(const Binary& b, int power) {
     const int twos = b.exponent + power;
     shiftLeft(twos >= 0 ? numerator : denominator, twos >= 0 ? twos : -twos);
     std::uint32_t quotient = 0;
-    for (int at = 31; at >= 0; --at) {
-        Big shifted = denominator;
-        shiftLeft(shifted, at);
+    Big shifted = denominator;
+    shiftLeft(shifted, 31);
+    for (int at = 31; at >= 0; --at, halve(shifted)) {
         if (compare(shifted, numerator) <= 0) {
             subtract(numerator, shifted);
             quotient |= std::uint32_t{1} << at;

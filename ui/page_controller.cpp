@@ -154,7 +154,12 @@ int nearestWhole(double value) {
 } // namespace
 
 bool PageController::inRoomAir() const {
-    return airOf(air).model != AirModel::dialog;
+    return settled.model != AirModel::dialog;
+}
+
+void PageController::setAir(const AirGiven& parts) {
+    air = parts;
+    settled = airOf(air);
 }
 
 void PageController::onInit(WindowHandle dialog, const Setting& setting) {
@@ -172,14 +177,14 @@ void PageController::onInit(WindowHandle dialog, const Setting& setting) {
         showSetting(setting);
         return;
     }
-    air = setting.air;
+    setAir(setting.air);
     writeAir();
     writeSamples();
 }
 
 void PageController::onInitShown(WindowHandle dialog) {
     controller.onInitShown(dialog);
-    air = AirGiven{};
+    setAir(AirGiven{});
 }
 
 Setting PageController::setting() const {
@@ -197,7 +202,7 @@ Setting PageController::setting() const {
 }
 
 void PageController::showSetting(const Setting& setting) {
-    air = setting.air;
+    setAir(setting.air);
     if (inRoomAir()) {
         double frequency = 0;
         if (readGivenFrequency(setting.given, frequency)) {
@@ -339,7 +344,7 @@ void PageController::setAirPart(AirPart part, const char* text) {
     }
     const bool wasInRoomAir = inRoomAir();
     const Setting before = setting();
-    air = next;
+    setAir(next);
     if (!wasInRoomAir && inRoomAir()) {
         // The dialog's table, given as its setting says it.
         give(before.row, before.value, wholeText(before.value).text);
@@ -362,7 +367,7 @@ void PageController::refresh() {
 void PageController::writeRowsInAir() {
     const RowsInAir rows = rowsInAir(given, givenRow + 1);
     const DisplayUnit unit = selectedUnit(dialog());
-    const double speed = airOf(air).metersPerSecond;
+    const double speed = settled.metersPerSecond;
     surface::setSliderPosition(dialog(), IDC_SLIDER, nearestWhole(rows.frequency[0]));
     for (int k = 0; k < kRowCount; ++k) {
         const RowControls& controls = kRowControls[k];
@@ -407,7 +412,7 @@ void PageController::writeAir() {
         }
     }
     if (inRoomAir()) {
-        surface::setText(dialog(), IDC_AIR_SAID, airLine(airOf(air)).text);
+        surface::setText(dialog(), IDC_AIR_SAID, airLine(settled).text);
         return;
     }
     char line[160];

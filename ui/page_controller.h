@@ -29,6 +29,7 @@ class PageController {
 
   private:
     bool inRoomAir() const;
+    void setAir(const AirGiven& parts);
     void onAirCommand(int id, unsigned code);
     void setAirPart(AirPart part, const char* text);
     void acceptGivenEntry(int row);
@@ -40,6 +41,7 @@ class PageController {
 
     DialogController& controller;
     AirGiven air;
+    Air settled; // what the air's parts give
     // In a room's air: the row a frequency was given in, the frequency and
     // its text, as the address keeps it.
     int givenRow = 0;

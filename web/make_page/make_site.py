@@ -52,6 +52,10 @@ APP_LINKS = (
 )
 
 
+# The WebAssembly features the program is built with (CMakeLists.txt).
+FEATURES = ["--enable-bulk-memory"]
+
+
 def binaryen(tool):
     found = shutil.which(tool) or f"/usr/bin/{tool}"
     if not Path(found).exists():
@@ -70,13 +74,19 @@ def trimmed(program, interface):
         graph_file, dce, out = (Path(scratch) / n for n in ("graph.json", "dce.wasm", "out.wasm"))
         graph_file.write_text(json.dumps(graph))
         subprocess.run(
-            [binaryen("wasm-metadce"), program, "--graph-file", str(graph_file), "-o", str(dce)],
+            [binaryen("wasm-metadce"), *FEATURES, program, "--graph-file", str(graph_file)]
+            + ["-o", str(dce)],
             check=True,
             stdout=subprocess.DEVNULL,
         )
-        subprocess.run([binaryen("wasm-opt"), "-Os", str(dce), "-o", str(out)], check=True)
+        subprocess.run(
+            [binaryen("wasm-opt"), *FEATURES, "-Os", str(dce), "-o", str(out)], check=True
+        )
         text = subprocess.run(
-            [binaryen("wasm-opt"), str(out), "--print"], check=True, capture_output=True, text=True
+            [binaryen("wasm-opt"), *FEATURES, str(out), "--print"],
+            check=True,
+            capture_output=True,
+            text=True,
         ).stdout
         found = re.findall(r'\(import "([^"]*)" "([^"]*)"', text)
         unknown = [f"{m}.{n}" for m, n in found if m != "page" or n not in imports]
