@@ -7,12 +7,13 @@ and an address's part that is none is left at its default; the keyboard
 reaches the air.
 
   test_air.py PAGE WAVELENGTH_TABLE"""
+import os
 import subprocess
 import sys
 import unittest
-import urllib.parse
 
 import page as pg
+import probes
 from checks import PageChecks
 
 TOOL = None
@@ -282,6 +283,17 @@ class AirTest(unittest.TestCase, PageChecks):
         self.page.click(pg.TOGGLES[-1])
         self.page.press("tab")
         self.check("Tab from the last toggle: the air's summary", "summary", self.focused_tag())
+
+    @unittest.skipUnless(os.environ.get("WL_AXE"), "axe-core not given")
+    def test_axe_finds_no_violation_in_an_air_with_samples(self):
+        self.page.open_fresh(
+            self.page.url + fragment(*ADDRESSES[0][:3], {**ADDRESSES[0][3], "samples": "48000"})
+        )
+        self.page.open_air()
+        pg.wait_until(lambda: self.page.shown_in_air()["open"])
+        self.check(
+            "axe-core violations", [], probes.axe_violations(self.page, os.environ["WL_AXE"])
+        )
 
     def focused(self):
         return self.browser.script("return Number(document.activeElement.dataset.control || 0)")
