@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Sets 440 Hz in meters on the page as a person would and saves a picture:
 of the dialog in a desktop window, or with --phone of a 360 x 740 phone's
-screen, set by touch.
+screen, set by touch; with --air, 27.5 Hz in meters in a room's air at
+20 C and 50 % relative humidity, the delays in samples at 48 kHz.
 
-    screenshot.py PAGE OUT.png [--phone]"""
+    screenshot.py PAGE OUT.png [--phone | --air]"""
 import sys
 
 import page as pg
@@ -11,12 +12,14 @@ import page as pg
 
 def main():
     phone = "--phone" in sys.argv[3:]
-    browser = pg.start_browser("chromium")
+    browser = pg.start_browser("chromium", width=1000, height=760)
     try:
         if phone:
             browser.emulate(*pg.PHONE, touch=True)
         page = pg.Page(browser, sys.argv[1], touch=phone)
         page.open()
+        if "--air" in sys.argv[3:]:
+            return in_an_air(page, sys.argv[2])
         page.enter(pg.FREQ[0], "440")
         if not phone:
             page.press("tab")
@@ -33,6 +36,24 @@ def main():
         return 0
     finally:
         browser.quit()
+
+
+def in_an_air(page, out):
+    page.open_air()
+    for part, value in (("temperature", "20"), ("humidity", "50"), ("samples", "48000")):
+        page.click(pg.AIR_BOXES[part])  # an empty box: typing fills it
+        page.type_text(value)
+        page.press("tab")
+    page.click(pg.IDS["IDC_METERS"])
+    page.enter(pg.FREQ[0], "27.5")
+    page.press("tab")
+    if not pg.wait_until(lambda: page.shown()["length"][0] == "12.509 mt"):
+        print(
+            f'FAIL screenshot: expected N full wave "12.509 mt", saw {page.shown()["length"][0]!r}'
+        )
+        return 1
+    page.picture("main > .window").save(out, optimize=True)
+    return 0
 
 
 if __name__ == "__main__":
