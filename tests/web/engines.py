@@ -512,6 +512,8 @@ class WebKit(_Selenium):
             self.driver.set_window_size(self.min_width + 20, height + 20 + self._chrome_height())
 
     def get(self, url):
+        if self.frame and url == "about:blank":
+            return  # the next page is a document of its own in a new frame anyway
         if self.frame:
             # The page in an iframe of the viewport's size at the window's
             # top left corner, so that the page's and the window's

@@ -345,14 +345,14 @@ class Page:
         # scroll it smoothly: a tap must wait for the page to stop.
         r = self._settled(selector) if scrolls else self.where(selector)
         for _ in range(8):
-            if r["y"] >= 0 and r["y"] + r["height"] <= height and self._seen(selector, r):
+            if r["y"] >= 0 and r["y"] + r["height"] <= height and self.seen(selector, r):
                 break
             distance = r["y"] + r["height"] / 2 - height / 2
             self.swipe(max(min(distance, height / 2), -height / 2))
             r = self._settled(selector)
         return r
 
-    def _seen(self, selector, r):
+    def seen(self, selector, r):
         """Whether the element's middle shows the element, not what covers it."""
         return self.browser.script(
             "const e = document.querySelector(arguments[0]);"

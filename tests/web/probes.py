@@ -43,7 +43,8 @@ for (const e of [...all('[data-control]'), thumb, ...all('.message')].filter(sho
   const r = e.getBoundingClientRect();
   if (r.left < 0 || r.right > vw) out.outside.push(`${name(e)} at ${r.left}..${r.right}`);
 }
-for (const e of all('input, button, .heading, .label, .caption, #message-text').filter(shown)) {
+for (const e of all('input, button, .heading, .label, .caption, .samples, #message-text')
+    .filter(shown)) {
   if (e.scrollWidth > e.clientWidth) {
     const text = e.value || e.textContent;
     out.clipped.push(`${name(e)} "${text}": ${e.scrollWidth} px in ${e.clientWidth}`);

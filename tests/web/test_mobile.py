@@ -58,7 +58,7 @@ class EverySize(unittest.TestCase):
     def tearDownClass(cls):
         cls.browser.quit()
 
-    def open(self, width, height, touch, scheme="light", forced_colors=False):
+    def open(self, width, height, touch, scheme="light", forced_colors=False, fragment=""):
         if self.browser.devtools:
             self.browser.emulate(width, height, touch, scheme, forced_colors)
         else:
@@ -68,7 +68,10 @@ class EverySize(unittest.TestCase):
                 type(self).scheme = scheme
             self.browser.set_viewport(width, height)
         page = pg.Page(self.browser, JourneyTest.page_path, touch=touch)
-        page.open()
+        if fragment:
+            page.open_fresh(page.url + fragment)
+        else:
+            page.open()
         return page
 
     def check_fit(self, where, width, page):
@@ -126,6 +129,54 @@ class EverySize(unittest.TestCase):
                 self.assertEqual([], self.browser.console(), f"{where}: the console")
 
     @unittest.skipUnless(os.environ.get("WL_AXE"), "axe-core not given")
+    def test_the_units_and_the_air_stay_within_reach(self):
+        """Where the rows go into lines, the unit toggles and the air stay at
+        the foot of the screen while the last row is read (on a screen tall
+        enough for that)."""
+        for width, height, touch in self.sizes:
+            where = size_name(width, height, touch)
+            page = self.open(width, height, touch)
+            docked = page.browser.script(
+                "return getComputedStyle(document.querySelector('.units')).position === 'fixed'"
+            )
+            if not docked:
+                continue
+            with self.subTest(where):
+                page.reveal(pg.control(pg.LENGTH[-1]))
+                for selector in [pg.control(t) for t in pg.TOGGLES] + [pg.AIR_SUMMARY]:
+                    r = page.where(selector)
+                    self.assertTrue(
+                        r["y"] >= 0 and r["y"] + r["height"] <= height and page.seen(selector, r),
+                        f"{where}: with N * 8 read, expected {selector} on the screen, saw {r}",
+                    )
+
+    def test_the_longest_texts_in_an_air_fit(self):
+        """The air's longest length texts, with samples beside them, at
+        every size: 1 Hz at 9999 m/s. (Only its full wave at 10000 m/s in
+        centimeters is longer, by a character: at 320 px it scrolls in its
+        box, as a long text does in the dialog's.)"""
+        for width, height, touch in self.sizes:
+            where = size_name(width, height, touch)
+            with self.subTest(where):
+                page = self.open(
+                    width,
+                    height,
+                    touch,
+                    fragment="#n=1&unit=centimeters&speed=9999m/s&samples=384000",
+                )
+                for toggle, text in [
+                    ("IDC_CENTIMETERS", "999900.000 cm"),
+                    ("IDC_INCHES", "393661.417 in"),
+                ]:
+                    page.click(pg.IDS[toggle])
+                    seen = pg.wait_until(lambda: page.shown()["length"][0] == text)
+                    self.assertTrue(
+                        seen, f"{where}: expected {text!r}, saw {page.shown()['length'][0]!r}"
+                    )
+                    self.check_fit(f"{where}, {text} in an air", width, page)
+                page.open_air()
+                self.check_fit(f"{where}, the air open", width, page)
+
     def test_axe_at_every_size_light_and_dark(self):
         for width, height, touch in self.axe_sizes:
             for scheme in ("light", "dark"):

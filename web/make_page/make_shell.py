@@ -104,6 +104,8 @@ def placed(template):
         attributes = {}
         if k in ("entry", "length", "label"):
             values |= {"row": rows.index(c.y), "col": columns.index(c.x) + 1}
+        elif c.y > rows[-1]:
+            values["row"] = len(rows)  # below the grid: after its last row
         if k in ("entry", "length"):
             attributes["aria-labelledby"] = f"row-{rows.index(c.y)} head-{stem(c.name)}"
         elif k == "label":
@@ -150,39 +152,30 @@ def shown_text(control):
     return re.sub(r"&(.?)", r"\1", control.text)
 
 
-# The delays in samples beside the length boxes, in dialog units: room for
-# "384000", and the gap between two columns of boxes.
-SAMPLES_WIDTH, SAMPLES_GAP = 44, 4
-
-
 def samples_placed(template, headings):
-    """Each length box's samples cell and each length column's heading of
-    samples: (kind, attributes, text, custom properties), in columns to the
-    right of the dialog's, row by row."""
+    """Each length box's samples cell, right under the box, and each length
+    column's heading of samples: (kind, attributes, text, custom
+    properties). While samples are shown every row of the grid makes room
+    for them, a row's pitch below the last: the pitch, the extra height."""
     rows = grid(template.controls)[0]
+    pitch = rows[1] - rows[0]
     lengths = [c for c in template.controls if kind(c) == "length"]
     columns = sorted({c.x for c in lengths})
     if len(columns) != len(headings):
         sys.exit(f"make_shell.py: {len(columns)} length columns, {len(headings)} sample headings")
-    right = max(c.x + c.width for c in template.controls)
-    top = min(c.y for c in template.controls if kind(c) == "heading")
     result = []
     for i, text in enumerate(headings):
-        x = right + SAMPLES_GAP + i * (SAMPLES_WIDTH + SAMPLES_GAP)
-        values = {"x": x, "y": top, "w": SAMPLES_WIDTH, "h": lengths[0].height, "col": i + 1}
         attributes = {"id": f"head-samples-{i}", "data-over": "samples"}
-        result.append(("heading", attributes, text, values))
+        result.append(("heading", attributes, text, {"col": i + 1}))
     for c in lengths:
         i, row = columns.index(c.x), rows.index(c.y)
-        x = right + SAMPLES_GAP + i * (SAMPLES_WIDTH + SAMPLES_GAP)
         attributes = {
             "data-samples-of": str(c.id),
             "aria-labelledby": f"row-{row} head-samples-{i}",
         }
-        values = {"x": x, "y": c.y, "w": SAMPLES_WIDTH, "h": c.height, "row": row, "col": i + 1}
+        values = {"x": c.x, "y": c.y + pitch, "w": c.width, "h": c.height, "row": row, "col": i + 1}
         result.append(("samples", attributes, "", values))
-    width = SAMPLES_WIDTH * len(headings) + SAMPLES_GAP * len(headings)
-    return result, width
+    return result, pitch
 
 
 def samples_markup(placed_samples, kinds, indent="      "):
@@ -221,14 +214,14 @@ def controls_markup(template, kinds, indent="      "):
     return "\n".join(lines)
 
 
-def controls_style(template, placed_samples, samples_width):
+def controls_style(template, placed_samples, pitch):
     """The template's rectangles in dialog units, and the grid's rows and
     columns, as each control's custom properties; the samples' too, and
-    the width they add to the dialog."""
+    the pitch by which each row moves down to make room for them."""
     rows = len(grid(template.controls)[0])
     size = f"--dialog-width: {template.width}; --dialog-height: {template.height};"
     rules = [f".client {{ {size} --rows: {rows}; }}"]
-    rules.append(f".client[data-samples] {{ --samples-width: {samples_width}; }}")
+    rules.append(f".client[data-samples] {{ --samples-pitch: {pitch}; }}")
     for control, _, attributes, values in placed(template):
         selector = (
             f"#{attributes['id']}" if "id" in attributes else f'[data-control="{control.id}"]'
@@ -306,10 +299,8 @@ def main():
     page_ids = defines(a.page_ids)
     rates, headings = air_facts(a.air)
     kinds, page = patterns(read(a.page))
-    samples, samples_width = samples_placed(template, headings)
-    style = read(a.style).replace(
-        "/* @TEMPLATE@ */", controls_style(template, samples, samples_width)
-    )
+    samples, pitch = samples_placed(template, headings)
+    style = read(a.style).replace("/* @TEMPLATE@ */", controls_style(template, samples, pitch))
     markup = controls_markup(template, kinds) + "\n" + samples_markup(samples, kinds)
     page = (
         page.replace("<!-- @CONTROLS@ -->", markup.lstrip())
