@@ -177,24 +177,6 @@ TEST(DialogSetting, ReadsTheAirsPartsAsTheCommandLineTakesThem) {
     }
 }
 
-// One of the events a person makes, picked by what and shaped by value: a
-// drag, a click on a toggle, or a frequency typed into a row and left.
-void userEvent(FakeUser& user, std::mt19937::result_type what, std::mt19937::result_type value) {
-    switch (what % 3) {
-    case 0:
-        user.dragTo(1 + static_cast<int>(value % 3000));
-        break;
-    case 1:
-        user.click(kUnitToggles[value % kUnitCount].id);
-        break;
-    default: {
-        const int k = static_cast<int>(value % kRowCount);
-        user.typeAndLeave(kRowControls[k].frequency,
-                          std::to_string(value / kRowCount % (3000 * (k + 1) + 1)));
-    }
-    }
-}
-
 // Through the controller, as the page uses it: after random user events, a
 // fresh dialog shown the setting shows the same 32 texts, slider and toggle.
 TEST(DialogSetting, AFreshDialogShowsWhatTheSettingWasTakenFrom) {

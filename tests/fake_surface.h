@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -81,5 +82,26 @@ template <class Controller> struct UserOf {
     }
 };
 using FakeUser = UserOf<DialogController>;
+
+// One of the events a person makes on the dialog, picked by what and
+// shaped by value: a drag, a click on a toggle, or a frequency typed into a
+// row and left (with the fraction after it, if one is given).
+template <class Controller>
+void userEvent(UserOf<Controller>& user, std::mt19937::result_type what,
+               std::mt19937::result_type value, const char* fraction = "") {
+    switch (what % 3) {
+    case 0:
+        user.dragTo(1 + static_cast<int>(value % 3000));
+        break;
+    case 1:
+        user.click(kUnitToggles[value % kUnitCount].id);
+        break;
+    default: {
+        const int k = static_cast<int>(value % kRowCount);
+        user.typeAndLeave(kRowControls[k].frequency,
+                          std::to_string(value / kRowCount % (3000 * (k + 1) + 1)) + fraction);
+    }
+    }
+}
 
 } // namespace wl

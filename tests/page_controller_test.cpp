@@ -291,24 +291,11 @@ TEST(PageSetting, AFreshPageShowsWhatTheSettingWasTakenFrom) {
         PageUser user{dialog, page};
         for (int event = static_cast<int>(random() % 8); event > 0; --event) {
             const auto value = random();
-            switch (random() % 4) {
-            case 0:
-                user.dragTo(1 + static_cast<int>(value % 3000));
-                break;
-            case 1:
-                user.click(kUnitToggles[value % kUnitCount].id);
-                break;
-            case 2: {
+            if (random() % 4 == 0) {
                 const auto& part = air[value % 5];
                 user.typeAndLeave(part.box, part.values[value / 5 % 4]);
-                break;
-            }
-            default: {
-                const int k = static_cast<int>(value % kRowCount);
-                user.typeAndLeave(kRowControls[k].frequency,
-                                  std::to_string(value / kRowCount % (3000 * (k + 1) + 1)) +
-                                      (value % 3 == 0 ? ".25" : ""));
-            }
+            } else {
+                userEvent(user, random(), value, value % 3 == 0 ? ".25" : "");
             }
         }
         char text[kSettingTextSize];
