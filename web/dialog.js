@@ -100,7 +100,11 @@ function dialogEvents(controls, note, call) {
         event.preventDefault(); // Enter is the dialog's OK, which does nothing
       }
     } else if (event.key === "Enter" && event.target.matches("#air input")) {
-      call("command", id, kCodes.enKillFocus); // a value typed and entered
+      // A value typed and entered, as if the box were left: a message comes
+      // back to it.
+      note.leaving = event.target;
+      note.receiving = null;
+      call("command", id, kCodes.enKillFocus);
     }
   });
   // Alt+A opens the air, in the box of its first value.
