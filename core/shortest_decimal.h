@@ -1,0 +1,26 @@
+// The shortest decimal that reads back to a double or a float, as
+// std::to_chars finds it. The page's build works it out here instead
+// (WL_OWN_NUMBER_CONVERSIONS): its libc++ has no floating-point to_chars.
+#pragma once
+
+namespace wl {
+
+// d1.d2...dn * 10^exponent: of the decimals with the fewest digits that
+// read back to the value, the nearest to it; of two as near, the one whose
+// last digit is even. Zero is the one digit 0, at exponent 0.
+struct ShortestDecimal {
+    bool negative;
+    int count;    // of digits: 1 to 17 (to 9 for a float)
+    int exponent; // of the first digit
+    char digits[17];
+};
+
+// The value is finite; a float's decimal reads back as a float.
+ShortestDecimal shortestDecimal(double value);
+ShortestDecimal shortestDecimal(float value);
+
+// The same, always worked out here.
+ShortestDecimal shortestDecimalDigits(double value);
+ShortestDecimal shortestDecimalDigits(float value);
+
+} // namespace wl
