@@ -1,13 +1,14 @@
 #include "tables.h"
 
 #include "air.h"
-#include "decimal_reader.h"
 #include "length_text.h"
 #include "number_text.h"
+#include "shortest_decimal.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 namespace cli {
 
@@ -50,31 +51,68 @@ bool writeWhole(double value, NumberText& n) {
 }
 
 // A number as JSON and CSV carry it: the shortest text that reads back to
-// the same double.
+// the same number, laid out as printf's %g writes it at the precision of its
+// digits, and at least the type's digits10 (15 for a double, 6 for a float):
+// without an exponent from 10^-4 up to 10^precision.
+template <typename Float> NumberText shortestOf(Float value) {
+    const wl::ShortestDecimal d = wl::shortestDecimal(value);
+    const int least = std::numeric_limits<Float>::digits10;
+    const int precision = d.count > least ? d.count : least;
+    const int x = d.exponent;
+    NumberText n;
+    char* out = n.text;
+    const auto put = [&](char c) { *out++ = c; };
+    if (d.negative) {
+        put('-');
+    }
+    if (x >= -4 && x < precision) {
+        // 0.000ddd, ddd.ddd or ddd000
+        const int whole = x < 0 ? 0 : x + 1; // digits before the point
+        for (int i = 0; i < whole; ++i) {
+            put(i < d.count ? d.digits[i] : '0');
+        }
+        if (x < 0) {
+            put('0');
+        }
+        if (d.count > whole) {
+            put('.');
+            for (int i = -1; i > x; --i) {
+                put('0');
+            }
+            for (int i = whole; i < d.count; ++i) {
+                put(d.digits[i]);
+            }
+        }
+    } else {
+        // d.ddde-XX, with at least two digits of exponent
+        put(d.digits[0]);
+        if (d.count > 1) {
+            put('.');
+            for (int i = 1; i < d.count; ++i) {
+                put(d.digits[i]);
+            }
+        }
+        put('e');
+        put(x < 0 ? '-' : '+');
+        const int e = x < 0 ? -x : x;
+        if (e >= 100) {
+            put(static_cast<char>('0' + e / 100));
+        }
+        put(static_cast<char>('0' + e / 10 % 10));
+        put(static_cast<char>('0' + e % 10));
+    }
+    *out = '\0';
+    return n;
+}
+
 NumberText shortest(double value) {
     NumberText n;
-    if (writeWhole(value, n)) {
-        return n;
-    }
-    for (int digits = 15; digits <= 17; ++digits) {
-        std::snprintf(n.text, sizeof n.text, "%.*g", digits, value);
-        if (wl::readDecimal(n.text).value == value) {
-            break;
-        }
-    }
-    return n;
+    return writeWhole(value, n) ? n : shortestOf(value);
 }
 
 // The same for a single-precision number, read back in single precision.
 NumberText shortestSingle(float value) {
-    NumberText n;
-    for (int digits = 6; digits <= 9; ++digits) {
-        std::snprintf(n.text, sizeof n.text, "%.*g", digits, static_cast<double>(value));
-        if (static_cast<float>(wl::readDecimal(n.text).value) == value) {
-            break;
-        }
-    }
-    return n;
+    return shortestOf(value);
 }
 
 // A frequency as a person writes it: to thousandths, without the zeros

@@ -554,6 +554,9 @@ class Runs(unittest.TestCase):
         code, out, _ = run("1", "-u", "inches", "-c", "1130ft/s", "-f", "csv")
         inches = [shortest(1130 * FOOT / d / FOOT * 12) for d in (1, 2, 4)]
         self.assertEqual(out.split("\r\n")[1], "1,N,1," + ",".join(inches))
+        # The air as given, its shortest text also below the smallest normal double.
+        code, out, _ = run("440", "-t", "1e-310", "-H", "5e-324", "-f", "jsonl")
+        self.assertIn('"air": {"celsius": 1e-310, "humidity_percent": 5e-324,', out)
         # The range stays the dialog's: clamped, with its message, exit 1.
         self.check_runs(
             [
