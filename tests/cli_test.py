@@ -362,10 +362,10 @@ class Runs(unittest.TestCase):
                 (
                     ["-"],
                     b"440\n\n880\n",
-                    2,
-                    text_table(rows(440)),
-                    "wavelength-table: standard input, line 2: '': not a frequency",
-                ),
+                    0,
+                    text_table(rows(440)) + "\n" + text_table(rows(880)),
+                    "",
+                ),  # a blank line holds no frequency
                 (["-"], b"44\x000\n", 2, "", "line 1: 44\\x000: not a frequency"),
                 # JSON stays one array, closed after the tables before the bad line.
                 (
@@ -376,6 +376,68 @@ class Runs(unittest.TestCase):
                     "line 2: x: not",
                 ),
                 (["-"], b"5" + b"0" * 100000 + b"\n", 2, "", "line 1: 5" + "0" * 39 + "...: not"),
+            ]
+        )
+
+    def test_standard_input_takes_a_list_as_people_write_it(self):
+        """Blank lines, blanks around a frequency, comments and a byte order
+        mark; the line numbers stay the file's, the rest as strict as ever."""
+        bom = b"\xef\xbb\xbf"
+        self.check_runs(
+            [
+                (
+                    ["-", "-f", "csv"],
+                    b"# notes\n440\n\n  261.63\n440 # A4\n",
+                    1,
+                    csv_text([rows(440), rows(261), rows(440)]),
+                    "wavelength-table: standard input, line 4: 261.63: the dialog shows 261 Hz",
+                ),
+                (
+                    ["-", "-t", "20", "-f", "jsonl"],
+                    b"# notes\n440\n\n  261.63\n440 # A4\n",
+                    0,
+                    run("440", "261.63", "440", "-t", "20", "-f", "jsonl")[1],
+                    "",
+                ),
+                (["-", "-f", "csv"], b"\t440\t\n", 0, csv_text([rows(440)]), ""),
+                (["-", "-f", "csv"], b"440#A4\n", 0, csv_text([rows(440)]), ""),
+                (
+                    ["-", "-f", "csv"],
+                    b"100 # low\r\n\r\n#\r\n440\r\n",
+                    0,
+                    csv_text([rows(100), rows(440)]),
+                    "",
+                ),
+                (["-", "-f", "csv"], bom + b"440\n", 0, csv_text([rows(440)]), ""),
+                (["-", "-f", "csv"], bom + b"# list\n100\n", 0, csv_text([rows(100)]), ""),
+                (["-", "-f", "json"], b"# none\n\n \t\n", 0, run("-", "-f", "json")[1], ""),
+                # Only at the input's start, and only the whole mark.
+                (
+                    ["-"],
+                    b"440\n" + bom + b"440\n",
+                    2,
+                    text_table(rows(440)),
+                    "line 2: \\xef\\xbb\\xbf440: not",
+                ),
+                (["-"], b"\xef\xbb\xbe440\n", 2, "", "line 1: \\xef\\xbb\\xbe440: not a frequency"),
+                # A second number, a space or another blank inside: the line is named.
+                (
+                    ["-"],
+                    b"100\n440 880\n",
+                    2,
+                    text_table(rows(100)),
+                    "line 2: 440 880: not a frequency",
+                ),
+                (["-"], b"\n\n# tuning\n4 40 # A\n", 2, "", "line 4: 4 40: not a frequency"),
+                (["-"], b"\x0b440\n", 2, "", "line 1: \\x0b440: not a frequency"),
+                (["-"], b"440\xc2\xa0\n", 2, "", "line 1: 440\\xc2\\xa0: not a frequency"),
+                (["-"], b"440\r880\n", 2, "", "line 1: 440\\x0d880: not a frequency"),
+                # --as-typed takes each line as typed into the box.
+                (["-a", "-"], b"# 440\n", 1, text_table(rows(1)), FUNDAMENTAL),
+                (["-a", "-"], b" 440 # A4\n", 0, text_table(rows(440)), ""),
+                # Arguments stay as strict as ever.
+                (["440 # A4"], None, 2, "", "440 # A4: not a frequency"),
+                (["\t440"], None, 2, "", "\\x09440: not a frequency"),
             ]
         )
 
