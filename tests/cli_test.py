@@ -432,12 +432,31 @@ class Runs(unittest.TestCase):
                 (["-"], b"\x0b440\n", 2, "", "line 1: \\x0b440: not a frequency"),
                 (["-"], b"440\xc2\xa0\n", 2, "", "line 1: 440\\xc2\\xa0: not a frequency"),
                 (["-"], b"440\r880\n", 2, "", "line 1: 440\\x0d880: not a frequency"),
+                # The box's 19 characters are the frequency's, blanks and comment aside.
+                (["-"], b"\t0000000000000000440  # 19\n", 0, text_table(rows(440)), ""),
+                (
+                    ["-"],
+                    b"  00000000000000000440 # 20\n",
+                    2,
+                    "",
+                    "line 1: 00000000000000000440: not a frequency (see wavelength-table --help):"
+                    " longer than 19 characters\n",
+                ),
                 # --as-typed takes each line as typed into the box.
                 (["-a", "-"], b"# 440\n", 1, text_table(rows(1)), FUNDAMENTAL),
                 (["-a", "-"], b" 440 # A4\n", 0, text_table(rows(440)), ""),
                 # Arguments stay as strict as ever.
                 (["440 # A4"], None, 2, "", "440 # A4: not a frequency"),
                 (["\t440"], None, 2, "", "\\x09440: not a frequency"),
+                (["0000000000000000440"], None, 0, text_table(rows(440)), ""),
+                (
+                    ["12345678901234567890"],
+                    None,
+                    2,
+                    "",
+                    "wavelength-table: 12345678901234567890: not a frequency"
+                    " (see wavelength-table --help): longer than 19 characters\n",
+                ),
             ]
         )
 
