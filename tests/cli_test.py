@@ -670,11 +670,20 @@ class Runs(unittest.TestCase):
         self.assertLessEqual(max(len(line) for line in out.splitlines()), 80)
 
     def test_help_and_version(self):
+        # Which model gives which speed, as the tool itself works them.
+        speeds = [
+            json.loads(run("-t", "20", *h, "-f", "jsonl")[1])["speed_of_sound"]["m_per_s"]
+            for h in (["-H", "0"], [])
+        ]
         for flag in ("--help", "-h"):
             code, out, _ = run(flag)
             self.assertEqual(code, 0)
             self.assertTrue(out.startswith("Usage: wavelength-table"))
             self.assertIn("0.31 m to the foot", out)
+            self.assertIn(
+                "-t 20 -H 0 gives %.2f m/s, -t 20 alone %.2f m/s" % tuple(speeds),
+                " ".join(out.split()),
+            )
             self.assertLessEqual(max(len(line) for line in out.splitlines()), 80)
         for flag in ("--version", "-V", "--vers"):
             self.assertEqual(run(flag)[:2], (0, f"wavelength-table {VERSION}\n"))
