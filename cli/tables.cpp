@@ -3,7 +3,7 @@
 #include "air.h"
 #include "length_text.h"
 #include "number_text.h"
-#include "shortest_decimal.h"
+#include "to_chars_text.h"
 
 #include <cmath>
 #include <cstdio>

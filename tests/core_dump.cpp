@@ -7,7 +7,7 @@
 #include "frequency_entry.h"
 #include "harmonic_table.h"
 #include "length_text.h"
-#include "shortest_decimal.h"
+#include "to_chars_text.h"
 
 #include <cstdint>
 #include <cstdio>

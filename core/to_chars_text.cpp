@@ -1,4 +1,4 @@
-#include "shortest_decimal.h"
+#include "to_chars_text.h"
 
 #include <cassert>
 #include <cmath>
@@ -247,6 +247,10 @@ ShortestDecimal shortestDecimalDigits(float value) {
 
 #if WL_OWN_NUMBER_CONVERSIONS
 
+void appendFixed3ToChars(TextSink& sink, double value) {
+    appendFixed3Digits(sink, value);
+}
+
 ShortestDecimal shortestDecimal(double value) {
     return shortestDecimalDigits(value);
 }
@@ -256,6 +260,15 @@ ShortestDecimal shortestDecimal(float value) {
 }
 
 #else
+
+void appendFixed3ToChars(TextSink& sink, double value) {
+    char text[24]; // "-9007199254740991.999" at most
+    const std::to_chars_result written =
+        std::to_chars(text, text + sizeof text - 1, value, std::chars_format::fixed, 3);
+    assert(written.ec == std::errc{});
+    *written.ptr = '\0';
+    appendText(sink, text);
+}
 
 ShortestDecimal shortestDecimal(double value) {
     return fromToChars(value);

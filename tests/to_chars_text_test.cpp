@@ -1,7 +1,8 @@
-// The shortest decimals worked out here must be std::to_chars's, digit for
-// digit: checked against this build's to_chars where its library has one
+// The tool's texts by to_chars: "%0.3f" must be the C library's, byte for
+// byte, and the shortest decimals worked out here std::to_chars's, digit for
+// digit, checked against this build's to_chars where its library has one
 // (the page's libc++ has none; the core dump compares it with the others).
-#include "shortest_decimal.h"
+#include "to_chars_text.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,36 @@ std::string scientific(const ShortestDecimal& d) {
     std::snprintf(exponent, sizeof exponent, "e%c%02d", d.exponent < 0 ? '-' : '+',
                   d.exponent < 0 ? -d.exponent : d.exponent);
     return text + exponent;
+}
+
+TEST(ToCharsText, Fixed3IsPrintfs) {
+    const auto same = [](double value) {
+        char expected[40], seen[40];
+        std::snprintf(expected, sizeof expected, "%0.3f", value);
+        TextSink sink = textSink(seen, sizeof seen);
+        appendFixed3ToChars(sink, value);
+        return std::string(expected) == seen;
+    };
+    for (double value : {0.0, -0.0, 0.0005, 0.0015, 999.9995, -0.0004, 1e-300, 9007199254740991.0,
+                         -9007199254740991.0, 4503599627370495.5, 13560.001}) {
+        EXPECT_TRUE(same(value)) << value;
+    }
+    // Exact ties at the third decimal, the odd sixteenths, and their neighbours.
+    for (int j = 0; j < 50000; ++j) {
+        const double tie = (2.0 * j + 1) / 16;
+        for (double value : {tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e300), -tie}) {
+            ASSERT_TRUE(same(value)) << value;
+        }
+    }
+    std::uint64_t state = 0x2545f4914f6cdd1du;
+    for (int i = 0; i < 300000; ++i) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        const double value = std::ldexp(static_cast<double>(state >> 11), -53) *
+                             std::ldexp(1.0, static_cast<int>(state % 60) - 20);
+        ASSERT_TRUE(same(value)) << value;
+    }
 }
 
 TEST(ShortestDecimal, KnownValues) {
