@@ -2,7 +2,6 @@
 
 #include "air.h"
 #include "length_text.h"
-#include "number_text.h"
 #include "to_chars_text.h"
 
 #include <cmath>
@@ -123,7 +122,7 @@ NumberText written(double frequency) {
         return n;
     }
     wl::TextSink sink = wl::textSink(n.text, sizeof n.text);
-    wl::appendFixed3(sink, frequency);
+    wl::appendFixed3ToChars(sink, frequency);
     char* end = n.text + std::strlen(n.text);
     while (end[-1] == '0') {
         --end;
