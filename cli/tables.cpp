@@ -1,9 +1,11 @@
 #include "tables.h"
 
 #include "air.h"
+#include "frequency_entry.h"
 #include "length_text.h"
 #include "to_chars_text.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -441,15 +443,29 @@ void fillLengths(Table& table, const Options& options) {
 } // namespace
 
 Table makeTable(const wl::HarmonicTable& harmonics, const Options& options) {
+    // The dialog's rows are whole hertz up to its highest harmonic: each
+    // row's texts are worked once in the unit (a run's one).
+    constexpr int kHighest = wl::kMaxFundamental * wl::kRowCount;
+    static wl::RowLengths worked[kHighest + 1];
+    static bool done[kHighest + 1];
+    static wl::DisplayUnit workedIn = options.unit;
+    if (options.unit != workedIn) {
+        std::memset(done, 0, sizeof done);
+        workedIn = options.unit;
+    }
     Table table;
     for (int k = 0; k < wl::kRowCount; ++k) {
         Row& row = table.rows[k];
         const std::int32_t frequency = harmonics.row(k);
         row.frequency = frequency;
         if (!inAir(options)) {
-            const wl::RowLengths lengths = wl::formatRowLengths(frequency, options.unit);
+            assert(frequency >= 1 && frequency <= kHighest);
+            if (!done[frequency]) {
+                worked[frequency] = wl::formatRowLengths(frequency, options.unit);
+                done[frequency] = true;
+            }
             for (int c = 0; c < wl::kLengthColumns; ++c) {
-                row.cells[c] = lengths.column[c];
+                row.cells[c] = worked[frequency].column[c];
                 row.lengths[c] = 0; // the texts are the numbers
             }
         }
