@@ -6,6 +6,7 @@
 #include "to_chars_text.h"
 
 #include <cassert>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -29,25 +30,31 @@ bool inAir(const Options& options) {
     return options.air.model != wl::AirModel::dialog;
 }
 
+// Whether the format shows the length texts; the others, in a room's air,
+// carry the numbers.
+bool showsTexts(const Options& options) {
+    return options.format == Format::text || options.format == Format::markdown;
+}
+
 struct NumberText {
     char text[32];
+    int length = 0;
 };
 
-// A whole number of hertz (every frequency of the dialog's), written
-// without the C library's general formatter: the tool prints millions.
+NumberText whole(long value) {
+    NumberText n;
+    const std::to_chars_result r = std::to_chars(n.text, n.text + sizeof n.text - 1, value);
+    n.length = static_cast<int>(r.ptr - n.text);
+    *r.ptr = '\0';
+    return n;
+}
+
+// A whole number of hertz (every frequency of the dialog's) as such.
 bool writeWhole(double value, NumberText& n) {
     if (!(value >= 0 && value < 1e9) || value != static_cast<double>(static_cast<long>(value))) {
         return false;
     }
-    char digits[16];
-    int count = 0;
-    for (long whole = static_cast<long>(value); count == 0 || whole > 0; whole /= 10) {
-        digits[count++] = static_cast<char>('0' + whole % 10);
-    }
-    for (int i = 0; i < count; ++i) {
-        n.text[i] = digits[count - 1 - i];
-    }
-    n.text[count] = '\0';
+    n = whole(static_cast<long>(value));
     return true;
 }
 
@@ -103,6 +110,7 @@ template <typename Float> NumberText shortestOf(Float value) {
         put(static_cast<char>('0' + e % 10));
     }
     *out = '\0';
+    n.length = static_cast<int>(out - n.text);
     return n;
 }
 
@@ -133,6 +141,7 @@ NumberText written(double frequency) {
         --end;
     }
     *end = '\0';
+    n.length = static_cast<int>(end - n.text);
     return n;
 }
 
@@ -154,6 +163,7 @@ CellNumber cellNumber(const Row& row, int column, const Options& options) {
             cell.number.text[length] = text[length];
         }
         cell.number.text[length] = '\0';
+        cell.number.length = length;
     }
     return cell;
 }
@@ -214,6 +224,7 @@ struct Line {
         }
     }
     void add(const char* s) { append(s, static_cast<int>(std::strlen(s))); }
+    void add(const NumberText& n) { append(n.text, n.length); }
     void write() const { std::fwrite(text, 1, static_cast<std::size_t>(length), stdout); }
     void put() {
         text[length++] = '\n';
@@ -267,7 +278,7 @@ RowTexts textsOf(const Row& row) {
     RowTexts t;
     t.frequency = written(row.frequency);
     for (int c = 0; c < wl::kLengthColumns; ++c) {
-        writeWhole(static_cast<double>(row.samples[c]), t.samples[c]);
+        t.samples[c] = whole(row.samples[c]);
         t.cells[c] = row.cells[c].text;
         t.sampleTexts[c] = t.samples[c].text;
     }
@@ -319,17 +330,25 @@ void printCsvHeading(const Options& options) {
 
 void printCsv(const Table& table, const Options& options) {
     const NumberText fundamental = shortest(table.rows[0].frequency);
+    Line line;
     for (int k = 0; k < wl::kRowCount; ++k) {
         const Row& row = table.rows[k];
-        std::printf("%s,%s,%s", fundamental.text, wl::kRowLabels[k], shortest(row.frequency).text);
+        line.add(fundamental);
+        line.add(",");
+        line.add(wl::kRowLabels[k]);
+        line.add(",");
+        line.add(shortest(row.frequency));
         for (int c = 0; c < wl::kLengthColumns; ++c) {
-            std::printf(",%s", cellNumber(row, c, options).number.text);
+            line.add(",");
+            line.add(cellNumber(row, c, options).number);
         }
         for (int c = 0; options.sampleRate != 0 && c < wl::kLengthColumns; ++c) {
-            std::printf(",%ld", row.samples[c]);
+            line.add(",");
+            line.add(whole(row.samples[c]));
         }
-        std::printf("\r\n");
+        line.add("\r\n");
     }
+    line.write();
 }
 
 // What each table's JSON object begins with, the same for every table of
@@ -339,6 +358,7 @@ void printCsv(const Table& table, const Options& options) {
 // air, the sample rate.
 struct JsonHead {
     char text[768];
+    int length;
 };
 JsonHead jsonHead(const Options& options) {
     JsonHead head;
@@ -375,10 +395,9 @@ JsonHead jsonHead(const Options& options) {
             shortest(air.kilopascals).text);
     }
     if (options.sampleRate != 0) {
-        NumberText rate;
-        writeWhole(static_cast<double>(options.sampleRate), rate);
-        add("\"sample_rate\": %s, ", rate.text);
+        add("\"sample_rate\": %s, ", whole(options.sampleRate).text);
     }
+    head.length = static_cast<int>(std::strlen(head.text));
     return head;
 }
 
@@ -388,9 +407,9 @@ void printJson(const Table& table, const Options& options, bool oneLine) {
     static const JsonHead head = jsonHead(options);
     Line line;
     line.add(oneLine ? "" : "  ");
-    line.add(head.text);
+    line.append(head.text, head.length);
     line.add("\"fundamental\": ");
-    line.add(shortest(table.rows[0].frequency).text);
+    line.add(shortest(table.rows[0].frequency));
     line.add(", \"rows\": [");
     for (int k = 0; k < wl::kRowCount; ++k) {
         const Row& row = table.rows[k];
@@ -402,20 +421,18 @@ void printJson(const Table& table, const Options& options, bool oneLine) {
         line.add("\", \"multiplier\": ");
         line.add(multiplier);
         line.add(", \"frequency\": ");
-        line.add(shortest(row.frequency).text);
+        line.add(shortest(row.frequency));
         for (int c = 0; c < wl::kLengthColumns; ++c) {
             line.add(", \"");
             line.add(kColumnNames[c]);
             line.add("\": ");
-            line.add(cellNumber(row, c, options).number.text);
+            line.add(cellNumber(row, c, options).number);
         }
         for (int c = 0; options.sampleRate != 0 && c < wl::kLengthColumns; ++c) {
-            NumberText samples;
-            writeWhole(static_cast<double>(row.samples[c]), samples);
             line.add(", \"");
             line.add(kColumnNames[c]);
             line.add("_samples\": ");
-            line.add(samples.text);
+            line.add(whole(row.samples[c]));
         }
         line.add("}");
     }
@@ -432,7 +449,10 @@ void fillLengths(Table& table, const Options& options) {
             if (inAir(options)) {
                 const double speed = options.air.metersPerSecond;
                 row.lengths[c] = wl::lengthInAir(speed, row.frequency, divisor, options.unit);
-                row.cells[c] = wl::formatLengthInAir(speed, row.frequency, divisor, options.unit);
+                if (showsTexts(options)) {
+                    row.cells[c] =
+                        wl::formatLengthInAir(speed, row.frequency, divisor, options.unit);
+                }
             }
             row.samples[c] =
                 options.sampleRate != 0 ? samplesOf(row.frequency, divisor, options) : 0;

@@ -195,7 +195,6 @@ struct Run {
     // asked for: the range message, or the frequency the dialog stores.
     void print(const Given& given, double value) {
         const int row = options.row - 1;
-        Table table;
         if (asGiven(options)) {
             const double lowest = wl::kMinFundamental * options.row;
             const double highest = wl::kMaxFundamental * options.row;
@@ -203,26 +202,25 @@ struct Run {
                 say(given, wl::rangeMessage(options.row).text);
                 value = value < lowest ? lowest : highest;
             }
-            table = makeTableInAir(value, options);
-        } else {
-            const wl::EntryResult result = wl::acceptEntry(static_cast<float>(value), options.row);
-            if (result.message[0] != '\0') {
-                say(given, result.message);
-            }
-            wl::HarmonicTable harmonics;
-            harmonics.initialise();
-            harmonics.setRow(row, result.value);
-            harmonics.resync();
-            table = makeTable(harmonics, options);
-            const std::int32_t stored = harmonics.row(row);
-            if (!options.asTyped && static_cast<double>(stored) != value) {
-                char shows[64];
-                std::snprintf(shows, sizeof shows, "the dialog shows %d Hz in row %s",
-                              static_cast<int>(stored), wl::kRowLabels[row]);
-                say(given, shows);
-            }
+            printTable(makeTableInAir(value, options), options, tables++);
+            return;
         }
-        printTable(table, options, tables++);
+        const wl::EntryResult result = wl::acceptEntry(static_cast<float>(value), options.row);
+        if (result.message[0] != '\0') {
+            say(given, result.message);
+        }
+        wl::HarmonicTable harmonics;
+        harmonics.initialise();
+        harmonics.setRow(row, result.value);
+        harmonics.resync();
+        const std::int32_t stored = harmonics.row(row);
+        if (!options.asTyped && static_cast<double>(stored) != value) {
+            char shows[64];
+            std::snprintf(shows, sizeof shows, "the dialog shows %d Hz in row %s",
+                          static_cast<int>(stored), wl::kRowLabels[row]);
+            say(given, shows);
+        }
+        printTable(makeTable(harmonics, options), options, tables++);
     }
 
     void say(const Given& given, const char* message) {
