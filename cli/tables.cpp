@@ -193,9 +193,9 @@ void printAirLine(const wl::Air& air) {
 
 // --- text and Markdown: the dialog's texts --------------------------------
 
-// A line of a text or Markdown table, put together here rather than by
-// printf's formats: the tool writes millions of them.
-struct Line {
+// A table's text, put together here rather than by printf's formats and
+// written at once: the tool writes millions of tables.
+struct TableText {
     char text[4096]; // a JSON table with samples, in the longest air, takes about 2600
     int length = 0;
 
@@ -226,10 +226,6 @@ struct Line {
     void add(const char* s) { append(s, static_cast<int>(std::strlen(s))); }
     void add(const NumberText& n) { append(n.text, n.length); }
     void write() const { std::fwrite(text, 1, static_cast<std::size_t>(length), stdout); }
-    void put() {
-        text[length++] = '\n';
-        write();
-    }
 };
 
 // The columns' widths (negative: left-aligned), label, frequency and three
@@ -242,10 +238,9 @@ constexpr Layout kText = {{-6, 9, 17, 16, 16}, false};
 constexpr Layout kTextSamples = {{-6, 9, 13, 12, 12}, false}; // a table of its own
 constexpr Layout kMarkdown = {{0, 0, 0, 0, 0}, true};
 
-void printLine(const Layout& layout, const char* label, const char* frequency,
-               const char* const (&cells)[3], const char* const* samples) {
+void addLine(TableText& line, const Layout& layout, const char* label, const char* frequency,
+             const char* const (&cells)[3], const char* const* samples) {
     const char* const columns[] = {label, frequency, cells[0], cells[1], cells[2]};
-    Line line;
     for (int i = 0; i < 5; ++i) {
         if (layout.markdown) {
             line.append("| ", 2);
@@ -264,7 +259,7 @@ void printLine(const Layout& layout, const char* label, const char* frequency,
     if (layout.markdown) {
         line.append("|", 1);
     }
-    line.put();
+    line.append("\n", 1);
 }
 
 struct RowTexts {
@@ -286,32 +281,39 @@ RowTexts textsOf(const Row& row) {
 }
 
 void printText(const Table& table, const Options& options) {
-    printLine(kText, "row", WL_HEADING_FREQUENCY, kCellNames, nullptr);
+    TableText out;
+    addLine(out, kText, "row", WL_HEADING_FREQUENCY, kCellNames, nullptr);
     for (int k = 0; k < wl::kRowCount; ++k) {
         const RowTexts t = textsOf(table.rows[k]);
-        printLine(kText, wl::kRowLabels[k], t.frequency.text, t.cells, nullptr);
+        addLine(out, kText, wl::kRowLabels[k], t.frequency.text, t.cells, nullptr);
     }
-    if (options.sampleRate == 0) {
-        return;
+    if (options.sampleRate != 0) {
+        // In 80 columns the counts are a table of their own below the lengths.
+        out.add("\nsamples at ");
+        out.add(whole(options.sampleRate));
+        out.add(" Hz:\n");
+        addLine(out, kTextSamples, "row", WL_HEADING_FREQUENCY, kSampleNames, nullptr);
+        for (int k = 0; k < wl::kRowCount; ++k) {
+            const RowTexts t = textsOf(table.rows[k]);
+            addLine(out, kTextSamples, wl::kRowLabels[k], t.frequency.text, t.sampleTexts, nullptr);
+        }
     }
-    // In 80 columns the counts are a table of their own below the lengths.
-    std::printf("\nsamples at %ld Hz:\n", options.sampleRate);
-    printLine(kTextSamples, "row", WL_HEADING_FREQUENCY, kSampleNames, nullptr);
-    for (int k = 0; k < wl::kRowCount; ++k) {
-        const RowTexts t = textsOf(table.rows[k]);
-        printLine(kTextSamples, wl::kRowLabels[k], t.frequency.text, t.sampleTexts, nullptr);
-    }
+    out.write();
 }
 
 void printMarkdown(const Table& table, const Options& options) {
     const bool samples = options.sampleRate != 0;
-    printLine(kMarkdown, "row", WL_HEADING_FREQUENCY, kCellNames, samples ? kSampleNames : nullptr);
-    std::printf("| --- | ---: | ---: | ---: | ---: |%s\n", samples ? " ---: | ---: | ---: |" : "");
+    TableText out;
+    addLine(out, kMarkdown, "row", WL_HEADING_FREQUENCY, kCellNames,
+            samples ? kSampleNames : nullptr);
+    out.add("| --- | ---: | ---: | ---: | ---: |");
+    out.add(samples ? " ---: | ---: | ---: |\n" : "\n");
     for (int k = 0; k < wl::kRowCount; ++k) {
         const RowTexts t = textsOf(table.rows[k]);
-        printLine(kMarkdown, wl::kRowLabels[k], t.frequency.text, t.cells,
-                  samples ? t.sampleTexts : nullptr);
+        addLine(out, kMarkdown, wl::kRowLabels[k], t.frequency.text, t.cells,
+                samples ? t.sampleTexts : nullptr);
     }
+    out.write();
 }
 
 // --- CSV and JSON: numbers ------------------------------------------------
@@ -330,7 +332,7 @@ void printCsvHeading(const Options& options) {
 
 void printCsv(const Table& table, const Options& options) {
     const NumberText fundamental = shortest(table.rows[0].frequency);
-    Line line;
+    TableText line;
     for (int k = 0; k < wl::kRowCount; ++k) {
         const Row& row = table.rows[k];
         line.add(fundamental);
@@ -405,7 +407,7 @@ JsonHead jsonHead(const Options& options) {
 // on one line for JSON Lines.
 void printJson(const Table& table, const Options& options, bool oneLine) {
     static const JsonHead head = jsonHead(options);
-    Line line;
+    TableText line;
     line.add(oneLine ? "" : "  ");
     line.append(head.text, head.length);
     line.add("\"fundamental\": ");
@@ -524,23 +526,23 @@ void printStart(const Options& options) {
 void printTable(const Table& table, const Options& options, int index) {
     switch (options.format) {
     case Format::text:
-        std::printf("%s", index > 0 ? "\n" : "");
+        std::fputs(index > 0 ? "\n" : "", stdout);
         printText(table, options);
         break;
     case Format::markdown:
-        std::printf("%s", index > 0 ? "\n" : "");
+        std::fputs(index > 0 ? "\n" : "", stdout);
         printMarkdown(table, options);
         break;
     case Format::csv:
         printCsv(table, options);
         break;
     case Format::json:
-        std::printf("%s", index > 0 ? ",\n" : "");
+        std::fputs(index > 0 ? ",\n" : "", stdout);
         printJson(table, options, false);
         break;
     case Format::jsonl:
         printJson(table, options, true);
-        std::printf("\n");
+        std::fputc('\n', stdout);
         break;
     }
 }

@@ -262,7 +262,14 @@ ShortestDecimal shortestDecimal(float value) {
 #else
 
 void appendFixed3ToChars(TextSink& sink, double value) {
-    char text[24]; // "-9007199254740991.999" at most
+    const std::to_chars_result direct =
+        std::to_chars(sink.next, sink.last, value, std::chars_format::fixed, 3);
+    if (direct.ec == std::errc{}) {
+        sink.next = direct.ptr;
+        *sink.next = '\0';
+        return;
+    }
+    char text[24]; // "-9007199254740991.999" at most; cut where the sink ends
     const std::to_chars_result written =
         std::to_chars(text, text + sizeof text - 1, value, std::chars_format::fixed, 3);
     assert(written.ec == std::errc{});

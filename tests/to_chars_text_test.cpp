@@ -43,6 +43,12 @@ TEST(ToCharsText, Fixed3IsPrintfs) {
         appendFixed3ToChars(sink, value);
         return std::string(expected) == seen;
     };
+    // Cut where the text ends, as snprintf cuts it.
+    char cut[6];
+    TextSink sink = textSink(cut, sizeof cut);
+    appendText(sink, "12");
+    appendFixed3ToChars(sink, 3.25);
+    EXPECT_STREQ("123.2", cut);
     for (double value : {0.0, -0.0, 0.0005, 0.0015, 999.9995, -0.0004, 1e-300, 9007199254740991.0,
                          -9007199254740991.0, 4503599627370495.5, 13560.001}) {
         EXPECT_TRUE(same(value)) << value;
