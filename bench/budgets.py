@@ -21,6 +21,10 @@ EXE_IMPORTS = {"kernel32.dll", "user32.dll", "comctl32.dll", "msvcrt.dll"}
 PAGE_STARTUP_RATIO = 1.10
 PAGE_BYTES = 75 * 1024
 
+# wavelength-table reading 10^6 lines of standard input, in every format and
+# air, against cat passing the same output bytes through the same pipe.
+TOOL_OVER_CAT = 8
+
 # Lighthouse's performance score of the web app.
 LIGHTHOUSE_PERFORMANCE = 100
 

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """bench/run's rows for wavelength-table reading standard input: frequencies
-a second at 10^4, 10^5 and 10^6 lines (seeded, 1 to 3000 Hz), as text, JSON
-and JSON Lines, beside the floor: cat passing the same output bytes through
-the same pipe to the same reader. The figure at each size should be about
-the same (the cost grows linearly); each is the median of interleaved runs.
+a second at 10^4, 10^5 and 10^6 lines (seeded, 1 to 3000 Hz), in every
+format, with the dialog's lengths and in two airs, beside the floor: cat
+passing the same output bytes through the same pipe to the same reader.
+The figure at each size should be about the same (the cost grows
+linearly); each is the median of interleaved runs, and a row gives the
+figures at 10^6 lines with the ratios at the smaller sizes after them.
 
     tool_bench.py TOOL [RUNS]     (default 3)"""
 
@@ -15,8 +17,13 @@ import sys
 import tempfile
 import time
 
+import budgets
+
 SIZES = (10**4, 10**5, 10**6)
-FORMATS = ("text", "json", "jsonl")
+FORMATS = ("text", "markdown", "csv", "json", "jsonl")
+# The dialog's lengths, and a room's air: dry, and humid (the same tables,
+# another equation for the speed, worked once).
+AIRS = ((), ("-t", "20"), ("-t", "20", "-H", "50", "-P", "90"))
 
 
 def piped(command, source):
@@ -31,35 +38,51 @@ def piped(command, source):
         return time.perf_counter() - start
 
 
+def measure(command, given, printed, runs):
+    """The tool's and cat's median seconds, run in turn."""
+    with open(given, "rb") as source, open(printed, "wb") as out:
+        subprocess.run(command, stdin=source, stdout=out, check=True)
+    tool_times, floor_times = [], []
+    for _ in range(runs):
+        tool_times.append(piped(command, given))
+        floor_times.append(piped(["cat", printed], printed))
+    return statistics.median(tool_times), statistics.median(floor_times)
+
+
 def main():
     tool = sys.argv[1]
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 3
     draw = random.Random(20261225)
+    budget = budgets.TOOL_OVER_CAT
     rows = []
     with tempfile.TemporaryDirectory(prefix="wavelength-tool-bench.") as scratch:
+        inputs = {}
         for lines in SIZES:
-            given = os.path.join(scratch, f"{lines}.txt")
-            with open(given, "w", encoding="ascii") as f:
+            inputs[lines] = os.path.join(scratch, f"{lines}.txt")
+            with open(inputs[lines], "w", encoding="ascii") as f:
                 f.writelines(f"{draw.randint(1, 3000)}\n" for _ in range(lines))
+        printed = os.path.join(scratch, "printed")
+        for air in AIRS:
             for form in FORMATS:
-                printed = os.path.join(scratch, f"{lines}.{form}")
-                with open(given, "rb") as source, open(printed, "wb") as out:
-                    subprocess.run([tool, "-", "-f", form], stdin=source, stdout=out, check=True)
-                tool_times, floor_times = [], []
-                for _ in range(runs):
-                    tool_times.append(piped([tool, "-", "-f", form], given))
-                    floor_times.append(piped(["cat", printed], printed))
-                seconds, floor = statistics.median(tool_times), statistics.median(floor_times)
+                command = [tool, "-", "-f", form, *air]
+                ratios = []
+                for lines in SIZES:
+                    seconds, floor = measure(command, inputs[lines], printed, runs)
+                    ratios.append(seconds / floor)
                 size = os.path.getsize(printed) / 2**20
+                smaller = ", ".join(
+                    f"10^{len(str(n)) - 1}: {r:.1f}" for n, r in zip(SIZES[:-1], ratios[:-1])
+                )
+                ratio = ratios[-1]
                 rows.append(
                     (
-                        f"wavelength-table - -f {form}, 10^{len(str(lines)) - 1} lines"
-                        f" ({size:.0f} MiB out) / cat of its output",
+                        " ".join(["wavelength-table - -f", form, *air])
+                        + f", 10^{len(str(lines)) - 1} lines ({size:.0f} MiB out) / cat of its output",
                         f"{lines / seconds / 1e3:.0f} k/s ({seconds:.3f} s)"
-                        f" vs {lines / floor / 1e3:.0f} k/s ({floor:.3f} s)",
-                        f"{seconds / floor:.1f}",
-                        "",
-                        "",
+                        f" vs {lines / floor / 1e3:.0f} k/s ({floor:.3f} s); {smaller}",
+                        f"{ratio:.1f}",
+                        f"<= {budget}",
+                        "ok" if ratio <= budget else "OVER",
                     )
                 )
     for row in rows:

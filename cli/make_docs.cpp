@@ -187,6 +187,10 @@ int printManual(const char* in, const char* out) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (!cli::option_checks::complete()) {
+        std::fprintf(stderr, "make_docs: an option lacks what its kind of value needs\n");
+        return 1;
+    }
     if (argc == 2 && std::strcmp(argv[1], "completion") == 0) {
         return printCompletion();
     }

@@ -103,9 +103,13 @@ inline constexpr OptionEntry kOptionTable[] = {
      nullptr, [](Options& o, const Reading&) { o.asTyped = true; }},
     {"temperature", 't', Value::number, "C", wl::kDryMinCelsius, wl::kDryMaxCelsius, 0, nullptr,
      "degrees Celsius from {range}",
-     "lengths in dry air at C degrees Celsius ({range}):\n331.3 * sqrt(1 + C / 273.15) m/s",
+     "lengths in dry air at C degrees Celsius ({range}):\n"
+     "331.3 * sqrt(1 + C / 273.15) m/s, the ideal gas's rule, without water vapour or CO2",
      "Work the lengths at the speed of sound in dry air at <C> degrees Celsius, from {range}:\n"
-     "331.3 * sqrt(1 + C / 273.15) m/s, which is 343.2 m/s at 20 \\(deC.",
+     "331.3 * sqrt(1 + C / 273.15) m/s, which is {dry-20} m/s at 20\\~\\(deC:\n"
+     "the ideal gas's rule from the speed at 0\\~\\(deC, for air without water vapour or carbon\n"
+     "dioxide.\n"
+     "With `--humidity` or `--pressure` beside it the speed is another model's.",
      nullptr,
      [](Options& o, const Reading& r) {
          o.airAsked.temperature = true;
@@ -114,14 +118,18 @@ inline constexpr OptionEntry kOptionTable[] = {
      }},
     {"humidity", 'H', Value::number, "PERCENT", wl::kMinHumidityPercent, wl::kMaxHumidityPercent, 0,
      nullptr, "a relative humidity from {range} percent",
-     "with -t, in humid air ({range} %), by the equation of\n"
-     "J. Acoust. Soc. Am. 93, 2510 (1993), 400 ppm of CO2",
+     "with -t, in humid air ({range} %), by another model:\n"
+     "the equation of J. Acoust. Soc. Am. 93, 2510 (1993), an interpolation for real air with "
+     "400 ppm of CO2:\n-t 20 -H 0 gives {humid-20} m/s, -t 20 alone {dry-20} m/s",
      "With `--temperature`, in air of this relative humidity ({range}\\~%), by the 1993\n"
      "interpolating equation of J.\\& Acoust.\\& Soc.\\& Am.\\& 93, 2510 for the speed of sound\n"
      "in humid air, with the saturation vapour pressure of Metrologia 29, 67 (1992) and 400 ppm\n"
      "of carbon dioxide.\n"
      "It holds from {humid} \\(deC and from {humid-pressure} kPa only; outside, it is a usage "
-     "error.",
+     "error.\n"
+     "It is another model than the dry air of `--temperature` alone: an interpolation for real\n"
+     "air, its carbon dioxide included, so that at 0\\~% and 20\\~\\(deC it gives\n"
+     "{humid-20} m/s where dry air's rule gives {dry-20} m/s.",
      nullptr,
      [](Options& o, const Reading& r) {
          o.airAsked.humidity = true;
@@ -130,9 +138,10 @@ inline constexpr OptionEntry kOptionTable[] = {
     {"pressure", 'P', Value::number, "KPA", wl::kHumidMinKilopascals, wl::kHumidMaxKilopascals,
      Options{}.airAsked.kilopascals, nullptr,
      "kilopascals from {range}, where the humid-air equation holds",
-     "with -t, at this pressure ({range} kPa; default {default}), by the same equation",
-     "With `--temperature`, at this pressure, {range} kPa, by the same equation\n"
-     "(default {default} kPa).",
+     "with -t, at this pressure ({range} kPa; default {default}), by the humid-air equation "
+     "(at -H 0 unless given)",
+     "With `--temperature`, at this pressure, {range} kPa, by the humid-air equation of\n"
+     "`--humidity` (at 0\\~% unless that is given; default {default} kPa).",
      nullptr,
      [](Options& o, const Reading& r) {
          o.airAsked.pressure = true;
@@ -192,11 +201,12 @@ constexpr bool lettersAreLetters() {
     return true;
 }
 
-// Each entry has what its kind of value needs.
+// Each entry has what its kind of value needs. make_docs checks it at build
+// time: GCC's -fsanitize=undefined makes these pointers non-constant.
 constexpr bool complete() {
     for (const OptionEntry& entry : kOptionTable) {
         const bool takesValue = entry.value != Value::none;
-        if (entry.set == nullptr || entry.help == nullptr || entry.manual == nullptr ||
+        if (entry.help == nullptr || entry.manual == nullptr ||
             takesValue != (entry.placeholder != nullptr) ||
             (entry.value == Value::name) != (entry.names != nullptr) ||
             (takesValue && entry.value != Value::name && entry.takes == nullptr)) {
@@ -210,6 +220,5 @@ constexpr bool complete() {
 
 static_assert(option_checks::namesAndLettersOnce(), "each option's names are its own");
 static_assert(option_checks::lettersAreLetters(), "short options are letters");
-static_assert(option_checks::complete(), "each option has what its value needs");
 
 } // namespace cli

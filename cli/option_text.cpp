@@ -25,6 +25,11 @@ struct Builder {
         std::snprintf(text, sizeof text, "%g", value);
         add(text);
     }
+    void hundredths(double value) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", value);
+        add(text);
+    }
     void range(double minimum, double maximum) {
         number(minimum);
         add(" to ");
@@ -93,6 +98,10 @@ void fill(Builder& b, const char* text, const OptionEntry* entry, Said said) {
             b.range(wl::kHumidMinCelsius, wl::kHumidMaxCelsius);
         } else if (is("humid-pressure")) {
             b.range(wl::kHumidMinKilopascals, wl::kHumidMaxKilopascals);
+        } else if (is("dry-20")) {
+            b.hundredths(wl::dryAirSpeed(20));
+        } else if (is("humid-20")) {
+            b.hundredths(wl::humidAirSpeed(20, 0, wl::kStandardKilopascals));
         } else if (is("symbols") && entry != nullptr && entry->names != nullptr &&
                    entry->names->symbol != nullptr) {
             addSymbols(b, *entry->names, said);

@@ -18,7 +18,9 @@ enum class Said { help, manual };
 // The text with the option's {range} and {default} (when it is one's) and
 // these numbers filled in: {box}, the characters the dialog reads of a typed
 // box; {start}, the start table's fundamental; {humid} and
-// {humid-pressure}, where the humid-air equation holds.
+// {humid-pressure}, where the humid-air equation holds; {dry-20} and
+// {humid-20}, the speeds in m/s at 20 C of dry air and of the humid-air
+// equation at 0 %.
 OptionText filled(const char* text, const OptionEntry* entry = nullptr);
 
 // What a value error says the option takes.

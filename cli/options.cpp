@@ -27,7 +27,9 @@ constexpr char kUsageStart[] =
     "digits with an optional point, an optional exponent after e, E, d or D),\n"
     "taken as the dialog takes one typed into row M: a value outside the row's\n"
     "range is clamped into it, with the dialog's message on standard error.\n"
-    "Several may be given, and - reads more from standard input, one a line.\n"
+    "Several may be given, and - reads more from standard input, one a line,\n"
+    "where blank lines, spaces and tabs around a frequency, a # and all after\n"
+    "it, and a byte order mark at the start are skipped.\n"
     "Default: {start} in row N.\n"
     "\n";
 

@@ -1,13 +1,16 @@
 #include "tables.h"
 
 #include "air.h"
-#include "decimal_reader.h"
+#include "frequency_entry.h"
 #include "length_text.h"
-#include "number_text.h"
+#include "to_chars_text.h"
 
+#include <cassert>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 namespace cli {
 
@@ -27,54 +30,98 @@ bool inAir(const Options& options) {
     return options.air.model != wl::AirModel::dialog;
 }
 
+// Whether the format shows the length texts; the others, in a room's air,
+// carry the numbers.
+bool showsTexts(const Options& options) {
+    return options.format == Format::text || options.format == Format::markdown;
+}
+
 struct NumberText {
     char text[32];
+    int length = 0;
 };
 
-// A whole number of hertz (every frequency of the dialog's), written
-// without the C library's general formatter: the tool prints millions.
+NumberText whole(long value) {
+    NumberText n;
+    const std::to_chars_result r = std::to_chars(n.text, n.text + sizeof n.text - 1, value);
+    n.length = static_cast<int>(r.ptr - n.text);
+    *r.ptr = '\0';
+    return n;
+}
+
+// A whole number of hertz (every frequency of the dialog's) as such.
 bool writeWhole(double value, NumberText& n) {
     if (!(value >= 0 && value < 1e9) || value != static_cast<double>(static_cast<long>(value))) {
         return false;
     }
-    char digits[16];
-    int count = 0;
-    for (long whole = static_cast<long>(value); count == 0 || whole > 0; whole /= 10) {
-        digits[count++] = static_cast<char>('0' + whole % 10);
-    }
-    for (int i = 0; i < count; ++i) {
-        n.text[i] = digits[count - 1 - i];
-    }
-    n.text[count] = '\0';
+    n = whole(static_cast<long>(value));
     return true;
 }
 
 // A number as JSON and CSV carry it: the shortest text that reads back to
-// the same double.
+// the same number, laid out as printf's %g writes it at the precision of its
+// digits, and at least the type's digits10 (15 for a double, 6 for a float):
+// without an exponent from 10^-4 up to 10^precision.
+template <typename Float> NumberText shortestOf(Float value) {
+    const wl::ShortestDecimal d = wl::shortestDecimal(value);
+    const int least = std::numeric_limits<Float>::digits10;
+    const int precision = d.count > least ? d.count : least;
+    const int x = d.exponent;
+    NumberText n;
+    char* out = n.text;
+    const auto put = [&](char c) { *out++ = c; };
+    if (d.negative) {
+        put('-');
+    }
+    if (x >= -4 && x < precision) {
+        // 0.000ddd, ddd.ddd or ddd000
+        const int whole = x < 0 ? 0 : x + 1; // digits before the point
+        for (int i = 0; i < whole; ++i) {
+            put(i < d.count ? d.digits[i] : '0');
+        }
+        if (x < 0) {
+            put('0');
+        }
+        if (d.count > whole) {
+            put('.');
+            for (int i = -1; i > x; --i) {
+                put('0');
+            }
+            for (int i = whole; i < d.count; ++i) {
+                put(d.digits[i]);
+            }
+        }
+    } else {
+        // d.ddde-XX, with at least two digits of exponent
+        put(d.digits[0]);
+        if (d.count > 1) {
+            put('.');
+            for (int i = 1; i < d.count; ++i) {
+                put(d.digits[i]);
+            }
+        }
+        put('e');
+        put(x < 0 ? '-' : '+');
+        const int e = x < 0 ? -x : x;
+        if (e >= 100) {
+            put(static_cast<char>('0' + e / 100));
+        }
+        put(static_cast<char>('0' + e / 10 % 10));
+        put(static_cast<char>('0' + e % 10));
+    }
+    *out = '\0';
+    n.length = static_cast<int>(out - n.text);
+    return n;
+}
+
 NumberText shortest(double value) {
     NumberText n;
-    if (writeWhole(value, n)) {
-        return n;
-    }
-    for (int digits = 15; digits <= 17; ++digits) {
-        std::snprintf(n.text, sizeof n.text, "%.*g", digits, value);
-        if (wl::readDecimal(n.text).value == value) {
-            break;
-        }
-    }
-    return n;
+    return writeWhole(value, n) ? n : shortestOf(value);
 }
 
 // The same for a single-precision number, read back in single precision.
 NumberText shortestSingle(float value) {
-    NumberText n;
-    for (int digits = 6; digits <= 9; ++digits) {
-        std::snprintf(n.text, sizeof n.text, "%.*g", digits, static_cast<double>(value));
-        if (static_cast<float>(wl::readDecimal(n.text).value) == value) {
-            break;
-        }
-    }
-    return n;
+    return shortestOf(value);
 }
 
 // A frequency as a person writes it: to thousandths, without the zeros
@@ -85,7 +132,7 @@ NumberText written(double frequency) {
         return n;
     }
     wl::TextSink sink = wl::textSink(n.text, sizeof n.text);
-    wl::appendFixed3(sink, frequency);
+    wl::appendFixed3ToChars(sink, frequency);
     char* end = n.text + std::strlen(n.text);
     while (end[-1] == '0') {
         --end;
@@ -94,6 +141,7 @@ NumberText written(double frequency) {
         --end;
     }
     *end = '\0';
+    n.length = static_cast<int>(end - n.text);
     return n;
 }
 
@@ -115,6 +163,7 @@ CellNumber cellNumber(const Row& row, int column, const Options& options) {
             cell.number.text[length] = text[length];
         }
         cell.number.text[length] = '\0';
+        cell.number.length = length;
     }
     return cell;
 }
@@ -144,9 +193,9 @@ void printAirLine(const wl::Air& air) {
 
 // --- text and Markdown: the dialog's texts --------------------------------
 
-// A line of a text or Markdown table, put together here rather than by
-// printf's formats: the tool writes millions of them.
-struct Line {
+// A table's text, put together here rather than by printf's formats and
+// written at once: the tool writes millions of tables.
+struct TableText {
     char text[4096]; // a JSON table with samples, in the longest air, takes about 2600
     int length = 0;
 
@@ -175,11 +224,8 @@ struct Line {
         }
     }
     void add(const char* s) { append(s, static_cast<int>(std::strlen(s))); }
+    void add(const NumberText& n) { append(n.text, n.length); }
     void write() const { std::fwrite(text, 1, static_cast<std::size_t>(length), stdout); }
-    void put() {
-        text[length++] = '\n';
-        write();
-    }
 };
 
 // The columns' widths (negative: left-aligned), label, frequency and three
@@ -192,10 +238,9 @@ constexpr Layout kText = {{-6, 9, 17, 16, 16}, false};
 constexpr Layout kTextSamples = {{-6, 9, 13, 12, 12}, false}; // a table of its own
 constexpr Layout kMarkdown = {{0, 0, 0, 0, 0}, true};
 
-void printLine(const Layout& layout, const char* label, const char* frequency,
-               const char* const (&cells)[3], const char* const* samples) {
+void addLine(TableText& line, const Layout& layout, const char* label, const char* frequency,
+             const char* const (&cells)[3], const char* const* samples) {
     const char* const columns[] = {label, frequency, cells[0], cells[1], cells[2]};
-    Line line;
     for (int i = 0; i < 5; ++i) {
         if (layout.markdown) {
             line.append("| ", 2);
@@ -214,7 +259,7 @@ void printLine(const Layout& layout, const char* label, const char* frequency,
     if (layout.markdown) {
         line.append("|", 1);
     }
-    line.put();
+    line.append("\n", 1);
 }
 
 struct RowTexts {
@@ -228,7 +273,7 @@ RowTexts textsOf(const Row& row) {
     RowTexts t;
     t.frequency = written(row.frequency);
     for (int c = 0; c < wl::kLengthColumns; ++c) {
-        writeWhole(static_cast<double>(row.samples[c]), t.samples[c]);
+        t.samples[c] = whole(row.samples[c]);
         t.cells[c] = row.cells[c].text;
         t.sampleTexts[c] = t.samples[c].text;
     }
@@ -236,32 +281,39 @@ RowTexts textsOf(const Row& row) {
 }
 
 void printText(const Table& table, const Options& options) {
-    printLine(kText, "row", WL_HEADING_FREQUENCY, kCellNames, nullptr);
+    TableText out;
+    addLine(out, kText, "row", WL_HEADING_FREQUENCY, kCellNames, nullptr);
     for (int k = 0; k < wl::kRowCount; ++k) {
         const RowTexts t = textsOf(table.rows[k]);
-        printLine(kText, wl::kRowLabels[k], t.frequency.text, t.cells, nullptr);
+        addLine(out, kText, wl::kRowLabels[k], t.frequency.text, t.cells, nullptr);
     }
-    if (options.sampleRate == 0) {
-        return;
+    if (options.sampleRate != 0) {
+        // In 80 columns the counts are a table of their own below the lengths.
+        out.add("\nsamples at ");
+        out.add(whole(options.sampleRate));
+        out.add(" Hz:\n");
+        addLine(out, kTextSamples, "row", WL_HEADING_FREQUENCY, kSampleNames, nullptr);
+        for (int k = 0; k < wl::kRowCount; ++k) {
+            const RowTexts t = textsOf(table.rows[k]);
+            addLine(out, kTextSamples, wl::kRowLabels[k], t.frequency.text, t.sampleTexts, nullptr);
+        }
     }
-    // In 80 columns the counts are a table of their own below the lengths.
-    std::printf("\nsamples at %ld Hz:\n", options.sampleRate);
-    printLine(kTextSamples, "row", WL_HEADING_FREQUENCY, kSampleNames, nullptr);
-    for (int k = 0; k < wl::kRowCount; ++k) {
-        const RowTexts t = textsOf(table.rows[k]);
-        printLine(kTextSamples, wl::kRowLabels[k], t.frequency.text, t.sampleTexts, nullptr);
-    }
+    out.write();
 }
 
 void printMarkdown(const Table& table, const Options& options) {
     const bool samples = options.sampleRate != 0;
-    printLine(kMarkdown, "row", WL_HEADING_FREQUENCY, kCellNames, samples ? kSampleNames : nullptr);
-    std::printf("| --- | ---: | ---: | ---: | ---: |%s\n", samples ? " ---: | ---: | ---: |" : "");
+    TableText out;
+    addLine(out, kMarkdown, "row", WL_HEADING_FREQUENCY, kCellNames,
+            samples ? kSampleNames : nullptr);
+    out.add("| --- | ---: | ---: | ---: | ---: |");
+    out.add(samples ? " ---: | ---: | ---: |\n" : "\n");
     for (int k = 0; k < wl::kRowCount; ++k) {
         const RowTexts t = textsOf(table.rows[k]);
-        printLine(kMarkdown, wl::kRowLabels[k], t.frequency.text, t.cells,
-                  samples ? t.sampleTexts : nullptr);
+        addLine(out, kMarkdown, wl::kRowLabels[k], t.frequency.text, t.cells,
+                samples ? t.sampleTexts : nullptr);
     }
+    out.write();
 }
 
 // --- CSV and JSON: numbers ------------------------------------------------
@@ -280,17 +332,25 @@ void printCsvHeading(const Options& options) {
 
 void printCsv(const Table& table, const Options& options) {
     const NumberText fundamental = shortest(table.rows[0].frequency);
+    TableText line;
     for (int k = 0; k < wl::kRowCount; ++k) {
         const Row& row = table.rows[k];
-        std::printf("%s,%s,%s", fundamental.text, wl::kRowLabels[k], shortest(row.frequency).text);
+        line.add(fundamental);
+        line.add(",");
+        line.add(wl::kRowLabels[k]);
+        line.add(",");
+        line.add(shortest(row.frequency));
         for (int c = 0; c < wl::kLengthColumns; ++c) {
-            std::printf(",%s", cellNumber(row, c, options).number.text);
+            line.add(",");
+            line.add(cellNumber(row, c, options).number);
         }
         for (int c = 0; options.sampleRate != 0 && c < wl::kLengthColumns; ++c) {
-            std::printf(",%ld", row.samples[c]);
+            line.add(",");
+            line.add(whole(row.samples[c]));
         }
-        std::printf("\r\n");
+        line.add("\r\n");
     }
+    line.write();
 }
 
 // What each table's JSON object begins with, the same for every table of
@@ -300,6 +360,7 @@ void printCsv(const Table& table, const Options& options) {
 // air, the sample rate.
 struct JsonHead {
     char text[768];
+    int length;
 };
 JsonHead jsonHead(const Options& options) {
     JsonHead head;
@@ -336,10 +397,9 @@ JsonHead jsonHead(const Options& options) {
             shortest(air.kilopascals).text);
     }
     if (options.sampleRate != 0) {
-        NumberText rate;
-        writeWhole(static_cast<double>(options.sampleRate), rate);
-        add("\"sample_rate\": %s, ", rate.text);
+        add("\"sample_rate\": %s, ", whole(options.sampleRate).text);
     }
+    head.length = static_cast<int>(std::strlen(head.text));
     return head;
 }
 
@@ -347,11 +407,11 @@ JsonHead jsonHead(const Options& options) {
 // on one line for JSON Lines.
 void printJson(const Table& table, const Options& options, bool oneLine) {
     static const JsonHead head = jsonHead(options);
-    Line line;
+    TableText line;
     line.add(oneLine ? "" : "  ");
-    line.add(head.text);
+    line.append(head.text, head.length);
     line.add("\"fundamental\": ");
-    line.add(shortest(table.rows[0].frequency).text);
+    line.add(shortest(table.rows[0].frequency));
     line.add(", \"rows\": [");
     for (int k = 0; k < wl::kRowCount; ++k) {
         const Row& row = table.rows[k];
@@ -363,20 +423,18 @@ void printJson(const Table& table, const Options& options, bool oneLine) {
         line.add("\", \"multiplier\": ");
         line.add(multiplier);
         line.add(", \"frequency\": ");
-        line.add(shortest(row.frequency).text);
+        line.add(shortest(row.frequency));
         for (int c = 0; c < wl::kLengthColumns; ++c) {
             line.add(", \"");
             line.add(kColumnNames[c]);
             line.add("\": ");
-            line.add(cellNumber(row, c, options).number.text);
+            line.add(cellNumber(row, c, options).number);
         }
         for (int c = 0; options.sampleRate != 0 && c < wl::kLengthColumns; ++c) {
-            NumberText samples;
-            writeWhole(static_cast<double>(row.samples[c]), samples);
             line.add(", \"");
             line.add(kColumnNames[c]);
             line.add("_samples\": ");
-            line.add(samples.text);
+            line.add(whole(row.samples[c]));
         }
         line.add("}");
     }
@@ -393,7 +451,10 @@ void fillLengths(Table& table, const Options& options) {
             if (inAir(options)) {
                 const double speed = options.air.metersPerSecond;
                 row.lengths[c] = wl::lengthInAir(speed, row.frequency, divisor, options.unit);
-                row.cells[c] = wl::formatLengthInAir(speed, row.frequency, divisor, options.unit);
+                if (showsTexts(options)) {
+                    row.cells[c] =
+                        wl::formatLengthInAir(speed, row.frequency, divisor, options.unit);
+                }
             }
             row.samples[c] =
                 options.sampleRate != 0 ? samplesOf(row.frequency, divisor, options) : 0;
@@ -404,15 +465,29 @@ void fillLengths(Table& table, const Options& options) {
 } // namespace
 
 Table makeTable(const wl::HarmonicTable& harmonics, const Options& options) {
+    // The dialog's rows are whole hertz up to its highest harmonic: each
+    // row's texts are worked once in the unit (a run's one).
+    constexpr int kHighest = wl::kMaxFundamental * wl::kRowCount;
+    static wl::RowLengths worked[kHighest + 1];
+    static bool done[kHighest + 1];
+    static wl::DisplayUnit workedIn = options.unit;
+    if (options.unit != workedIn) {
+        std::memset(done, 0, sizeof done);
+        workedIn = options.unit;
+    }
     Table table;
     for (int k = 0; k < wl::kRowCount; ++k) {
         Row& row = table.rows[k];
         const std::int32_t frequency = harmonics.row(k);
         row.frequency = frequency;
         if (!inAir(options)) {
-            const wl::RowLengths lengths = wl::formatRowLengths(frequency, options.unit);
+            assert(frequency >= 1 && frequency <= kHighest);
+            if (!done[frequency]) {
+                worked[frequency] = wl::formatRowLengths(frequency, options.unit);
+                done[frequency] = true;
+            }
             for (int c = 0; c < wl::kLengthColumns; ++c) {
-                row.cells[c] = lengths.column[c];
+                row.cells[c] = worked[frequency].column[c];
                 row.lengths[c] = 0; // the texts are the numbers
             }
         }
@@ -451,23 +526,23 @@ void printStart(const Options& options) {
 void printTable(const Table& table, const Options& options, int index) {
     switch (options.format) {
     case Format::text:
-        std::printf("%s", index > 0 ? "\n" : "");
+        std::fputs(index > 0 ? "\n" : "", stdout);
         printText(table, options);
         break;
     case Format::markdown:
-        std::printf("%s", index > 0 ? "\n" : "");
+        std::fputs(index > 0 ? "\n" : "", stdout);
         printMarkdown(table, options);
         break;
     case Format::csv:
         printCsv(table, options);
         break;
     case Format::json:
-        std::printf("%s", index > 0 ? ",\n" : "");
+        std::fputs(index > 0 ? ",\n" : "", stdout);
         printJson(table, options, false);
         break;
     case Format::jsonl:
         printJson(table, options, true);
-        std::printf("\n");
+        std::fputc('\n', stdout);
         break;
     }
 }

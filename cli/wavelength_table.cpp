@@ -41,8 +41,14 @@ struct Input {
 #endif
     int at = 0, end = 0;
     bool failed = false, ended = false;
+    // The first bytes again, when they turned out not to be a byte order mark.
+    int again[3];
+    int againAt = 0, againEnd = 0;
 
     int next() {
+        if (againAt < againEnd) {
+            return again[againAt++];
+        }
         if (at == end) {
             if (ended) {
                 return EOF;
@@ -63,40 +69,69 @@ struct Input {
         }
         return static_cast<unsigned char>(block[at++]);
     }
+
+    // Past the UTF-8 byte order mark that an editor may put at a file's start.
+    void skipByteOrderMark() {
+        constexpr int kMark[] = {0xef, 0xbb, 0xbf};
+        int n = 0;
+        while (n < 3 && (again[n] = next()) == kMark[n]) {
+            ++n;
+        }
+        againAt = 0;
+        againEnd = n == 3 ? 0 : again[n] == EOF ? n : n + 1;
+    }
 };
 
-// A line of standard input: its first characters, and what the rest held.
+// A line of standard input: the first characters of the frequency it
+// holds, and what the rest of that held.
 struct InputLine {
     char text[64];
-    int length = 0; // of the whole line, without its line end
+    int length = 0; // of the frequency's whole text
     bool hasNul = false;
 };
 
 // Reads one line, "\n" or "\r\n" ending it; false at the end of the input.
-bool readLine(Input& in, InputLine& line) {
+// In a list (but for --as-typed, which takes every line as typed) the
+// frequency may have blanks, spaces and tabs, before and after it, and '#'
+// begins a comment that runs to the line's end: a line of those alone holds
+// none (length 0).
+bool readLine(Input& in, bool list, InputLine& line) {
+    constexpr int kKept = static_cast<int>(sizeof line.text) - 1;
+    int length = 0; // of the text taken so far, blanks after it included
+    bool any = false, comment = false;
     line.length = 0;
     line.hasNul = false;
-    int c = 0;
-    while ((c = in.next()) != EOF && c != '\n') {
-        if (c == '\0') {
-            line.hasNul = true;
+    const auto take = [&](int c) {
+        const bool blank = list && (c == ' ' || c == '\t');
+        comment = comment || (list && c == '#');
+        if (comment || (blank && length == 0)) {
+            return;
         }
-        if (line.length < static_cast<int>(sizeof line.text) - 1) {
-            line.text[line.length] = static_cast<char>(c);
+        if (length < kKept) {
+            line.text[length] = static_cast<char>(c);
         }
-        ++line.length;
+        ++length;
+        if (!blank) {
+            line.length = length;
+            line.hasNul = line.hasNul || c == '\0';
+        }
+    };
+    int c = in.next();
+    for (; c != EOF && c != '\n'; c = in.next()) {
+        any = true;
+        if (c == '\r') { // the line's end if a line feed (or the input's end) follows
+            c = in.next();
+            if (c == EOF || c == '\n') {
+                break;
+            }
+            take('\r');
+        }
+        take(c);
     }
-    if (c == EOF && line.length == 0) {
+    if (c == EOF && !any) {
         return false;
     }
-    int kept = line.length < static_cast<int>(sizeof line.text) - 1
-                   ? line.length
-                   : static_cast<int>(sizeof line.text) - 1;
-    if (kept > 0 && kept == line.length && line.text[kept - 1] == '\r') {
-        --kept;
-        --line.length;
-    }
-    line.text[kept] = '\0';
+    line.text[line.length < kKept ? line.length : kKept] = '\0';
     return true;
 }
 
@@ -143,7 +178,11 @@ void name(const Given& given) {
 
 int notAFrequency(const Given& given) {
     name(given);
-    std::fprintf(stderr, "not a frequency (see %s --help)\n", kProgram);
+    std::fprintf(stderr, "not a frequency (see %s --help)", kProgram);
+    if (given.length > wl::kEntryMaxLength) { // 00000000000000000440 has no other fault
+        std::fprintf(stderr, ": longer than %d characters", wl::kEntryMaxLength);
+    }
+    std::fprintf(stderr, "\n");
     return kExitUsage;
 }
 
@@ -156,7 +195,6 @@ struct Run {
     // asked for: the range message, or the frequency the dialog stores.
     void print(const Given& given, double value) {
         const int row = options.row - 1;
-        Table table;
         if (asGiven(options)) {
             const double lowest = wl::kMinFundamental * options.row;
             const double highest = wl::kMaxFundamental * options.row;
@@ -164,26 +202,25 @@ struct Run {
                 say(given, wl::rangeMessage(options.row).text);
                 value = value < lowest ? lowest : highest;
             }
-            table = makeTableInAir(value, options);
-        } else {
-            const wl::EntryResult result = wl::acceptEntry(static_cast<float>(value), options.row);
-            if (result.message[0] != '\0') {
-                say(given, result.message);
-            }
-            wl::HarmonicTable harmonics;
-            harmonics.initialise();
-            harmonics.setRow(row, result.value);
-            harmonics.resync();
-            table = makeTable(harmonics, options);
-            const std::int32_t stored = harmonics.row(row);
-            if (!options.asTyped && static_cast<double>(stored) != value) {
-                char shows[64];
-                std::snprintf(shows, sizeof shows, "the dialog shows %d Hz in row %s",
-                              static_cast<int>(stored), wl::kRowLabels[row]);
-                say(given, shows);
-            }
+            printTable(makeTableInAir(value, options), options, tables++);
+            return;
         }
-        printTable(table, options, tables++);
+        const wl::EntryResult result = wl::acceptEntry(static_cast<float>(value), options.row);
+        if (result.message[0] != '\0') {
+            say(given, result.message);
+        }
+        wl::HarmonicTable harmonics;
+        harmonics.initialise();
+        harmonics.setRow(row, result.value);
+        harmonics.resync();
+        const std::int32_t stored = harmonics.row(row);
+        if (!options.asTyped && static_cast<double>(stored) != value) {
+            char shows[64];
+            std::snprintf(shows, sizeof shows, "the dialog shows %d Hz in row %s",
+                          static_cast<int>(stored), wl::kRowLabels[row]);
+            say(given, shows);
+        }
+        printTable(makeTable(harmonics, options), options, tables++);
     }
 
     void say(const Given& given, const char* message) {
@@ -208,8 +245,13 @@ int finish(int status) {
 // The frequencies of standard input, one a line, each checked as it comes.
 int readStandardInput(Run& run) {
     static Input in;
+    in.skipByteOrderMark();
+    const bool list = !run.options.asTyped;
     InputLine line;
-    for (long number = 1; readLine(in, line); ++number) {
+    for (long number = 1; readLine(in, list, line); ++number) {
+        if (list && line.length == 0) {
+            continue; // a blank line, or a comment
+        }
         const Given given{line.text, line.length, number};
         double value = 0;
         if (!readFrequency(line.text, line.length, line.hasNul, run.options, value)) {

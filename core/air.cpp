@@ -2,6 +2,7 @@
 
 #include "decimal_reader.h"
 #include "number_text.h"
+#include "to_chars_text.h"
 
 #include <cassert>
 #include <cmath>
@@ -88,7 +89,7 @@ LengthText formatLengthInAir(double metersPerSecond, double frequency, int divis
                              DisplayUnit unit) {
     LengthText result;
     TextSink text = textSink(result.text, sizeof result.text);
-    appendFixed3(text, lengthInAir(metersPerSecond, frequency, divisor, unit));
+    appendFixed3ToChars(text, lengthInAir(metersPerSecond, frequency, divisor, unit));
     appendText(text, " ");
     appendText(text, unitOf(unit).suffix);
     return result;

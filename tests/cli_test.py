@@ -362,10 +362,10 @@ class Runs(unittest.TestCase):
                 (
                     ["-"],
                     b"440\n\n880\n",
-                    2,
-                    text_table(rows(440)),
-                    "wavelength-table: standard input, line 2: '': not a frequency",
-                ),
+                    0,
+                    text_table(rows(440)) + "\n" + text_table(rows(880)),
+                    "",
+                ),  # a blank line holds no frequency
                 (["-"], b"44\x000\n", 2, "", "line 1: 44\\x000: not a frequency"),
                 # JSON stays one array, closed after the tables before the bad line.
                 (
@@ -376,6 +376,87 @@ class Runs(unittest.TestCase):
                     "line 2: x: not",
                 ),
                 (["-"], b"5" + b"0" * 100000 + b"\n", 2, "", "line 1: 5" + "0" * 39 + "...: not"),
+            ]
+        )
+
+    def test_standard_input_takes_a_list_as_people_write_it(self):
+        """Blank lines, blanks around a frequency, comments and a byte order
+        mark; the line numbers stay the file's, the rest as strict as ever."""
+        bom = b"\xef\xbb\xbf"
+        self.check_runs(
+            [
+                (
+                    ["-", "-f", "csv"],
+                    b"# notes\n440\n\n  261.63\n440 # A4\n",
+                    1,
+                    csv_text([rows(440), rows(261), rows(440)]),
+                    "wavelength-table: standard input, line 4: 261.63: the dialog shows 261 Hz",
+                ),
+                (
+                    ["-", "-t", "20", "-f", "jsonl"],
+                    b"# notes\n440\n\n  261.63\n440 # A4\n",
+                    0,
+                    run("440", "261.63", "440", "-t", "20", "-f", "jsonl")[1],
+                    "",
+                ),
+                (["-", "-f", "csv"], b"\t440\t\n", 0, csv_text([rows(440)]), ""),
+                (["-", "-f", "csv"], b"440#A4\n", 0, csv_text([rows(440)]), ""),
+                (
+                    ["-", "-f", "csv"],
+                    b"100 # low\r\n\r\n#\r\n440\r\n",
+                    0,
+                    csv_text([rows(100), rows(440)]),
+                    "",
+                ),
+                (["-", "-f", "csv"], bom + b"440\n", 0, csv_text([rows(440)]), ""),
+                (["-", "-f", "csv"], bom + b"# list\n100\n", 0, csv_text([rows(100)]), ""),
+                (["-", "-f", "json"], b"# none\n\n \t\n", 0, run("-", "-f", "json")[1], ""),
+                # Only at the input's start, and only the whole mark.
+                (
+                    ["-"],
+                    b"440\n" + bom + b"440\n",
+                    2,
+                    text_table(rows(440)),
+                    "line 2: \\xef\\xbb\\xbf440: not",
+                ),
+                (["-"], b"\xef\xbb\xbe440\n", 2, "", "line 1: \\xef\\xbb\\xbe440: not a frequency"),
+                # A second number, a space or another blank inside: the line is named.
+                (
+                    ["-"],
+                    b"100\n440 880\n",
+                    2,
+                    text_table(rows(100)),
+                    "line 2: 440 880: not a frequency",
+                ),
+                (["-"], b"\n\n# tuning\n4 40 # A\n", 2, "", "line 4: 4 40: not a frequency"),
+                (["-"], b"\x0b440\n", 2, "", "line 1: \\x0b440: not a frequency"),
+                (["-"], b"440\xc2\xa0\n", 2, "", "line 1: 440\\xc2\\xa0: not a frequency"),
+                (["-"], b"440\r880\n", 2, "", "line 1: 440\\x0d880: not a frequency"),
+                # The box's 19 characters are the frequency's, blanks and comment aside.
+                (["-"], b"\t0000000000000000440  # 19\n", 0, text_table(rows(440)), ""),
+                (
+                    ["-"],
+                    b"  00000000000000000440 # 20\n",
+                    2,
+                    "",
+                    "line 1: 00000000000000000440: not a frequency (see wavelength-table --help):"
+                    " longer than 19 characters\n",
+                ),
+                # --as-typed takes each line as typed into the box.
+                (["-a", "-"], b"# 440\n", 1, text_table(rows(1)), FUNDAMENTAL),
+                (["-a", "-"], b" 440 # A4\n", 0, text_table(rows(440)), ""),
+                # Arguments stay as strict as ever.
+                (["440 # A4"], None, 2, "", "440 # A4: not a frequency"),
+                (["\t440"], None, 2, "", "\\x09440: not a frequency"),
+                (["0000000000000000440"], None, 0, text_table(rows(440)), ""),
+                (
+                    ["12345678901234567890"],
+                    None,
+                    2,
+                    "",
+                    "wavelength-table: 12345678901234567890: not a frequency"
+                    " (see wavelength-table --help): longer than 19 characters\n",
+                ),
             ]
         )
 
@@ -554,6 +635,9 @@ class Runs(unittest.TestCase):
         code, out, _ = run("1", "-u", "inches", "-c", "1130ft/s", "-f", "csv")
         inches = [shortest(1130 * FOOT / d / FOOT * 12) for d in (1, 2, 4)]
         self.assertEqual(out.split("\r\n")[1], "1,N,1," + ",".join(inches))
+        # The air as given, its shortest text also below the smallest normal double.
+        code, out, _ = run("440", "-t", "1e-310", "-H", "5e-324", "-f", "jsonl")
+        self.assertIn('"air": {"celsius": 1e-310, "humidity_percent": 5e-324,', out)
         # The range stays the dialog's: clamped, with its message, exit 1.
         self.check_runs(
             [
@@ -586,11 +670,20 @@ class Runs(unittest.TestCase):
         self.assertLessEqual(max(len(line) for line in out.splitlines()), 80)
 
     def test_help_and_version(self):
+        # Which model gives which speed, as the tool itself works them.
+        speeds = [
+            json.loads(run("-t", "20", *h, "-f", "jsonl")[1])["speed_of_sound"]["m_per_s"]
+            for h in (["-H", "0"], [])
+        ]
         for flag in ("--help", "-h"):
             code, out, _ = run(flag)
             self.assertEqual(code, 0)
             self.assertTrue(out.startswith("Usage: wavelength-table"))
             self.assertIn("0.31 m to the foot", out)
+            self.assertIn(
+                "-t 20 -H 0 gives %.2f m/s, -t 20 alone %.2f m/s" % tuple(speeds),
+                " ".join(out.split()),
+            )
             self.assertLessEqual(max(len(line) for line in out.splitlines()), 80)
         for flag in ("--version", "-V", "--vers"):
             self.assertEqual(run(flag)[:2], (0, f"wavelength-table {VERSION}\n"))

@@ -1,11 +1,13 @@
 // Prints every result the core gives the program, so that two builds can be
 // compared byte for byte: all length texts, the entry rule over an integer
-// sweep and generated texts, every re-derivation from an in-range entry, and
-// the command-line tool's speeds of sound and its lengths at them.
+// sweep and generated texts, every re-derivation from an in-range entry, the
+// command-line tool's speeds of sound and its lengths at them, and the
+// shortest decimals of doubles and floats of every kind.
 #include "air.h"
 #include "frequency_entry.h"
 #include "harmonic_table.h"
 #include "length_text.h"
+#include "to_chars_text.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -142,6 +144,31 @@ void dumpAir() {
     }
 }
 
+void printShortest(const ShortestDecimal& d) {
+    std::printf("%s%.*s %d\n", d.negative ? "-" : "", d.count, d.digits, d.exponent);
+}
+
+void dumpShortestDecimals() {
+    std::uint32_t state = 54321;
+    for (int i = 0; i < 200000; ++i) {
+        const std::uint64_t bits = std::uint64_t{nextRandom(state)} << 40 ^
+                                   std::uint64_t{nextRandom(state)} << 16 ^ nextRandom(state);
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        if (value - value == 0) { // finite
+            printShortest(shortestDecimal(value));
+        }
+        // The tool's own range: lengths, delays and frequencies.
+        printShortest(shortestDecimal(static_cast<double>(bits >> 11) * 0x1p-53 * 1e6));
+        const auto floatBits = static_cast<std::uint32_t>(bits);
+        float single;
+        std::memcpy(&single, &floatBits, sizeof single);
+        if (single - single == 0) {
+            printShortest(shortestDecimal(single));
+        }
+    }
+}
+
 } // namespace
 
 int main() {
@@ -155,5 +182,6 @@ int main() {
     dumpTextEntries();
     dumpResyncs();
     dumpAir();
+    dumpShortestDecimals();
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
