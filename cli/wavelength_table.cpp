@@ -178,11 +178,11 @@ void name(const Given& given) {
 
 int notAFrequency(const Given& given) {
     name(given);
-    std::fprintf(stderr, "not a frequency (see %s --help)", kProgram);
+    std::fprintf(stderr, "not a frequency");
     if (given.length > wl::kEntryMaxLength) { // 00000000000000000440 has no other fault
         std::fprintf(stderr, ": longer than %d characters", wl::kEntryMaxLength);
     }
-    std::fprintf(stderr, "\n");
+    std::fprintf(stderr, " (see %s --help)\n", kProgram);
     return kExitUsage;
 }
 

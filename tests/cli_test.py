@@ -286,7 +286,7 @@ class Runs(unittest.TestCase):
             "+-5",
             "\uff14\uff14\uff10",
         ]
-        cases = [([text], None, 2, "", ": not a frequency (see") for text in bad_frequencies]
+        cases = [([text], None, 2, "", ": not a frequency") for text in bad_frequencies]
         cases += [
             (["440", "abc"], None, 2, "", " abc: not a frequency"),  # none printed, not even 440
             (["\x1b[31m"], None, 2, "", " \\x1b[31m: not"),  # shown, never sent to the terminal
@@ -439,8 +439,8 @@ class Runs(unittest.TestCase):
                     b"  00000000000000000440 # 20\n",
                     2,
                     "",
-                    "line 1: 00000000000000000440: not a frequency (see wavelength-table --help):"
-                    " longer than 19 characters\n",
+                    "line 1: 00000000000000000440: not a frequency: longer than 19 characters"
+                    " (see wavelength-table --help)\n",
                 ),
                 # --as-typed takes each line as typed into the box.
                 (["-a", "-"], b"# 440\n", 1, text_table(rows(1)), FUNDAMENTAL),
@@ -454,8 +454,8 @@ class Runs(unittest.TestCase):
                     None,
                     2,
                     "",
-                    "wavelength-table: 12345678901234567890: not a frequency"
-                    " (see wavelength-table --help): longer than 19 characters\n",
+                    "wavelength-table: 12345678901234567890: not a frequency:"
+                    " longer than 19 characters (see wavelength-table --help)\n",
                 ),
             ]
         )
