@@ -104,8 +104,6 @@ def placed(template):
         attributes = {}
         if k in ("entry", "length", "label"):
             values |= {"row": rows.index(c.y), "col": columns.index(c.x) + 1}
-        elif c.y > rows[-1]:
-            values["row"] = len(rows)  # below the grid: after its last row
         if k in ("entry", "length"):
             attributes["aria-labelledby"] = f"row-{rows.index(c.y)} head-{stem(c.name)}"
         elif k == "label":
@@ -228,6 +226,11 @@ def controls_style(template, placed_samples, pitch):
         )
         properties = " ".join(f"--{name}: {value};" for name, value in values.items())
         rules.append(f"{selector} {{ {properties} }}")
+    # What stands below the grid moves down with its last row.
+    below = [c for c in template.controls if c.y > grid(template.controls)[0][-1]]
+    if below:
+        selectors = ", ".join(f'[data-control="{c.id}"]' for c in below)
+        rules.append(f"{selectors} {{ --row: {rows}; }}")
     for _, attributes, _, values in placed_samples:
         selector = (
             f"#{attributes['id']}"
