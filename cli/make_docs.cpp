@@ -22,7 +22,9 @@ using namespace cli;
 // The words completion offers for the option's value, or none.
 void printValues(const OptionEntry& entry) {
     if (entry.offers != nullptr) {
-        std::printf("%s", entry.offers);
+        for (int i = 0; i < entry.offers->count; ++i) {
+            std::printf("%s%ld", i > 0 ? " " : "", entry.offers->values[i]);
+        }
     } else if (entry.value == Value::name) {
         for (int i = 0; i < entry.names->count; ++i) {
             std::printf("%s%s", i > 0 ? " " : "", entry.names->name(i));

@@ -20,10 +20,11 @@ namespace cli {
 
 enum class Value {
     none,
-    whole,  // a whole number within the range
-    number, // a decimal number within the range
-    name,   // one of the names or symbols, or a prefix naming one alone
-    speed,  // a number with m/s or ft/s, within the range in m/s
+    whole,       // a whole number within the range
+    number,      // a decimal number within the range
+    name,        // one of the names or symbols, or a prefix naming one alone
+    speed,       // a number with m/s or ft/s, within the range in m/s
+    temperature, // a number, bare or with C, or with F, within the range in C
 };
 
 // The names an option takes, by index, and which of them is the default.
@@ -55,23 +56,30 @@ struct Reading {
     int index; // of a name
 };
 
+// Values completion offers for a whole number: those a person likely means.
+struct Offered {
+    const long* values;
+    int count;
+};
+inline constexpr Offered kSampleRates = {
+    wl::kOfferedSampleRates,
+    sizeof wl::kOfferedSampleRates / sizeof wl::kOfferedSampleRates[0],
+};
+
 struct OptionEntry {
     const char* name; // the long name
     char letter;      // the short one
     Value value;
     const char* placeholder; // the value's name
-    double minimum, maximum; // the range of a whole, number or speed value
+    double minimum, maximum; // the range of a value but a name (a temperature's in C)
     double byDefault;        // a number's default, for {default}
     const ValueNames* names;
-    const char* takes;  // what a value error says it takes (a name's: made from the names)
-    const char* help;   // --help's text, '\n' where a line must end
-    const char* manual; // the manual page's paragraph
-    const char* offers; // the values completion offers, else the names
+    const char* takes;     // what a value error says it takes (a name's: made from the names)
+    const char* help;      // --help's text, '\n' where a line must end
+    const char* manual;    // the manual page's paragraph
+    const Offered* offers; // the values completion offers, else the names
     void (*set)(Options&, const Reading&);
 };
-
-// Sample rates a person is likely to mean, which completion offers.
-inline constexpr const char* kSampleRates = "44100 48000 88200 96000 192000";
 
 inline constexpr OptionEntry kOptionTable[] = {
     {"row", 'r', Value::whole, "M", 1, wl::kRowCount, 0, nullptr, "a row from {range}",
@@ -85,13 +93,14 @@ inline constexpr OptionEntry kOptionTable[] = {
     {"format", 'f', Value::name, "FORMAT", 0, 0, 0, &kFormatValues, nullptr, "",
      ", or a prefix that names one alone; see `Formats`.", nullptr,
      [](Options& o, const Reading& r) { o.format = static_cast<Format>(r.index); }},
-    {"samples", 's', Value::whole, "RATE", 8000, 384000, 0, nullptr, "a rate from {range} hertz",
+    {wl::kSamplesName, 's', Value::whole, "RATE", wl::kMinSampleRate, wl::kMaxSampleRate, 0,
+     nullptr, "a rate from {range} hertz",
      "also each delay in whole samples at RATE hertz\n({range}), rounded half away from zero",
      "Also print the delay of each cell in samples at <RATE> hertz ({range}), rounded to the\n"
      "nearest whole sample, halves away from zero.\n"
      "In the text format the counts are a second table below the lengths, so that each line\n"
      "fits 80 columns.",
-     kSampleRates, [](Options& o, const Reading& r) { o.sampleRate = r.whole; }},
+     &kSampleRates, [](Options& o, const Reading& r) { o.sampleRate = r.whole; }},
     {"as-typed", 'a', Value::none, nullptr, 0, 0, 0, nullptr, nullptr,
      "read and store each frequency as the dialog does,\n"
      "in any air: its first {box} characters, a leading\n"
@@ -101,12 +110,15 @@ inline constexpr OptionEntry kOptionTable[] = {
      "and store it as the dialog does, in whole hertz, also with the options of a room's air.\n"
      "A frequency the dialog stores otherwise is then no reason for status 1; a clamp still is.",
      nullptr, [](Options& o, const Reading&) { o.asTyped = true; }},
-    {"temperature", 't', Value::number, "C", wl::kDryMinCelsius, wl::kDryMaxCelsius, 0, nullptr,
-     "degrees Celsius from {range}",
-     "lengths in dry air at C degrees Celsius ({range}):\n"
+    {wl::kTemperatureName, 't', Value::temperature, "C", wl::kDryMinCelsius, wl::kDryMaxCelsius, 0,
+     nullptr, "degrees Celsius from {range}, or Fahrenheit as 68F",
+     "lengths in dry air at C degrees Celsius ({range}),\n"
+     "as 20 or 20C, or in Fahrenheit as 68F:\n"
      "331.3 * sqrt(1 + C / 273.15) m/s, the ideal gas's rule, without water vapour or CO2",
-     "Work the lengths at the speed of sound in dry air at <C> degrees Celsius, from {range}:\n"
-     "331.3 * sqrt(1 + C / 273.15) m/s, which is {dry-20} m/s at 20\\~\\(deC:\n"
+     "Work the lengths at the speed of sound in dry air at <C> degrees Celsius, from {range},\n"
+     "written bare or with C (`20`, `20C`), or in degrees Fahrenheit with F (`68F` is\n"
+     "20\\~\\(deC).\n"
+     "The speed is 331.3 * sqrt(1 + C / 273.15) m/s, which is {dry-20} m/s at 20\\~\\(deC:\n"
      "the ideal gas's rule from the speed at 0\\~\\(deC, for air without water vapour or carbon\n"
      "dioxide.\n"
      "With `--humidity` or `--pressure` beside it the speed is another model's.",
@@ -116,8 +128,8 @@ inline constexpr OptionEntry kOptionTable[] = {
          o.airAsked.celsius = r.number;
          o.celsiusText = r.text;
      }},
-    {"humidity", 'H', Value::number, "PERCENT", wl::kMinHumidityPercent, wl::kMaxHumidityPercent, 0,
-     nullptr, "a relative humidity from {range} percent",
+    {wl::kHumidityName, 'H', Value::number, "PERCENT", wl::kMinHumidityPercent,
+     wl::kMaxHumidityPercent, 0, nullptr, "a relative humidity from {range} percent",
      "with -t, in humid air ({range} %), by another model:\n"
      "the equation of J. Acoust. Soc. Am. 93, 2510 (1993), an interpolation for real air with "
      "400 ppm of CO2:\n-t 20 -H 0 gives {humid-20} m/s, -t 20 alone {dry-20} m/s",
@@ -135,8 +147,8 @@ inline constexpr OptionEntry kOptionTable[] = {
          o.airAsked.humidity = true;
          o.airAsked.humidityPercent = r.number;
      }},
-    {"pressure", 'P', Value::number, "KPA", wl::kHumidMinKilopascals, wl::kHumidMaxKilopascals,
-     Options{}.airAsked.kilopascals, nullptr,
+    {wl::kPressureName, 'P', Value::number, "KPA", wl::kHumidMinKilopascals,
+     wl::kHumidMaxKilopascals, Options{}.airAsked.kilopascals, nullptr,
      "kilopascals from {range}, where the humid-air equation holds",
      "with -t, at this pressure ({range} kPa; default {default}), by the humid-air equation "
      "(at -H 0 unless given)",
@@ -147,8 +159,8 @@ inline constexpr OptionEntry kOptionTable[] = {
          o.airAsked.pressure = true;
          o.airAsked.kilopascals = r.number;
      }},
-    {"speed", 'c', Value::speed, "SPEED", wl::kMinMetersPerSecond, wl::kMaxMetersPerSecond, 0,
-     nullptr, "a speed from {range} m/s as 343m/s, or in ft/s as 1125ft/s",
+    {wl::kSpeedName, 'c', Value::speed, "SPEED", wl::kMinMetersPerSecond, wl::kMaxMetersPerSecond,
+     0, nullptr, "a speed from {range} m/s as 343m/s, or in ft/s as 1125ft/s",
      "lengths at this speed of sound: 343m/s or 1125ft/s",
      "Work the lengths at this speed of sound, in m/s or ft/s, written with its unit:\n"
      "`343m/s` or `1125ft/s`, from {range} m/s.",

@@ -128,59 +128,6 @@ const char* longName(int letter) {
     return entry != nullptr ? entry->name : "";
 }
 
-// A whole decimal number within the bounds, and nothing else.
-bool parseWhole(const char* text, long minimum, long maximum, long& value) {
-    long parsed = 0;
-    const char* p = text;
-    for (; *p >= '0' && *p <= '9'; ++p) {
-        parsed = parsed * 10 + (*p - '0');
-        if (parsed > maximum) {
-            return false;
-        }
-    }
-    if (p == text || *p != '\0' || parsed < minimum) {
-        return false;
-    }
-    value = parsed;
-    return true;
-}
-
-// A finite decimal number, read whole; `rest` gets what follows it when
-// given, else nothing may.
-bool parseNumber(const char* text, double& value, const char** rest = nullptr) {
-    if (*text == ' ' || (*text >= '\t' && *text <= '\r')) {
-        return false;
-    }
-    const wl::DecimalReading reading = wl::readDecimal(text);
-    if (reading.end == text || !std::isfinite(reading.value)) {
-        return false;
-    }
-    if (rest != nullptr) {
-        *rest = reading.end;
-    } else if (*reading.end != '\0') {
-        return false;
-    }
-    value = reading.value;
-    return true;
-}
-
-// 343m/s or 1125ft/s, as meters per second.
-bool parseSpeed(const char* text, double& metersPerSecond) {
-    double value = 0;
-    const char* unit = nullptr;
-    if (!parseNumber(text, value, &unit)) {
-        return false;
-    }
-    if (std::strcmp(unit, "m/s") == 0) {
-        metersPerSecond = value;
-    } else if (std::strcmp(unit, "ft/s") == 0) {
-        metersPerSecond = value * wl::kMetersPerFoot;
-    } else {
-        return false;
-    }
-    return true;
-}
-
 // A name or symbol of the option's, or a prefix of one name alone.
 bool parseName(const char* text, const ValueNames& names, int& index) {
     int prefixOf = -1, prefixes = 0;
@@ -270,12 +217,15 @@ bool readValue(const OptionEntry& entry, const char* value, Reading& r) {
     r = Reading{value, 0, 0, 0};
     switch (entry.value) {
     case Value::whole:
-        return parseWhole(value, static_cast<long>(entry.minimum), static_cast<long>(entry.maximum),
-                          r.whole);
+        return wl::readWhole(value, static_cast<long>(entry.minimum),
+                             static_cast<long>(entry.maximum), r.whole);
     case Value::number:
-        return parseNumber(value, r.number) && within(r.number, entry.minimum, entry.maximum);
+        return wl::readNumber(value, r.number) && within(r.number, entry.minimum, entry.maximum);
     case Value::speed:
-        return parseSpeed(value, r.number) && within(r.number, entry.minimum, entry.maximum);
+        return wl::readSpeed(value, r.number) && within(r.number, entry.minimum, entry.maximum);
+    case Value::temperature:
+        return wl::readTemperature(value, r.number) &&
+               within(r.number, entry.minimum, entry.maximum);
     case Value::name:
         return parseName(value, *entry.names, r.index);
     case Value::none:

@@ -18,7 +18,6 @@ namespace {
 
 // The dialog's headings (resource.h names them for the template too).
 constexpr const char* kCellNames[] = {WL_HEADING_FULL, WL_HEADING_HALF, WL_HEADING_QUARTER};
-constexpr const char* kSampleNames[] = {"full samples", "1/2 samples", "1/4 samples"};
 // The columns of the machine-readable formats.
 constexpr const char* kColumnNames[] = {"full", "half", "quarter"};
 
@@ -124,24 +123,16 @@ NumberText shortestSingle(float value) {
     return shortestOf(value);
 }
 
-// A frequency as a person writes it: to thousandths, without the zeros
-// that end them (440, 27.5, 3.333).
+// A frequency as a person writes it (440, 27.5, 3.333).
 NumberText written(double frequency) {
     NumberText n;
     if (writeWhole(frequency, n)) {
         return n;
     }
-    wl::TextSink sink = wl::textSink(n.text, sizeof n.text);
-    wl::appendFixed3ToChars(sink, frequency);
-    char* end = n.text + std::strlen(n.text);
-    while (end[-1] == '0') {
-        --end;
-    }
-    if (end[-1] == '.') {
-        --end;
-    }
-    *end = '\0';
-    n.length = static_cast<int>(end - n.text);
+    const wl::FrequencyText text = wl::frequencyText(frequency);
+    static_assert(sizeof n.text >= sizeof text.text);
+    std::memcpy(n.text, text.text, sizeof text.text);
+    n.length = static_cast<int>(std::strlen(n.text));
     return n;
 }
 
@@ -172,23 +163,14 @@ long samplesOf(double frequency, int divisor, const Options& options) {
     const double milliseconds =
         inAir(options) ? wl::delayMillisecondsInAir(frequency, divisor)
                        : wl::delayMilliseconds(static_cast<std::int32_t>(frequency), divisor);
-    return std::lround(milliseconds * static_cast<double>(options.sampleRate) / 1000.0);
+    return wl::samplesOf(milliseconds, options.sampleRate);
 }
 
 // The air the lengths were worked in, for the text formats' first line.
 void printAirLine(const wl::Air& air) {
-    if (air.model == wl::AirModel::dialog) {
-        return;
+    if (air.model != wl::AirModel::dialog) {
+        std::printf("%s\n\n", wl::airLine(air).text);
     }
-    std::printf("speed of sound %.2f m/s (%.2f ft/s)", air.metersPerSecond,
-                air.metersPerSecond / wl::kMetersPerFoot);
-    if (air.model == wl::AirModel::dry) {
-        std::printf(", dry air at %g C", air.celsius);
-    } else if (air.model == wl::AirModel::humid) {
-        std::printf(", air at %g C, %g %% relative humidity, %g kPa", air.celsius,
-                    air.humidityPercent, air.kilopascals);
-    }
-    std::printf("\n\n");
 }
 
 // --- text and Markdown: the dialog's texts --------------------------------
@@ -292,7 +274,7 @@ void printText(const Table& table, const Options& options) {
         out.add("\nsamples at ");
         out.add(whole(options.sampleRate));
         out.add(" Hz:\n");
-        addLine(out, kTextSamples, "row", WL_HEADING_FREQUENCY, kSampleNames, nullptr);
+        addLine(out, kTextSamples, "row", WL_HEADING_FREQUENCY, wl::kSampleHeadings, nullptr);
         for (int k = 0; k < wl::kRowCount; ++k) {
             const RowTexts t = textsOf(table.rows[k]);
             addLine(out, kTextSamples, wl::kRowLabels[k], t.frequency.text, t.sampleTexts, nullptr);
@@ -305,7 +287,7 @@ void printMarkdown(const Table& table, const Options& options) {
     const bool samples = options.sampleRate != 0;
     TableText out;
     addLine(out, kMarkdown, "row", WL_HEADING_FREQUENCY, kCellNames,
-            samples ? kSampleNames : nullptr);
+            samples ? wl::kSampleHeadings : nullptr);
     out.add("| --- | ---: | ---: | ---: | ---: |");
     out.add(samples ? " ---: | ---: | ---: |\n" : "\n");
     for (int k = 0; k < wl::kRowCount; ++k) {
@@ -498,9 +480,9 @@ Table makeTable(const wl::HarmonicTable& harmonics, const Options& options) {
 
 Table makeTableInAir(double frequency, const Options& options) {
     Table table;
-    const double fundamental = frequency / options.row;
+    const wl::RowsInAir rows = wl::rowsInAir(frequency, options.row);
     for (int k = 0; k < wl::kRowCount; ++k) {
-        table.rows[k].frequency = k + 1 == options.row ? frequency : fundamental * (k + 1);
+        table.rows[k].frequency = rows.frequency[k];
     }
     fillLengths(table, options);
     return table;

@@ -166,7 +166,7 @@ AirLine airLine(const Air& air) {
 FrequencyText frequencyText(double hertz) {
     FrequencyText f;
     TextSink sink = textSink(f.text, sizeof f.text);
-    appendFixed3(sink, hertz);
+    appendFixed3ToChars(sink, hertz); // the tool writes millions
     char* end = sink.next;
     while (end[-1] == '0') {
         --end;

@@ -327,7 +327,10 @@ class Runs(unittest.TestCase):
             (["--samples", "44100.5"], None, 2, "", "--samples takes a rate"),
             (["-", "-"], None, 2, "", "standard input (-) can be read only once"),
             (["-t", "61"], None, 2, "", "--temperature takes degrees Celsius from -50 to 60"),
-            (["-t", "20C"], None, 2, "", "--temperature takes degrees Celsius"),
+            (["-t", "20K"], None, 2, "", "--temperature takes degrees Celsius"),
+            (["-t", "20 C"], None, 2, "", "--temperature takes degrees Celsius"),
+            (["-t", "141F"], None, 2, "", "--temperature takes degrees Celsius from -50 to 60"),
+            (["-t", "95F", "-H", "50"], None, 2, "", "--temperature 95F: the humid-air"),
             (["-t", "35", "-H", "50"], None, 2, "", "holds from 0 to 30 C only"),
             (["-t", "20", "-H", "101"], None, 2, "", "--humidity takes a relative humidity"),
             (["-t", "20", "-P", "110"], None, 2, "", "--pressure takes kilopascals from 75 to 102"),
@@ -589,6 +592,18 @@ class Runs(unittest.TestCase):
         self.assertEqual(doc["speed_of_sound"]["ft_per_s"], speed / FOOT)
         self.assertAlmostEqual(speed, 343.2, delta=0.05)
         self.assertEqual(value, speed / (63 * 4))  # the double itself
+        # In Fahrenheit with F, or in Celsius with C: the same air as the number.
+        for given, celsius in [
+            ("20C", 20),
+            ("68F", 20),
+            ("-58F", -50),
+            ("140F", 60),
+            ("-40F", -40),
+        ]:
+            self.assertEqual(quarter_wave("-t", given)[1]["air"], {"celsius": celsius}, given)
+        self.assertEqual(
+            quarter_wave("-t", "68F", "-H", "50"), quarter_wave("-t", "20", "-H", "50")
+        )
         value, doc = quarter_wave("-t", "20", "-H", "50", "-P", "90")
         self.assertEqual(doc["air"], {"celsius": 20, "humidity_percent": 50, "kilopascals": 90})
         _, doc = quarter_wave("--speed", "343m/s")
