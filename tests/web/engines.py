@@ -535,6 +535,10 @@ class WebKit(_Selenium):
             self.driver.switch_to.frame(0)
         else:
             super().get(url)
+        # WebKitWebDriver's wheel scrolls nothing in a document loaded after
+        # the one it first scrolled, until the input state is released (no
+        # key or button is held between actions here).
+        self.driver.execute("clearActionState")
         self.driver.execute_script(NOTE_PROBLEMS)
 
     def _serve(self, folder, wrapper):

@@ -204,8 +204,8 @@ class AirTest(unittest.TestCase, PageChecks):
             tool_table(1, "27.5", "meters", {"temperature": "20", "humidity": "50"}),
         )
         self.enter(box["humidity"], "")
+        self.page.click(pg.IDS["IDC_AIR_FAHRENHEIT"])  # before 68, which no C takes
         self.enter(box["temperature"], "68")
-        self.page.click(pg.IDS["IDC_AIR_FAHRENHEIT"])
         self.enter(pg.FREQ[2], "4")
         self.shows_the_tools(
             "typed: 4 in N * 3 at 68 F", tool_table(3, "4", "meters", {"temperature": "68F"})
