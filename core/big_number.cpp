@@ -35,6 +35,11 @@ void multiplyByPowerOf5(Big& b, long long n) {
     multiplyAdd(b, kPowers[n], 0);
 }
 
+void multiplyByPowerOf10(Big& b, int n) {
+    multiplyByPowerOf5(b, n);
+    shiftLeft(b, n);
+}
+
 int bitLength(const Big& b) {
     if (b.size == 0) {
         return 0;
@@ -89,6 +94,23 @@ int compare(const Big& a, const Big& b) {
         }
     }
     return 0;
+}
+
+Big sum(const Big& a, const Big& b) {
+    Big s;
+    std::uint64_t carry = 0;
+    const int size = a.size > b.size ? a.size : b.size;
+    for (int i = 0; i < size; ++i) {
+        carry += std::uint64_t{i < a.size ? a.limb[i] : 0} + (i < b.size ? b.limb[i] : 0);
+        s.limb[i] = static_cast<std::uint32_t>(carry);
+        carry >>= 32;
+    }
+    s.size = size;
+    if (carry != 0) {
+        assert(size < kLimbs);
+        s.limb[s.size++] = static_cast<std::uint32_t>(carry);
+    }
+    return s;
 }
 
 void subtract(Big& a, const Big& b) {

@@ -1,6 +1,6 @@
 // Whole numbers of up to 3072 bits, for exact decimal conversions: the
 // double nearest a decimal text (nearest_double.h), and the digits of a
-// double (number_text.h).
+// double (number_text.h) and its shortest decimal (to_chars_text.h).
 #pragma once
 
 #include <cstdint>
@@ -19,11 +19,13 @@ struct Big {
 Big bigOf(std::uint64_t value);
 void multiplyAdd(Big& b, std::uint32_t factor, std::uint32_t addend);
 void multiplyByPowerOf5(Big& b, long long n);
+void multiplyByPowerOf10(Big& b, int n);
 int bitLength(const Big& b);
 bool bit(const Big& b, int index);
 void shiftLeft(Big& b, int bits);
 void halve(Big& b); // shifts right by one bit
 int compare(const Big& a, const Big& b);
+Big sum(const Big& a, const Big& b);
 void subtract(Big& a, const Big& b); // a >= b
 
 } // namespace wl

@@ -1,5 +1,7 @@
 #include "to_chars_text.h"
 
+#include "big_number.h"
+
 #include <cassert>
 #include <cmath>
 #include <cstdint>
@@ -12,107 +14,6 @@ namespace wl {
 
 namespace {
 
-// Exact integers big enough for the digit generation below: its largest,
-// for the smallest subnormal, is 10^324 * 2^2 times 10 (about 1080 bits).
-constexpr int kLimbs = 36;
-
-struct Big {
-    std::uint32_t limb[kLimbs]; // least significant first
-    int size = 0;
-};
-
-Big fromWhole(std::uint64_t value) {
-    Big b;
-    for (; value != 0; value >>= 32) {
-        b.limb[b.size++] = static_cast<std::uint32_t>(value);
-    }
-    return b;
-}
-
-void multiply(Big& b, std::uint32_t factor) {
-    std::uint64_t carry = 0;
-    for (int i = 0; i < b.size; ++i) {
-        const std::uint64_t v = std::uint64_t{b.limb[i]} * factor + carry;
-        b.limb[i] = static_cast<std::uint32_t>(v);
-        carry = v >> 32;
-    }
-    if (carry != 0) {
-        assert(b.size < kLimbs);
-        b.limb[b.size++] = static_cast<std::uint32_t>(carry);
-    }
-}
-
-void multiplyByPowerOf10(Big& b, int n) {
-    constexpr std::uint32_t kPowers[] = {1,      10,      100,      1000,      10000,
-                                         100000, 1000000, 10000000, 100000000, 1000000000};
-    for (; n >= 9; n -= 9) {
-        multiply(b, kPowers[9]);
-    }
-    multiply(b, kPowers[n]);
-}
-
-void shiftLeft(Big& b, int bits) {
-    const int limbs = bits / 32, rest = bits % 32;
-    if (b.size == 0) {
-        return;
-    }
-    assert(b.size + limbs + 1 <= kLimbs);
-    b.limb[b.size] = 0;
-    for (int i = b.size; i >= 0; --i) {
-        const std::uint32_t high = b.limb[i] << rest;
-        const std::uint32_t low = rest != 0 && i > 0 ? b.limb[i - 1] >> (32 - rest) : 0;
-        b.limb[i + limbs] = high | low;
-    }
-    for (int i = 0; i < limbs; ++i) {
-        b.limb[i] = 0;
-    }
-    b.size += limbs + 1;
-    while (b.size > 0 && b.limb[b.size - 1] == 0) {
-        --b.size;
-    }
-}
-
-int compare(const Big& a, const Big& b) {
-    if (a.size != b.size) {
-        return a.size < b.size ? -1 : 1;
-    }
-    for (int i = a.size - 1; i >= 0; --i) {
-        if (a.limb[i] != b.limb[i]) {
-            return a.limb[i] < b.limb[i] ? -1 : 1;
-        }
-    }
-    return 0;
-}
-
-Big sum(const Big& a, const Big& b) {
-    Big s;
-    std::uint64_t carry = 0;
-    const int size = a.size > b.size ? a.size : b.size;
-    for (int i = 0; i < size; ++i) {
-        carry += std::uint64_t{i < a.size ? a.limb[i] : 0} + (i < b.size ? b.limb[i] : 0);
-        s.limb[i] = static_cast<std::uint32_t>(carry);
-        carry >>= 32;
-    }
-    s.size = size;
-    if (carry != 0) {
-        assert(size < kLimbs);
-        s.limb[s.size++] = static_cast<std::uint32_t>(carry);
-    }
-    return s;
-}
-
-void subtract(Big& a, const Big& b) { // a >= b
-    std::int64_t borrow = 0;
-    for (int i = 0; i < a.size; ++i) {
-        const std::int64_t v = std::int64_t{a.limb[i]} - (i < b.size ? b.limb[i] : 0) - borrow;
-        borrow = v < 0;
-        a.limb[i] = static_cast<std::uint32_t>(v + (borrow << 32));
-    }
-    while (a.size > 0 && a.limb[a.size - 1] == 0) {
-        --a.size;
-    }
-}
-
 // significand * 2^exponent, positive: the free-format digit generation of
 // Steele and White as Burger and Dybvig give it, in exact integers. The
 // value's neighbours are a gap apart, half a gap below when it is a power
@@ -120,7 +21,7 @@ void subtract(Big& a, const Big& b) { // a >= b
 // and a neighbour reads back to it when the significand is even.
 ShortestDecimal digitsOf(std::uint64_t significand, int exponent, bool lowerCloser, double value) {
     // value = r / s; the decimals within m- below and m+ above it read back.
-    Big r = fromWhole(significand), s = fromWhole(1), up = fromWhole(1), down = fromWhole(1);
+    Big r = bigOf(significand), s = bigOf(1), up = bigOf(1), down = bigOf(1);
     const int scale = lowerCloser ? 2 : 1; // r, s and m+ twice as large again
     if (exponent >= 0) {
         shiftLeft(r, exponent + scale);
@@ -147,14 +48,14 @@ ShortestDecimal digitsOf(std::uint64_t significand, int exponent, bool lowerClos
         return even ? c >= 0 : c > 0;
     };
     while (beyondHigh(r)) {
-        multiply(s, 10);
+        multiplyAdd(s, 10, 0);
         ++k;
     }
     ShortestDecimal d{false, 0, k - 1, {}};
     for (;;) {
-        multiply(r, 10);
-        multiply(up, 10);
-        multiply(down, 10);
+        multiplyAdd(r, 10, 0);
+        multiplyAdd(up, 10, 0);
+        multiplyAdd(down, 10, 0);
         int digit = 0;
         for (; compare(r, s) >= 0; ++digit) {
             subtract(r, s);
@@ -209,40 +110,41 @@ template <typename Float> ShortestDecimal fromToChars(Float value) {
 
 } // namespace
 
-ShortestDecimal shortestDecimalDigits(double value) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    const bool negative = (bits >> 63) != 0;
-    const int biased = static_cast<int>(bits >> 52) & 0x7ff;
-    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-    assert(biased != 0x7ff && "finite");
-    if (biased == 0 && fraction == 0) {
-        return zero(negative);
-    }
-    const std::uint64_t significand = biased == 0 ? fraction : fraction | std::uint64_t{1} << 52;
-    const int exponent = biased == 0 ? -1074 : biased - 1075;
-    ShortestDecimal d =
-        digitsOf(significand, exponent, fraction == 0 && biased > 1, std::fabs(value));
-    d.negative = negative;
-    return d;
-}
+namespace {
 
-ShortestDecimal shortestDecimalDigits(float value) {
-    std::uint32_t bits;
+// A finite value's sign, significand and power of two from its bits: for a
+// double 52 fraction bits and an exponent bias of 1023, for a float 23 and 127.
+template <typename Float, typename Bits, int kFractionBits>
+ShortestDecimal shortestOfBits(Float value) {
+    Bits bits;
+    static_assert(sizeof bits == sizeof value);
     std::memcpy(&bits, &value, sizeof bits);
-    const bool negative = (bits >> 31) != 0;
-    const int biased = static_cast<int>(bits >> 23) & 0xff;
-    const std::uint32_t fraction = bits & ((std::uint32_t{1} << 23) - 1);
-    assert(biased != 0xff && "finite");
+    constexpr int kExponentBits = 8 * sizeof bits - 1 - kFractionBits;
+    constexpr int kMaxBiased = (1 << kExponentBits) - 1;
+    constexpr int kBias = kMaxBiased / 2 + kFractionBits; // of the whole significand
+    const bool negative = (bits >> (8 * sizeof bits - 1)) != 0;
+    const int biased = static_cast<int>(bits >> kFractionBits) & kMaxBiased;
+    const Bits fraction = bits & ((Bits{1} << kFractionBits) - 1);
+    assert(biased != kMaxBiased && "finite");
     if (biased == 0 && fraction == 0) {
         return zero(negative);
     }
-    const std::uint32_t significand = biased == 0 ? fraction : fraction | std::uint32_t{1} << 23;
-    const int exponent = biased == 0 ? -149 : biased - 150;
+    const Bits significand = biased == 0 ? fraction : fraction | Bits{1} << kFractionBits;
+    const int exponent = biased == 0 ? 1 - kBias : biased - kBias;
     ShortestDecimal d = digitsOf(significand, exponent, fraction == 0 && biased > 1,
                                  std::fabs(static_cast<double>(value)));
     d.negative = negative;
     return d;
+}
+
+} // namespace
+
+ShortestDecimal shortestDecimalDigits(double value) {
+    return shortestOfBits<double, std::uint64_t, 52>(value);
+}
+
+ShortestDecimal shortestDecimalDigits(float value) {
+    return shortestOfBits<float, std::uint32_t, 23>(value);
 }
 
 #if WL_OWN_NUMBER_CONVERSIONS
