@@ -149,6 +149,17 @@ TEST(NumberText, FixedAndGeneralArePrintfs) {
     }
 }
 
+// "%g" of the numbers an air is given in (a few decimals, up to thousands),
+// which random bits seldom are; and the halves that tie at the sixth digit.
+TEST(NumberText, GeneralOfRoomValuesIsPrintfs) {
+    for (int i = 0; i <= 500000; ++i) {
+        for (double value : {i / 1000.0, i / 1024.0, -i / 10.0, 100000 + i * 1.5}) {
+            const Texts t = textsOf(value, -1);
+            ASSERT_EQ(t.printf, t.digits) << "value " << value;
+        }
+    }
+}
+
 TEST(NumberText, IntIsPrintfs) {
     for (std::int32_t value : {0, 1, -1, 9, 10, -10, 3000, 24000, 2147483647, -2147483647 - 1}) {
         char text[16], expected[16];
