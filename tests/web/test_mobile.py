@@ -128,7 +128,6 @@ class EverySize(unittest.TestCase):
                 )
                 self.assertEqual([], self.browser.console(), f"{where}: the console")
 
-    @unittest.skipUnless(os.environ.get("WL_AXE"), "axe-core not given")
     def test_the_units_and_the_air_stay_within_reach(self):
         """Where the rows go into lines, the unit toggles and the air stay at
         the foot of the screen while the last row is read (on a screen tall
@@ -177,6 +176,7 @@ class EverySize(unittest.TestCase):
                 page.open_air()
                 self.check_fit(f"{where}, the air open", width, page)
 
+    @unittest.skipUnless(os.environ.get("WL_AXE"), "axe-core not given")
     def test_axe_at_every_size_light_and_dark(self):
         for width, height, touch in self.axe_sizes:
             for scheme in ("light", "dark"):
