@@ -108,10 +108,6 @@ template <typename Float> ShortestDecimal fromToChars(Float value) {
 
 #endif
 
-} // namespace
-
-namespace {
-
 // A finite value's sign, significand and power of two from its bits: for a
 // double 52 fraction bits and an exponent bias of 1023, for a float 23 and 127.
 template <typename Float, typename Bits, int kFractionBits>
@@ -137,6 +133,15 @@ ShortestDecimal shortestOfBits(Float value) {
     return d;
 }
 
+// By the library where it has floating-point to_chars, else worked out here.
+template <typename Float> ShortestDecimal shortest(Float value) {
+#if WL_OWN_NUMBER_CONVERSIONS
+    return shortestDecimalDigits(value);
+#else
+    return fromToChars(value);
+#endif
+}
+
 } // namespace
 
 ShortestDecimal shortestDecimalDigits(double value) {
@@ -151,14 +156,6 @@ ShortestDecimal shortestDecimalDigits(float value) {
 
 void appendFixed3ToChars(TextSink& sink, double value) {
     appendFixed3Digits(sink, value);
-}
-
-ShortestDecimal shortestDecimal(double value) {
-    return shortestDecimalDigits(value);
-}
-
-ShortestDecimal shortestDecimal(float value) {
-    return shortestDecimalDigits(value);
 }
 
 #else
@@ -179,14 +176,14 @@ void appendFixed3ToChars(TextSink& sink, double value) {
     appendText(sink, text);
 }
 
+#endif
+
 ShortestDecimal shortestDecimal(double value) {
-    return fromToChars(value);
+    return shortest(value);
 }
 
 ShortestDecimal shortestDecimal(float value) {
-    return fromToChars(value);
+    return shortest(value);
 }
-
-#endif
 
 } // namespace wl

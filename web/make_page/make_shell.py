@@ -216,7 +216,8 @@ def controls_style(template, placed_samples, pitch):
     """The template's rectangles in dialog units, and the grid's rows and
     columns, as each control's custom properties; the samples' too, and
     the pitch by which each row moves down to make room for them."""
-    rows = len(grid(template.controls)[0])
+    grid_rows = grid(template.controls)[0]
+    rows = len(grid_rows)
     size = f"--dialog-width: {template.width}; --dialog-height: {template.height};"
     rules = [f".client {{ {size} --rows: {rows}; }}"]
     rules.append(f".client[data-samples] {{ --samples-pitch: {pitch}; }}")
@@ -227,7 +228,7 @@ def controls_style(template, placed_samples, pitch):
         properties = " ".join(f"--{name}: {value};" for name, value in values.items())
         rules.append(f"{selector} {{ {properties} }}")
     # What stands below the grid moves down with its last row.
-    below = [c for c in template.controls if c.y > grid(template.controls)[0][-1]]
+    below = [c for c in template.controls if c.y > grid_rows[-1]]
     if below:
         selectors = ", ".join(f'[data-control="{c.id}"]' for c in below)
         rules.append(f"{selectors} {{ --row: {rows}; }}")
