@@ -110,7 +110,9 @@ bool readLine(Input& in, bool list, InputLine& line) {
         if (length < kKept) {
             line.text[length] = static_cast<char>(c);
         }
-        ++length;
+        // Counted to one past what is kept, which is too long either way, so
+        // that a line of gigabytes does not overflow the count.
+        length += length <= kKept;
         if (!blank) {
             line.length = length;
             line.hasNul = line.hasNul || c == '\0';
