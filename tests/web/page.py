@@ -151,9 +151,12 @@ class Page:
         self.browser.script("location.hash = arguments[0]", fragment)
 
     def started(self):
+        # Firefox has been seen to answer a navigation before the new
+        # document has its root element: that document has not started yet.
         return self.browser.script(
-            "return document.documentElement.dataset.ready === 'true' &&"
-            " document.activeElement.matches('[autofocus]')"
+            "const root = document.documentElement, focused = document.activeElement;"
+            " return !!root && root.dataset.ready === 'true' &&"
+            " !!focused && focused.matches('[autofocus]')"
         )
 
     # --- what it shows -----------------------------------------------------
