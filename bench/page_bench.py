@@ -71,8 +71,9 @@ def static_page(browser):
 
 # A clock before the program's script, and around what it does: compiling
 # and instantiating the WebAssembly and decoding it from base64 (by
-# Uint8Array.fromBase64, or atob and the bytes copied out), and the time
-# spent in the page's operations (the module's imports).
+# Uint8Array.fromBase64, or atob and the bytes copied out), the program's
+# start (its init entry point), and the time spent in the page's operations
+# (the module's imports).
 PROBE = """<script>
 window.wlT = {start: performance.now(), page: 0};
 const now = () => performance.now();
@@ -89,7 +90,10 @@ WebAssembly.Instance = function (m, imports) {
     page[name] = (...args) => { const t = now(); const v = f(...args); wlT.page += now() - t; return v; };
   }
   wlT.instantiate = now(); const i = new Instantiate(m, { page });
-  wlT.instantiated = now(); return i; };
+  wlT.instantiated = now();
+  const e = i.exports;
+  return { exports: Object.assign({}, e, { init: (...a) => {
+    wlT.init = now(); e.init(...a); wlT.inited = now(); } }) }; };
 </script>
 """
 # The first event: a click on a toggle once the page is ready, which starts
@@ -108,7 +112,6 @@ PHASES = [
     ("the click's handling", "inited", "handled"),
     ("the same click again", "again", "againHandled"),
 ]
-START = 'program.call("init", 1, fragment);'
 # The start state through the address: the page shows it once the program
 # has run; and a table in a room's air, against a static copy of its own.
 START_ADDRESS = "#n=100&unit=feet"
@@ -127,11 +130,6 @@ def probed(page):
     page = re.sub(r'<meta http-equiv="Content-Security-Policy"[^>]*>', "", page)
     program = page.index('<script type="application/wasm" id="program">')
     page = page[:program] + PROBE + page[program:]
-    if START not in page:
-        raise RuntimeError(f"the probe found no {START!r} in the page")
-    page = page.replace(
-        START, f"wlT.init = performance.now(); {START} wlT.inited = performance.now();"
-    )
     return page.replace("</body>", FIRST_EVENT + "</body>")
 
 

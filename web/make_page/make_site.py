@@ -24,6 +24,7 @@ import base64
 import hashlib
 import html
 import json
+import os
 import re
 import shutil
 import subprocess
@@ -51,6 +52,9 @@ APP_LINKS = (
     '<link rel="apple-touch-icon" href="apple-touch-icon.png">'
 )
 
+
+# Where Debian keeps the node modules its terser needs.
+NODE_MODULES = "/usr/share/nodejs"
 
 # The WebAssembly features the program is built with (CMakeLists.txt).
 FEATURES = ["--enable-bulk-memory"]
@@ -171,10 +175,25 @@ def compact_style(css):
 
 
 def compact_script(code):
-    """The script without the lines that are only comments, and without
-    indentation: the page's scripts have no text that spans lines."""
-    lines = (line.strip() for line in code.split("\n"))
-    return "\n".join(line for line in lines if line and not line.startswith("//"))
+    """The script as Debian's terser minifies it: compressed, and its local
+    names shortened. The names a script declares at its top are kept, since
+    the page's scripts share them."""
+    terser = shutil.which("terser") or "/usr/bin/terser"
+    if not Path(terser).exists():
+        sys.exit("make_site.py: no terser (Debian's terser)")
+    # Debian's terser finds its own modules there.
+    env = {
+        **os.environ,
+        "NODE_PATH": os.pathsep.join(filter(None, [NODE_MODULES, os.environ.get("NODE_PATH")])),
+    }
+    return subprocess.run(
+        [terser, "--ecma", "2020", "--compress", "passes=2", "--mangle"],
+        input=code,
+        check=True,
+        capture_output=True,
+        text=True,
+        env=env,
+    ).stdout.strip()
 
 
 def compact(page):
