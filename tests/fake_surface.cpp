@@ -97,7 +97,8 @@ void setSmallIcon(WindowHandle dialog, ModuleHandle instance, int iconId) {
 
 void showMessage(WindowHandle dialog, const char* text, const char* caption) {
     FakeDialog& d = dialogOf(dialog);
-    d.messages.push_back({text, caption});
+    d.messages.push_back({text, caption, d.keeping});
+    d.keeping = 0;
     if (d.whileMessageShown) {
         auto pending = std::move(d.whileMessageShown);
         d.whileMessageShown = nullptr;
@@ -108,6 +109,10 @@ void showMessage(WindowHandle dialog, const char* text, const char* caption) {
 void endDialog(WindowHandle dialog) {
     dialogOf(dialog).ended = true;
     dialogOf(dialog).quitCode = 0;
+}
+
+void keepEntry(WindowHandle dialog, int id) {
+    dialogOf(dialog).keeping = id;
 }
 
 void writeAddress(WindowHandle dialog, const char* text) {

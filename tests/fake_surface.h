@@ -30,11 +30,13 @@ struct FakeControl {
 
 struct FakeMessage {
     std::string text, caption;
+    int kept = 0; // the box that keeps its text to be mended, if any
 };
 
 struct FakeDialog {
     std::map<int, FakeControl> controls;
     std::vector<FakeMessage> messages;
+    int keeping = 0; // the box the next message keeps
     // Runs while a message box is up, as the platform's modal loop would.
     std::function<void()> whileMessageShown;
     std::string address;                    // the page's fragment, without "#"

@@ -6,6 +6,10 @@
 namespace wl {
 namespace surface {
 
+// The box whose value the message about to be shown refuses: it keeps its
+// text, and takes the focus back with its text selected once the message
+// is answered, so that the value can be mended.
+void keepEntry(WindowHandle dialog, int id);
 // The address: a new fragment, written with no new history entry.
 void writeAddress(WindowHandle dialog, const char* text);
 // Whether the length boxes show their delays in samples beside them, and

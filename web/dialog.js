@@ -64,7 +64,7 @@ function focusElement(target) {
 const focusControl = (controls, id) => focusElement(controls.control(id));
 
 // The events that go in. note: where the focus went when a box was left,
-// for the range message (dialogOperations).
+// for the range message, and the box whose value it refuses (dialogOperations).
 function dialogEvents(controls, note, call) {
   const { dialog, air, message, idOf, tabStops, firstGroup } = controls;
   const neighbour = (list, id, backwards) => {
@@ -177,6 +177,10 @@ function dialogEvents(controls, note, call) {
     toggle.addEventListener("mousedown", (event) => {
       if (event.button === 0) {
         toggle.focus();
+        // The box it left may have raised the message: OK keeps the focus.
+        if (!message.hidden) {
+          controls.ok.focus();
+        }
       }
     });
     toggle.addEventListener("click", () => {
@@ -199,21 +203,37 @@ function dialogOperations(controls, trackbars, note, call) {
   let answer = null;
   ok.addEventListener("mousedown", (event) => event.preventDefault()); // see below
   ok.addEventListener("click", () => answer && answer());
-  message.addEventListener("keydown", (event) => {
-    if (isTab(event)) {
-      event.preventDefault(); // OK is the box's only control
-    } else if (event.key === "Escape" || event.key === "Enter") {
-      event.preventDefault();
-      answer && answer();
+  // While it is up its keys are OK's, wherever a press left the focus.
+  document.addEventListener(
+    "keydown",
+    (event) => {
+      if (message.hidden) {
+        return;
+      }
+      if (isTab(event)) {
+        event.preventDefault(); // OK is the box's only control
+        ok.focus();
+      } else if (event.key === "Escape" || event.key === "Enter") {
+        event.preventDefault();
+        answer && answer();
+      }
+    },
+    true,
+  );
+  document.addEventListener("focusin", (event) => {
+    if (!message.hidden && event.target !== ok) {
+      ok.focus();
     }
   });
   const showMessage = (text, caption) => {
     document.getElementById("message-text").textContent = text;
     document.getElementById("message-caption").textContent = caption;
-    const returnTo = note.tappedAway ? null : note.receiving || note.leaving;
+    // A box whose value the message refuses takes the focus back, to be
+    // mended; else the focus goes where it was going.
+    const returnTo = note.mending || (note.tappedAway ? null : note.receiving || note.leaving);
     const submitting =
       note.receiving && controls.boxes.includes(idOf(note.receiving)) ? note.receiving : null;
-    note.receiving = null;
+    note.receiving = note.mending = null;
     message.hidden = false;
     controls.window.inert = true;
     ok.focus();
@@ -248,6 +268,9 @@ function dialogOperations(controls, trackbars, note, call) {
     slider: (id) => trackbars.get(id),
     isControl: (id) => control(id) !== null,
     showMessage,
+    keepEntry: (id) => {
+      note.mending = control(id);
+    },
     showSamples: (shown) => dialog.toggleAttribute("data-samples", shown),
     setSamples: (id, text) => {
       dialog.querySelector(`[data-samples-of="${id}"]`).textContent = text;
@@ -265,7 +288,7 @@ function dialogOperations(controls, trackbars, note, call) {
 // given the program's call.
 function dialogPage(document) {
   const controls = dialogControls(document);
-  const note = { leaving: null, receiving: null, tappedAway: false };
+  const note = { leaving: null, receiving: null, tappedAway: false, mending: null };
   let call = () => {};
   const forward = (...args) => call(...args);
   const sheet = document.querySelector("style").sheet;
@@ -280,12 +303,18 @@ function dialogPage(document) {
   }
   dialogEvents(controls, note, forward);
   // The heights of the air and of it with the units above it, at the foot
-  // of a phone's screen.
+  // of a phone's screen: set in the next frame, so that what they move (the
+  // page's length, and with it a scroll bar) is laid out then, not within
+  // the observer's round, which would leave it a change it cannot deliver.
   const units = controls.dialog.querySelector(".units");
+  let docking = 0;
   const dock = new ResizeObserver(() => {
-    const root = document.documentElement.style;
-    root.setProperty("--air-height", `${controls.air.offsetHeight}px`);
-    root.setProperty("--dock-height", `${controls.air.offsetHeight + units.offsetHeight}px`);
+    cancelAnimationFrame(docking);
+    docking = requestAnimationFrame(() => {
+      const root = document.documentElement.style;
+      root.setProperty("--air-height", `${controls.air.offsetHeight}px`);
+      root.setProperty("--dock-height", `${controls.air.offsetHeight + units.offsetHeight}px`);
+    });
   });
   dock.observe(controls.air);
   dock.observe(units);

@@ -21,6 +21,7 @@
     X(slider_value, int, (int id, int which))                                                      \
     X(is_control, int, (int id))                                                                   \
     X(show_message, void, (const char* text, const char* caption))                                 \
+    X(keep_entry, void, (int id))                                                                  \
     X(write_address, void, (const char* text))                                                     \
     X(show_samples, void, (int shown))                                                             \
     X(set_samples, void, (int id, const char* text))

@@ -40,6 +40,7 @@ function startProgram(base64, dialog) {
       answered = dialog.showMessage(string(text), string(caption));
       exports.asyncify_start_unwind(savedStack);
     },
+    keep_entry: (id) => dialog.keepEntry(id),
     write_address: (text) => dialog.writeAddress(string(text)),
     show_samples: (shown) => dialog.showSamples(shown !== 0),
     set_samples: (id, text) => dialog.setSamples(id, string(text)),

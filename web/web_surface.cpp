@@ -79,6 +79,10 @@ void showMessage(WindowHandle, const char* text, const char* caption) {
 // A page has no window to close, nor a way to ask for it.
 void endDialog(WindowHandle) {}
 
+void keepEntry(WindowHandle, int id) {
+    wl_page_keep_entry(id);
+}
+
 void writeAddress(WindowHandle, const char* text) {
     wl_page_write_address(text);
 }
