@@ -1,6 +1,6 @@
 // The setting the page's address holds: that it brings back exactly the
 // table that was shown, for every table the dialog can show, and that any
-// other text is refused whole.
+// other text is read part by part.
 #include "dialog_address.h"
 #include "dialog_controller.h"
 #include "dialog_setting.h"
@@ -74,70 +74,83 @@ TEST(DialogSetting, NamesTheRowATableCameFrom) {
     }
 }
 
-TEST(DialogSetting, ReadsOnlyItsOwnTexts) {
+// Each part on its own, as the command line takes its options: what is
+// not a part, or not a value of its part, is left out and the rest kept; a
+// row's frequency is clamped and stored as one typed into the row is. Each
+// text is written back as the setting it gives.
+TEST(DialogSetting, ReadsEachPartOnItsOwn) {
     const struct {
         const char* text;
-        bool read;
-        Setting setting;
+        const char* written;
     } cases[] = {
-        {"", true, dialogSetting(0, 100, DisplayUnit::feet)},
-        {"n=440&unit=meters", true, dialogSetting(0, 440, DisplayUnit::meters)},
-        {"unit=meters&n=440", true, dialogSetting(0, 440, DisplayUnit::meters)},
-        {"n3=4", true, dialogSetting(2, 4, DisplayUnit::feet)},
-        {"unit=delay", true, dialogSetting(0, 100, DisplayUnit::delay)},
-        {"n8=24000", true, dialogSetting(7, 24000, DisplayUnit::feet)},
-        {"n2=2", true, dialogSetting(1, 2, DisplayUnit::feet)},
-        {"garbage", false, {}},
-        {"n=", false, {}},
-        {"n=-5", false, {}},
-        {"n=0", false, {}},
-        {"n=3001", false, {}},
-        {"n2=1", false, {}},
-        {"n8=24001", false, {}},
-        {"n=0440", false, {}},
-        {"n=+440", false, {}},
-        {"n=440.0", false, {}},
-        {"n=1e400", false, {}},
-        {"n=NaN", false, {}},
-        {"n=%34%34%30", false, {}},
-        {"N=440", false, {}},
-        {"n1=440", false, {}},
-        {"n9=440", false, {}},
-        {"n=440&unit=yards", false, {}},
-        {"n=440&unit=Meters", false, {}},
-        {"n=440&n=880", false, {}},
-        {"n=440&n2=880", false, {}},
-        {"unit=feet&unit=feet", false, {}},
-        {"n=440&", false, {}},
-        {"&n=440", false, {}},
-        {"n=440&&unit=feet", false, {}},
-        {"n=440&x=1", false, {}},
-        {"n=440;unit=feet", false, {}},
-        {"<script>alert(1)</script>", false, {}},
-        {"n=4400000000000000000000", false, {}},
+        {"", "n=100&unit=feet"},
+        {"n=440&unit=meters", "n=440&unit=meters"},
+        {"unit=meters&n=440", "n=440&unit=meters"},
+        {"n3=4", "n3=4&unit=feet"},
+        {"unit=delay", "n=100&unit=delay"},
+        {"n8=24000", "n8=24000&unit=feet"},
+        {"n2=2", "n2=2&unit=feet"},
+        // A whole number in the row's range is what it stored; any other is
+        // stored as the dialog stores the text typed into the row: clamped
+        // into its range, a fraction cut (10.5 in row N * 3 as 10).
+        {"n=3001", "n=3000&unit=feet"},
+        {"n=0", "n=1&unit=feet"},
+        {"n=-5", "n=1&unit=feet"},
+        {"n2=1", "n2=2&unit=feet"},
+        {"n8=24001", "n8=24000&unit=feet"},
+        {"n=27.5&unit=meters", "n=27&unit=meters"},
+        {"n3=10", "n3=10&unit=feet"},
+        {"n3=10.5", "n3=10&unit=feet"},
+        {"n3=9.9", "n3=9&unit=feet"},
+        {"n=0440", "n=440&unit=feet"},
+        {"n=+440", "n=440&unit=feet"},
+        {"n=440.0", "n=440&unit=feet"},
+        {"n=1e3", "n=1000&unit=feet"},
+        // Parts that are none, or whose values are not theirs: left out.
+        {"garbage", "n=100&unit=feet"},
+        {"n=", "n=100&unit=feet"},
+        {"n=1e400", "n=100&unit=feet"},
+        {"n=NaN&unit=meters", "n=100&unit=meters"},
+        {"n=%34%34%30", "n=100&unit=feet"},
+        {"n= 440", "n=100&unit=feet"},
+        {"n=27,5", "n=100&unit=feet"},
+        {"n=4400000000000000000000", "n=100&unit=feet"},
+        {"N=440", "n=100&unit=feet"},
+        {"n1=440", "n=100&unit=feet"},
+        {"n9=440", "n=100&unit=feet"},
+        {"n=440&unit=yards", "n=440&unit=feet"},
+        {"n=440&unit=Meters", "n=440&unit=feet"},
+        {"n=440&x=1", "n=440&unit=feet"},
+        {"n=440;unit=feet", "n=100&unit=feet"},
+        {"<script>alert(1)</script>", "n=100&unit=feet"},
+        {"&n=440&&unit=meters&", "n=440&unit=meters"},
+        // Twice: the last that is one.
+        {"n=440&n=880", "n=880&unit=feet"},
+        {"n=440&n2=880", "n2=880&unit=feet"},
+        {"n=440&n=abc", "n=440&unit=feet"},
+        {"unit=meters&unit=feet", "n=100&unit=feet"},
+        {"unit=meters&unit=yards", "n=100&unit=meters"},
     };
     for (const auto& c : cases) {
-        Setting setting = dialogSetting(3, 33, DisplayUnit::inches); // left alone when refused
-        const bool read = readSetting(c.text, static_cast<int>(std::strlen(c.text)), setting);
-        EXPECT_EQ(read, c.read) << '"' << c.text << '"';
-        const Setting expected = c.read ? c.setting : dialogSetting(3, 33, DisplayUnit::inches);
-        EXPECT_EQ(setting.row, expected.row) << c.text;
-        EXPECT_EQ(setting.value, expected.value) << c.text;
-        EXPECT_EQ(setting.unit, expected.unit) << c.text;
+        Setting setting = dialogSetting(3, 33, DisplayUnit::inches);
+        EXPECT_TRUE(readSetting(c.text, static_cast<int>(std::strlen(c.text)), setting)) << c.text;
+        EXPECT_EQ(textOf(setting), c.written) << '"' << c.text << '"';
     }
-    // Longer than any setting: refused before it is read.
+    // Longer than any setting: refused before it is read, left alone.
     const std::string longText = "n=440&unit=meters" + std::string(100000, '0');
-    Setting setting;
+    Setting setting = dialogSetting(3, 33, DisplayUnit::inches);
     EXPECT_FALSE(readSetting(longText.c_str(), static_cast<int>(longText.size()), setting));
+    EXPECT_EQ(textOf(setting), "n4=33&unit=inches");
 }
 
 // The room's air in the text: each part as the command line's option takes
 // it, left out where it is not one (or the air beside it leaves it out),
-// and a row's frequency as given where an air is; written back as read.
+// the rest kept; a row's frequency as given where an air is, clamped into
+// the row's range; written back as read.
 TEST(DialogSetting, ReadsTheAirsPartsAsTheCommandLineTakesThem) {
     const struct {
         const char* text;
-        const char* written; // nullptr: refused whole
+        const char* written;
     } cases[] = {
         {"n=27.5&unit=meters&temperature=20&humidity=50",
          "n=27.5&unit=meters&temperature=20&humidity=50"},
@@ -150,30 +163,30 @@ TEST(DialogSetting, ReadsTheAirsPartsAsTheCommandLineTakesThem) {
         {"temperature=61", "n=100&unit=feet"},
         {"temperature=abc&n=440", "n=440&unit=feet"},
         {"temperature=&n=440", "n=440&unit=feet"},
-        {"temperature=20&temperature=25", "n=100&unit=feet"},
+        {"temperature=20&temperature=25", "n=100&unit=feet&temperature=25"},
+        {"temperature=20&temperature=99", "n=100&unit=feet&temperature=20"},
         {"humidity=50", "n=100&unit=feet"},
         {"temperature=35&humidity=50", "n=100&unit=feet&temperature=35"},
         {"temperature=20&speed=343m/s", "n=100&unit=feet&temperature=20"},
         {"speed=343", "n=100&unit=feet"},
         {"samples=48000.0", "n=100&unit=feet"},
         {"samples=7999&unit=delay", "n=100&unit=delay"},
-        // A fraction needs an air, and the row's range holds in it too.
-        {"n=27.5", nullptr},
-        {"n=27.5&temperature=61", nullptr},
-        {"n=0.5&temperature=20", nullptr},
-        {"n2=6000.5&speed=343m/s", nullptr},
-        {"n=%32%30&temperature=20", nullptr},
-        {"n= 20&temperature=20", nullptr},
-        {"x=1&temperature=20", nullptr},
-        {"n=440&unit=yards&temperature=20", nullptr},
+        // A row's frequency in the air: clamped into the row's range, a
+        // part of the air kept when another is bad.
+        {"n=3001&unit=meters&temperature=20", "n=3000&unit=meters&temperature=20"},
+        {"n=0.5&temperature=20", "n=1&unit=feet&temperature=20"},
+        {"n2=6000.5&speed=343m/s", "n2=6000&unit=feet&speed=343m/s"},
+        {"n=27.5&temperature=61", "n=27&unit=feet"},
+        {"n=%32%30&temperature=20", "n=100&unit=feet&temperature=20"},
+        {"n= 20&temperature=20", "n=100&unit=feet&temperature=20"},
+        {"x=1&temperature=20", "n=100&unit=feet&temperature=20"},
+        {"n=440&unit=yards&temperature=20", "n=440&unit=feet&temperature=20"},
+        {"n=27.5&temperature=20&humidity=500", "n=27.5&unit=feet&temperature=20"},
     };
     for (const auto& c : cases) {
         Setting setting;
-        const bool read = readSetting(c.text, static_cast<int>(std::strlen(c.text)), setting);
-        EXPECT_EQ(read, c.written != nullptr) << c.text;
-        if (read && c.written != nullptr) {
-            EXPECT_EQ(textOf(setting), c.written) << c.text;
-        }
+        EXPECT_TRUE(readSetting(c.text, static_cast<int>(std::strlen(c.text)), setting)) << c.text;
+        EXPECT_EQ(textOf(setting), c.written) << '"' << c.text << '"';
     }
 }
 

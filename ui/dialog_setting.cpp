@@ -45,25 +45,6 @@ int rowNamed(const char* name, int length) {
     return -1;
 }
 
-// A whole number in a row's range, in plain digits (no sign, no leading 0).
-bool readValue(const char* text, int length, int row, std::int32_t& value) {
-    if (length < 1 || length > 5 || text[0] == '0') {
-        return false;
-    }
-    std::int32_t parsed = 0;
-    for (int i = 0; i < length; ++i) {
-        if (text[i] < '0' || text[i] > '9') {
-            return false;
-        }
-        parsed = parsed * 10 + (text[i] - '0');
-    }
-    if (!inRange(row, parsed)) {
-        return false;
-    }
-    value = parsed;
-    return true;
-}
-
 // The air's part a name stands for, or -1.
 int partNamed(const char* name, int length) {
     for (int i = 0; i < kAirPartCount; ++i) {
@@ -159,13 +140,12 @@ bool readSetting(const char* text, int length, Setting& setting) {
         return false;
     }
     Setting read;
-    bool haveRow = false, haveUnit = false;
-    const char* rowValue = nullptr;
-    int rowValueLength = 0;
-    int parts[kAirPartCount] = {}; // how often each part came
-    char partValue[kAirPartCount][kGivenSize] = {};
-    bool partFits[kAirPartCount] = {};
-    // Pairs name=value, one "&" between each two.
+    // The row's part, read once the air is known.
+    int row = -1;
+    char rowValue[kGivenSize] = {};
+    // Pairs name=value with "&" between them, each taken on its own: one
+    // that is not a part, or not a value its part takes, is left out, and
+    // of a part given twice the last that is one counts.
     for (int at = 0; at <= length; ++at) {
         const int start = at;
         int equals = -1;
@@ -175,58 +155,57 @@ bool readSetting(const char* text, int length, Setting& setting) {
             }
             ++at;
         }
-        if (length == 0) {
-            break; // no pairs at all
-        }
         if (equals < 0) {
-            return false; // an empty pair, or one without "="
+            continue;
         }
         const char* name = text + start;
         const int nameLength = equals - start;
         const char* value = text + equals + 1;
         const int valueLength = at - equals - 1;
-        const int row = rowNamed(name, nameLength);
+        const int named = rowNamed(name, nameLength);
         const int part = partNamed(name, nameLength);
-        if (row >= 0 && !haveRow) {
-            read.row = row;
-            rowValue = value;
-            rowValueLength = valueLength;
-            haveRow = true;
-        } else if (isWord(name, nameLength, kUnitName) && !haveUnit &&
-                   readUnit(value, valueLength, read.unit)) {
-            haveUnit = true;
-        } else if (part >= 0) {
-            ++parts[part];
-            partFits[part] = copied(value, valueLength, partValue[part]);
-        } else {
-            return false;
+        char given[kGivenSize];
+        double frequency = 0;
+        if (named >= 0 && copied(value, valueLength, given) &&
+            readGivenFrequency(given, frequency)) {
+            row = named;
+            std::memcpy(rowValue, given, sizeof given);
+        } else if (isWord(name, nameLength, kUnitName)) {
+            readUnit(value, valueLength, read.unit);
+        } else if (part >= 0 && copied(value, valueLength, given)) {
+            setPart(read.air, static_cast<AirPart>(part), given);
         }
     }
-    // An air's part that is not one, or comes twice, is left out; then so
-    // is what the air beside it leaves out.
-    for (int i = 0; i < kAirPartCount; ++i) {
-        if (parts[i] == 1 && partFits[i]) {
-            setPart(read.air, static_cast<AirPart>(i), partValue[i]);
-        }
-    }
+    // What the air beside a part leaves out is left out too.
     for (int i = 0; i < kAirPartCount; ++i) {
         if (!inEffect(read.air, static_cast<AirPart>(i))) {
             read.air.part[i][0] = '\0';
         }
     }
-    if (haveRow) {
-        double given = 0;
-        const int m = read.row + 1;
+    // The row's frequency: in the dialog's air a whole number in the row's
+    // range is what the row stored, and any other is taken as the dialog
+    // takes that text typed into the row, clamped into its range (with no
+    // message); in a room's air it is clamped as a typed one is.
+    if (row >= 0) {
+        read.row = row;
+        double frequency = 0;
+        readGivenFrequency(rowValue, frequency);
         if (inRoomAir(read)) {
-            if (!copied(rowValue, rowValueLength, read.given) ||
-                !readGivenFrequency(read.given, given) ||
-                !(given >= kMinFundamental * m && given <= kMaxFundamental * m)) {
-                return false;
+            const GivenEntry entry = acceptGiven(frequency, row + 1);
+            if (entry.message[0] == '\0') {
+                std::memcpy(read.given, rowValue, sizeof rowValue);
+            } else {
+                read.value = static_cast<std::int32_t>(entry.value);
             }
-        } else if (!readValue(rowValue, rowValueLength, read.row, read.value)) {
-            return false;
+        } else if (frequency >= kMinFundamental * (row + 1) &&
+                   frequency <= kMaxFundamental * (row + 1) &&
+                   frequency == static_cast<std::int32_t>(frequency)) {
+            read.value = static_cast<std::int32_t>(frequency);
+        } else {
+            read.value = acceptText(rowValue, row + 1).value;
         }
-    } else if (inRoomAir(read)) { // the start's fundamental, as given
+    }
+    if (inRoomAir(read) && read.given[0] == '\0') { // a whole frequency, as the dialog's
         TextSink sink = textSink(read.given, sizeof read.given);
         appendIntDigits(sink, read.value);
     }

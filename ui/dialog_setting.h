@@ -12,9 +12,16 @@
 // as the command line takes it (27.5), in the range; the unit is one of the
 // units' names; the air's parts are named and written as the command line's
 // options (page_air.h). Each part may be left out (row N at 100 Hz, feet,
-// the dialog's air). A text with any other name, or a row or a unit that is
-// not one, or either twice, is refused whole; an air's part that is not one
-// is left out, as is one that the air given beside it leaves out.
+// the dialog's air).
+//
+// A text is read part by part, as the command line takes its options: a
+// part that is none, or whose value is not one its part takes, is left out
+// and the rest kept (of a part given twice the last that is one counts), as
+// is an air's part that the air beside it leaves out; a row's frequency is
+// taken as a typed one is, clamped into the row's range without the
+// message, and in the dialog's air, where it is no whole number in the
+// row's range (which is what the row stored), stored as the dialog stores
+// that text typed into the row (27.5 as 27).
 #pragma once
 
 #include "harmonic_table.h"
@@ -66,8 +73,9 @@ HarmonicTable tableOf(const Setting& setting);
 
 void writeSetting(const Setting& setting, char (&text)[kSettingTextSize]);
 
-// Reads a text of the form above, whole (length bytes, at most
-// kSettingTextSize - 1); false for anything else, leaving the setting alone.
+// Reads a text of the form above, part by part (length bytes); false,
+// leaving the setting alone, only for a text longer than any setting
+// (kSettingTextSize - 1 bytes at most).
 bool readSetting(const char* text, int length, Setting& setting);
 
 } // namespace wl
