@@ -38,6 +38,7 @@ def shell(script):
             + ["--codes", os.path.join(ROOT, "ui", "dialog_surface.h")]
             + ["--interface", os.path.join(WEB, "page_interface.h")]
             + ["--air", os.path.join(ROOT, "core", "air.h")]
+            + ["--entry", os.path.join(ROOT, "core", "frequency_entry.h")]
             + ["--icon", os.path.join(RES, "wavelength.ico")]
             + ["--program", os.path.join(WEB, "program.js")]
             + [os.path.join(WEB, n) for n in ("trackbar.js", "dialog.js")],
@@ -103,6 +104,18 @@ class PageFromTemplate(unittest.TestCase):
                     '<input data-control="1004" class="entry" aria-labelledby="row-0 head-freq"'
                     ' tabindex="-1" type="text" inputmode="decimal" spellcheck="false"'
                     ' autocomplete="off">',
+                ),
+            ),
+            (
+                "a box of another size than its row's and its column's",
+                (
+                    '"EDIT", LENGTH_STYLE, 105, 69, 60, 12',
+                    '"EDIT", LENGTH_STYLE, 105, 69, 62, 13',
+                ),
+                (
+                    "rule",
+                    '[data-control="1010"]',
+                    "--x: 105; --y: 69; --w: 62; --h: 13; --row: 2; --col: 3;",
                 ),
             ),
             (

@@ -214,32 +214,62 @@ def controls_markup(template, kinds, indent="      "):
 
 def controls_style(template, placed_samples, pitch):
     """The template's rectangles in dialog units, and the grid's rows and
-    columns, as each control's custom properties; the samples' too, and
-    the pitch by which each row moves down to make room for them."""
+    columns, as the controls' custom properties; the samples' too, and the
+    pitch by which each row moves down to make room for them.
+
+    A box's row and column are the two names that label it (its
+    aria-labelledby, "row-3 head-full"), a label's row its id: so each row
+    of the grid gets one rule (its top, height and number) and each column
+    one (its left, width and number), and only a control that stands
+    apart from its row or column one of its own."""
     grid_rows = grid(template.controls)[0]
     rows = len(grid_rows)
     size = f"--dialog-width: {template.width}; --dialog-height: {template.height};"
     rules = [f".client {{ {size} --rows: {rows}; }}"]
     rules.append(f".client[data-samples] {{ --samples-pitch: {pitch}; }}")
-    for control, _, attributes, values in placed(template):
-        selector = (
-            f"#{attributes['id']}" if "id" in attributes else f'[data-control="{control.id}"]'
-        )
+    rules.append(f".samples {{ --dy: {pitch}; }}")
+
+    def rule(selectors, values):
         properties = " ".join(f"--{name}: {value};" for name, value in values.items())
-        rules.append(f"{selector} {{ {properties} }}")
+        rules.append(f"{', '.join(selectors)} {{ {properties} }}")
+
+    # The grid's items by the row and the column that name them.
+    items = []  # (control's own selector, row name, column selector, values)
+    for control, k, attributes, values in placed(template):
+        own = f"#{attributes['id']}" if "id" in attributes else f'[data-control="{control.id}"]'
+        if k in ("entry", "length"):
+            row, column = attributes["aria-labelledby"].split()
+            items.append((own, row, f'[aria-labelledby$=" {column}"]', values))
+        elif k == "label":
+            items.append((own, attributes["id"], ".label", values))
+        else:
+            rule([own], values)
+    for _, attributes, _, values in placed_samples:
+        if "id" in attributes:
+            rule([f"#{attributes['id']}"], values)
+        else:
+            # Its box's top, and --dy below it.
+            own = f'[data-samples-of="{attributes["data-samples-of"]}"]'
+            row, column = attributes["aria-labelledby"].split()
+            values = {**values, "y": values["y"] - pitch}
+            items.append((own, row, f'[aria-labelledby$=" {column}"]', values))
+    shared = {}
+    for key, names, by in (("row", ("y", "h", "row"), 1), ("col", ("x", "w", "col"), 2)):
+        groups = {}
+        for item in items:
+            groups.setdefault(item[by], []).append(tuple(item[3][n] for n in names))
+        for group, seen in groups.items():
+            common = max(set(seen), key=seen.count)
+            shared[group] = dict(zip(names, common))
+            selector = f'[aria-labelledby^="{group} "], #{group}' if key == "row" else group
+            rule([selector], shared[group])
+    for own, row, column, values in items:
+        if any(values[n] != v for n, v in {**shared[row], **shared[column]}.items()):
+            rule([own], values)
     # What stands below the grid moves down with its last row.
     below = [c for c in template.controls if c.y > grid_rows[-1]]
     if below:
-        selectors = ", ".join(f'[data-control="{c.id}"]' for c in below)
-        rules.append(f"{selectors} {{ --row: {rows}; }}")
-    for _, attributes, _, values in placed_samples:
-        selector = (
-            f"#{attributes['id']}"
-            if "id" in attributes
-            else f'[data-samples-of="{attributes["data-samples-of"]}"]'
-        )
-        properties = " ".join(f"--{name}: {value};" for name, value in values.items())
-        rules.append(f"{selector} {{ {properties} }}")
+        rule([f'[data-control="{c.id}"]' for c in below], {"row": rows})
     return "\n".join(rules)
 
 
@@ -285,7 +315,7 @@ def read(path):
 def arguments():
     parser = argparse.ArgumentParser(description="Writes the page around the program.")
     parser.add_argument("out")
-    for name in ("page", "style", "template", "ids", "page-ids", "codes", "interface", "air"):
+    for name in ("page", "style", "template", "ids", "page-ids", "codes", "interface", "air", "entry"):
         parser.add_argument(f"--{name}", required=True)
     parser.add_argument("--icon", required=True)
     parser.add_argument("--program", required=True)
@@ -302,6 +332,9 @@ def main():
         sys.exit(f"make_shell.py: {a.template}: {error}")
     page_ids = defines(a.page_ids)
     rates, headings = air_facts(a.air)
+    box = re.search(r"constexpr int kEntryMaxLength = (\d+);", read(a.entry))
+    if not box:
+        sys.exit("make_shell.py: frequency_entry.h names no kEntryMaxLength")
     kinds, page = patterns(read(a.page))
     samples, pitch = samples_placed(template, headings)
     style = read(a.style).replace("/* @TEMPLATE@ */", controls_style(template, samples, pitch))
@@ -309,6 +342,7 @@ def main():
     page = (
         page.replace("<!-- @CONTROLS@ -->", markup.lstrip())
         .replace("@CAPTION@", html.escape(template.caption))
+        .replace("@BOX@", box.group(1))
         .replace("@STYLE@", style.rstrip("\n"))
         .replace(
             "<!-- @SAMPLE_RATES@ -->", "".join(f'<option value="{r}"></option>' for r in rates)
