@@ -1,23 +1,18 @@
-// The tables wavelength-table prints, in its formats: text and Markdown with
-// the dialog's texts and headings, CSV, JSON and JSON Lines with numbers.
+// The tables wavelength-table prints, in its formats (core/table_text.h),
+// each written out at once.
 #pragma once
 
 #include "harmonic_table.h"
 #include "options.h"
+#include "table_text.h"
 
 namespace cli {
 
-struct Row {
-    double frequency; // hertz: whole as the dialog stores it, or as given in a room's air
-    wl::LengthText cells[wl::kLengthColumns]; // as the dialog writes them, or in the given air
-    double lengths[wl::kLengthColumns];       // in the given air, unrounded
-    long samples[wl::kLengthColumns];         // with --samples
-};
+using Row = wl::TableRow;
+using Table = wl::Table;
 
-// One table: the eight rows derived from one frequency.
-struct Table {
-    Row rows[wl::kRowCount];
-};
+// What the options make every table of the run with.
+wl::TableKind tableKind(const Options& options);
 
 // The dialog's rows (at the options' speed of sound).
 Table makeTable(const wl::HarmonicTable& harmonics, const Options& options);

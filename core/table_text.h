@@ -1,0 +1,75 @@
+// The tables of one fundamental, as the command-line tool prints them and
+// the page copies them, in every format: text and Markdown with the
+// dialog's texts and headings, CSV, JSON and JSON Lines with numbers. Each
+// is written into a TableText, which the tool writes out at once (it writes
+// millions) and the page hands to the clipboard.
+#pragma once
+
+#include "air.h"
+#include "harmonic_table.h"
+#include "length_text.h"
+
+namespace wl {
+
+struct TableRow {
+    double frequency;                 // hertz: whole as the dialog stores it, or as given in an air
+    LengthText cells[kLengthColumns]; // as the dialog writes them, or in the given air
+    double lengths[kLengthColumns];   // in the given air, unrounded
+    long samples[kLengthColumns];     // at the sample rate, where one is given
+};
+
+// One table: the eight rows derived from one frequency.
+struct Table {
+    TableRow rows[kRowCount];
+};
+
+// What every table of a run is made and written with.
+struct TableKind {
+    DisplayUnit unit = kStartUnit;
+    Air air;             // the dialog's, or a room's
+    long sampleRate = 0; // 0: no delays in samples
+    bool texts = true;   // whether the cells' texts are wanted (text and Markdown)
+};
+
+// The texts and numbers of the rows' lengths in the kind's air, and their
+// samples: in the dialog's air the cells' texts must be there already.
+void fillLengths(Table& table, const TableKind& kind);
+// The dialog's rows, as it writes them.
+Table dialogTable(const HarmonicTable& harmonics, const TableKind& kind);
+// The rows of a frequency given in the row with that multiplier, in a
+// room's air: the fundamental is it divided by the multiplier, every other
+// row that fundamental's multiple.
+Table tableInAir(double frequency, int multiplier, const TableKind& kind);
+
+// A table's text, put together in one buffer.
+struct TableText {
+    char text[4096]; // a JSON table with samples, in the longest air, takes about 2600
+    int length = 0;
+
+    void append(const char* s, int count);
+    void add(const char* s);
+};
+
+// What comes first: the line that says a room's air (text and Markdown; in
+// the dialog's air none), and CSV's heading.
+void appendAirLine(TableText& out, const Air& air);
+void appendCsvHeading(TableText& out, const TableKind& kind);
+
+void appendTextTable(TableText& out, const Table& table, const TableKind& kind);
+void appendMarkdownTable(TableText& out, const Table& table, const TableKind& kind);
+void appendCsvTable(TableText& out, const Table& table, const TableKind& kind);
+
+// What each table's JSON object begins with, the same for every table of a
+// run: the unit, the speed of sound stated and how the lengths are made,
+// the air, the sample rate.
+struct JsonHead {
+    char text[768];
+    int length = 0;
+};
+JsonHead jsonHead(const TableKind& kind);
+// One table as a JSON object: over several lines (inside the JSON array),
+// or on one line for JSON Lines.
+void appendJsonTable(TableText& out, const JsonHead& head, const Table& table,
+                     const TableKind& kind, bool oneLine);
+
+} // namespace wl
