@@ -3,7 +3,6 @@
 #include "big_number.h"
 
 #include <cassert>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #if !WL_OWN_NUMBER_CONVERSIONS
@@ -19,7 +18,7 @@ namespace {
 // value's neighbours are a gap apart, half a gap below when it is a power
 // of two above the smallest normal; a decimal halfway between the value
 // and a neighbour reads back to it when the significand is even.
-ShortestDecimal digitsOf(std::uint64_t significand, int exponent, bool lowerCloser, double value) {
+ShortestDecimal digitsOf(std::uint64_t significand, int exponent, bool lowerCloser) {
     // value = r / s; the decimals within m- below and m+ above it read back.
     Big r = bigOf(significand), s = bigOf(1), up = bigOf(1), down = bigOf(1);
     const int scale = lowerCloser ? 2 : 1; // r, s and m+ twice as large again
@@ -34,8 +33,13 @@ ShortestDecimal digitsOf(std::uint64_t significand, int exponent, bool lowerClos
         shiftLeft(up, scale - 1);
     }
     const bool even = significand % 2 == 0;
-    // The first digit's place: 10^k just above the value, or one below it.
-    int k = static_cast<int>(std::ceil(std::log10(value) - 1e-10));
+    // The first digit's place: 10^k at most just above the value, as its
+    // binary exponent tells it, and moved up below while the value reaches it.
+    int length = 0;
+    while (significand >> length != 0) {
+        ++length;
+    }
+    int k = static_cast<int>((exponent + length - 1) * 0.30102999566398120);
     if (k >= 0) {
         multiplyByPowerOf10(s, k);
     } else {
@@ -127,8 +131,7 @@ ShortestDecimal shortestOfBits(Float value) {
     }
     const Bits significand = biased == 0 ? fraction : fraction | Bits{1} << kFractionBits;
     const int exponent = biased == 0 ? 1 - kBias : biased - kBias;
-    ShortestDecimal d = digitsOf(significand, exponent, fraction == 0 && biased > 1,
-                                 std::fabs(static_cast<double>(value)));
+    ShortestDecimal d = digitsOf(significand, exponent, fraction == 0 && biased > 1);
     d.negative = negative;
     return d;
 }
