@@ -128,6 +128,10 @@ void setSamples(WindowHandle dialog, int lengthId, const char* text) {
     dialogOf(dialog).samples[lengthId] = text;
 }
 
+void copyText(WindowHandle dialog, const char* text) {
+    dialogOf(dialog).copied = text;
+}
+
 } // namespace surface
 
 } // namespace wl

@@ -43,6 +43,7 @@ struct FakeDialog {
     std::vector<std::string> addressWrites; // what was written to it, in order
     bool samplesShown = false;
     std::map<int, std::string> samples; // beside each length box, by its identifier
+    std::string copied;                 // what was last put on the clipboard
     int smallIcon = 0;
     ModuleHandle iconModule = nullptr;
     bool ended = false;

@@ -85,37 +85,55 @@ TEST_F(PageControllerTest, StartsAsTheDialogDoesInTheDialogsAir) {
 
 // Each box, from the start: what a value typed into it and left gives (the
 // message that names what it takes, or the address that holds it), and
-// what the box then shows.
+// what the box then shows: a value it takes as the address holds it, on
+// the box's scale; one it does not take as typed, kept to be mended.
 TEST_F(PageControllerTest, EachBoxTakesWhatTheCommandLineTakes) {
     struct Case {
         int box;
         const char* typed;
         const char* message; // "" for none
         const char* address;
-        const char* shows;
+        const char* shows; // nullptr: as typed, kept for the message
     };
+    constexpr char kTemperatureWritten[] =
+        "Temperature must be a number of degrees, such as 20, 20.5 or 68 F";
+    constexpr char kHumidityWritten[] =
+        "Relative humidity must be a number of percent, such as 50 or 45.5";
+    constexpr char kSpeedWritten[] = "Speed of sound must be a number, such as 343 or 1125 ft/s";
+    constexpr char kRateWritten[] = "Sample rate must be a whole number of hertz, such as 48000";
     const Case cases[] = {
         {IDC_AIR_TEMPERATURE, "20", "", "n=100&unit=feet&temperature=20", "20"},
         {IDC_AIR_TEMPERATURE, " -50\t", "", "n=100&unit=feet&temperature=-50", "-50"},
         {IDC_AIR_TEMPERATURE, "68F", "", "n=100&unit=feet&temperature=68F", "68"},
+        {IDC_AIR_TEMPERATURE, "68 f", "", "n=100&unit=feet&temperature=68F", "68"},
         {IDC_AIR_TEMPERATURE, "20C", "", "n=100&unit=feet&temperature=20", "20"},
-        {IDC_AIR_TEMPERATURE, "60.5", kTemperatureRange, "n=100&unit=feet", ""},
-        {IDC_AIR_TEMPERATURE, "141F", kTemperatureRange, "n=100&unit=feet", ""},
-        {IDC_AIR_TEMPERATURE, "20 C", kTemperatureRange, "n=100&unit=feet", ""},
-        {IDC_AIR_TEMPERATURE, "twenty", kTemperatureRange, "n=100&unit=feet", ""},
-        {IDC_AIR_TEMPERATURE, "1e999", kTemperatureRange, "n=100&unit=feet", ""},
+        {IDC_AIR_TEMPERATURE, "20 c", "", "n=100&unit=feet&temperature=20", "20"},
+        {IDC_AIR_TEMPERATURE, "20,5", "", "n=100&unit=feet&temperature=20.5", "20.5"},
+        {IDC_AIR_TEMPERATURE, "60.5", kTemperatureRange, "n=100&unit=feet", nullptr},
+        {IDC_AIR_TEMPERATURE, "141F", kTemperatureRange, "n=100&unit=feet", nullptr},
+        {IDC_AIR_TEMPERATURE, "twenty", kTemperatureWritten, "n=100&unit=feet", nullptr},
+        {IDC_AIR_TEMPERATURE, "20 K", kTemperatureWritten, "n=100&unit=feet", nullptr},
+        {IDC_AIR_TEMPERATURE, "20  C", kTemperatureWritten, "n=100&unit=feet", nullptr},
+        {IDC_AIR_TEMPERATURE, "20,5,1", kTemperatureWritten, "n=100&unit=feet", nullptr},
+        {IDC_AIR_TEMPERATURE, "1,000.5", kTemperatureWritten, "n=100&unit=feet", nullptr},
+        {IDC_AIR_TEMPERATURE, "1e999", kTemperatureWritten, "n=100&unit=feet", nullptr},
         // A humidity or a pressure waits for a temperature.
         {IDC_AIR_HUMIDITY, "50", "", "n=100&unit=feet", "50"},
-        {IDC_AIR_HUMIDITY, "100.1", kHumidityRange, "n=100&unit=feet", ""},
-        {IDC_AIR_PRESSURE, "74.9", kPressureRange, "n=100&unit=feet", ""},
+        {IDC_AIR_HUMIDITY, "100.1", kHumidityRange, "n=100&unit=feet", nullptr},
+        {IDC_AIR_HUMIDITY, "50 %", kHumidityWritten, "n=100&unit=feet", nullptr},
+        {IDC_AIR_PRESSURE, "74.9", kPressureRange, "n=100&unit=feet", nullptr},
         {IDC_AIR_SPEED, "343", "", "n=100&unit=feet&speed=343m/s", "343"},
         {IDC_AIR_SPEED, "1125ft/s", "", "n=100&unit=feet&speed=1125ft/s", "1125"},
-        {IDC_AIR_SPEED, "0.9", kSpeedRange, "n=100&unit=feet", ""},
-        {IDC_AIR_SPEED, "343 m/s", kSpeedRange, "n=100&unit=feet", ""},
+        {IDC_AIR_SPEED, "343 m/s", "", "n=100&unit=feet&speed=343m/s", "343"},
+        {IDC_AIR_SPEED, "343,2", "", "n=100&unit=feet&speed=343.2m/s", "343.2"},
+        {IDC_AIR_SPEED, "0.9", kSpeedRange, "n=100&unit=feet", nullptr},
+        {IDC_AIR_SPEED, "343 km/h", kSpeedWritten, "n=100&unit=feet", nullptr},
         {IDC_AIR_SAMPLES, "48000", "", "n=100&unit=feet&samples=48000", "48000"},
-        {IDC_AIR_SAMPLES, "44100.5", kRateRange, "n=100&unit=feet", ""},
-        {IDC_AIR_SAMPLES, "7999", kRateRange, "n=100&unit=feet", ""},
-        {IDC_AIR_SAMPLES, "384001", kRateRange, "n=100&unit=feet", ""},
+        {IDC_AIR_SAMPLES, "44100.5", kRateWritten, "n=100&unit=feet", nullptr},
+        {IDC_AIR_SAMPLES, "48 kHz", kRateWritten, "n=100&unit=feet", nullptr},
+        {IDC_AIR_SAMPLES, "7999", kRateRange, "n=100&unit=feet", nullptr},
+        {IDC_AIR_SAMPLES, "384001", kRateRange, "n=100&unit=feet", nullptr},
+        {IDC_AIR_SAMPLES, "99999999999999999999", kRateRange, "n=100&unit=feet", nullptr},
     };
     for (const Case& c : cases) {
         FakeDialog d;
@@ -125,19 +143,22 @@ TEST_F(PageControllerTest, EachBoxTakesWhatTheCommandLineTakes) {
         PageUser{d, p}.typeAndLeave(c.box, c.typed);
         const std::string name = std::string(c.typed) + " in " + std::to_string(c.box);
         EXPECT_EQ(d.messages.empty() ? "" : d.messages[0].text, c.message) << name;
+        EXPECT_EQ(d.messages.empty() ? 0 : d.messages[0].kept, c.shows ? 0 : c.box) << name;
         char setting[kSettingTextSize];
         writeSetting(p.setting(), setting);
         EXPECT_STREQ(setting, c.address) << name;
-        EXPECT_EQ(d.control(c.box).text, c.shows) << name;
+        EXPECT_EQ(d.control(c.box).text, c.shows ? c.shows : c.typed) << name;
     }
 }
 
 TEST_F(PageControllerTest, TheHumidAirEquationHoldsFromZeroToThirtyCelsius) {
     user.typeAndLeave(IDC_AIR_TEMPERATURE, "35");
     user.typeAndLeave(IDC_AIR_HUMIDITY, "50");
+    EXPECT_EQ(dialog.messages.at(0).kept, IDC_AIR_HUMIDITY);
     EXPECT_EQ(messages(),
               std::vector<std::string>{"Invalid Humidity: " + std::string(kHumidityNeeds)});
-    EXPECT_EQ(text(IDC_AIR_HUMIDITY), "");
+    EXPECT_EQ(text(IDC_AIR_HUMIDITY), "50"); // kept to be mended
+    EXPECT_EQ(address(), "n=100&unit=feet&temperature=35");
     user.typeAndLeave(IDC_AIR_TEMPERATURE, "");
     user.typeAndLeave(IDC_AIR_HUMIDITY, "50");
     user.typeAndLeave(IDC_AIR_TEMPERATURE, "35");
@@ -209,9 +230,13 @@ TEST_F(PageControllerTest, InARoomsAirARowTakesTheFrequencyGiven) {
               std::vector<std::string>{"Invalid Frequency: " + std::string(kFundamental)});
     EXPECT_EQ(rows()[7], "24000");
     user.typeAndLeave(IDC_FREQ_2, "440Hz");
+    EXPECT_EQ(dialog.messages.at(0).kept, IDC_FREQ_2);
     EXPECT_EQ(messages(),
               std::vector<std::string>{"Invalid Frequency: " + std::string(kNotAFrequency)});
-    EXPECT_EQ(rows()[1], "6000");
+    EXPECT_EQ(rows()[1], "440Hz"); // kept to be mended; the table as it was
+    EXPECT_EQ(rows()[0], "3000");
+    user.typeAndLeave(IDC_FREQ_2, "27,5"); // a decimal comma
+    EXPECT_EQ(rows()[0], "13.75");
     user.typeAndLeave(IDC_FREQ_2, "12345678901234567890");
     EXPECT_EQ(messages().size(), 1u); // twenty characters: the box reads nineteen
 }

@@ -13,6 +13,15 @@ bool within(double value, double minimum, double maximum) {
     return value >= minimum && value <= maximum;
 }
 
+bool isDigits(const char* text) {
+    for (; *text != '\0'; ++text) {
+        if (*text < '0' || *text > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
 double celsiusOf(const AirGiven& given) {
     double celsius = 0;
     readTemperature(given[AirPart::temperature], celsius);
@@ -40,25 +49,44 @@ void appendBetween(TextSink& text, double minimum, double maximum, const char* u
 
 } // namespace
 
-bool readsAs(AirPart part, const char* text) {
+PartReading readPart(AirPart part, const char* text) {
     if (std::strlen(text) >= static_cast<std::size_t>(kGivenSize)) {
-        return false;
+        return PartReading::unreadable;
     }
+    const auto inRange = [](bool within) {
+        return within ? PartReading::taken : PartReading::outOfRange;
+    };
     double value = 0;
     long whole = 0;
     switch (part) {
     case AirPart::temperature:
-        return readTemperature(text, value) && within(value, kDryMinCelsius, kDryMaxCelsius);
+        if (!readTemperature(text, value)) {
+            break;
+        }
+        return inRange(within(value, kDryMinCelsius, kDryMaxCelsius));
     case AirPart::humidity:
-        return readNumber(text, value) && within(value, kMinHumidityPercent, kMaxHumidityPercent);
+        if (!readNumber(text, value)) {
+            break;
+        }
+        return inRange(within(value, kMinHumidityPercent, kMaxHumidityPercent));
     case AirPart::pressure:
-        return readNumber(text, value) && within(value, kHumidMinKilopascals, kHumidMaxKilopascals);
+        if (!readNumber(text, value)) {
+            break;
+        }
+        return inRange(within(value, kHumidMinKilopascals, kHumidMaxKilopascals));
     case AirPart::speed:
-        return readSpeed(text, value) && within(value, kMinMetersPerSecond, kMaxMetersPerSecond);
+        if (!readSpeed(text, value)) {
+            break;
+        }
+        return inRange(within(value, kMinMetersPerSecond, kMaxMetersPerSecond));
     case AirPart::samples:
-        return readWhole(text, kMinSampleRate, kMaxSampleRate, whole);
+        // Plain digits, however many, are a whole number: of the range or not.
+        if (text[0] == '\0' || !isDigits(text)) {
+            break;
+        }
+        return inRange(readWhole(text, kMinSampleRate, kMaxSampleRate, whole));
     }
-    return false;
+    return PartReading::unreadable;
 }
 
 bool setPart(AirGiven& given, AirPart part, const char* text) {
@@ -115,14 +143,20 @@ long sampleRateOf(const AirGiven& given) {
     return readWhole(given[AirPart::samples], kMinSampleRate, kMaxSampleRate, rate) ? rate : 0;
 }
 
-PartMessage partMessage(AirPart part, bool humid) {
+PartMessage partMessage(AirPart part, PartProblem problem) {
     PartMessage m{"", ""};
     TextSink text = textSink(m.text, sizeof m.text);
+    const bool humid = problem == PartProblem::outsideHumidRange;
+    const bool unreadable = problem == PartProblem::unreadable;
     const double lowest = humid ? kHumidMinCelsius : kDryMinCelsius;
     const double highest = humid ? kHumidMaxCelsius : kDryMaxCelsius;
     switch (part) {
     case AirPart::temperature:
         m.caption = "Invalid Temperature";
+        if (unreadable) {
+            appendText(text, "Temperature must be a number of degrees, such as 20, 20.5 or 68 F");
+            break;
+        }
         appendText(text, "Temperature must be");
         appendBetween(text, lowest, highest, " C");
         appendText(text, " (");
@@ -138,6 +172,10 @@ PartMessage partMessage(AirPart part, bool humid) {
         if (humid) {
             appendText(text, " needs a temperature");
             appendBetween(text, lowest, highest, " C");
+        } else if (unreadable) {
+            appendText(text, part == AirPart::humidity
+                                 ? " must be a number of percent, such as 50 or 45.5"
+                                 : " must be a number of kilopascals, such as 101.325");
         } else if (part == AirPart::humidity) {
             appendText(text, " must be");
             appendBetween(text, kMinHumidityPercent, kMaxHumidityPercent, " %");
@@ -148,6 +186,10 @@ PartMessage partMessage(AirPart part, bool humid) {
         break;
     case AirPart::speed:
         m.caption = "Invalid Speed";
+        if (unreadable) {
+            appendText(text, "Speed of sound must be a number, such as 343 or 1125 ft/s");
+            break;
+        }
         appendText(text, "Speed of sound must be");
         appendBetween(text, kMinMetersPerSecond, kMaxMetersPerSecond, " m/s");
         appendText(text, " (");
@@ -158,6 +200,10 @@ PartMessage partMessage(AirPart part, bool humid) {
         break;
     case AirPart::samples:
         m.caption = "Invalid Sample Rate";
+        if (unreadable) {
+            appendText(text, "Sample rate must be a whole number of hertz, such as 48000");
+            break;
+        }
         appendText(text, "Sample rate must be a whole number");
         appendBetween(text, static_cast<double>(kMinSampleRate),
                       static_cast<double>(kMaxSampleRate), " hz");

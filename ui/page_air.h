@@ -29,9 +29,13 @@ struct AirGiven {
     bool has(AirPart p) const { return part[static_cast<int>(p)][0] != '\0'; }
 };
 
-// Whether the text is a value the part takes, within its range, as the
-// command line takes it.
-bool readsAs(AirPart part, const char* text);
+// How a part's text reads, as the command line takes it: a value the part
+// takes, one of its kind outside its range, or none of its kind at all.
+enum class PartReading { taken, outOfRange, unreadable };
+PartReading readPart(AirPart part, const char* text);
+inline bool readsAs(AirPart part, const char* text) {
+    return readPart(part, text) == PartReading::taken;
+}
 
 // Sets the part (an empty text clears it); false, changing nothing, for a
 // text it does not take.
@@ -48,13 +52,16 @@ bool inEffect(const AirGiven& given, AirPart part);
 long sampleRateOf(const AirGiven& given); // 0: none
 
 // What a part's box takes, for the message a value it does not take brings:
-// its caption, and "Temperature must be between -50 C and 60 C ...". With
-// humid: the range the humid-air equation holds, where a humidity or a
-// pressure is given beside the temperature.
+// its caption, and for a value outside its range the range ("Temperature
+// must be between -50 C and 60 C ..."), for a text that is no value of its
+// kind how to write one ("... such as 20, 20.5 or 68 F"), and for a
+// humidity or a pressure beside a temperature outside the humid-air
+// equation's range, that range.
+enum class PartProblem { outOfRange, unreadable, outsideHumidRange };
 struct PartMessage {
     const char* caption;
     char text[200];
 };
-PartMessage partMessage(AirPart part, bool humid);
+PartMessage partMessage(AirPart part, PartProblem problem);
 
 } // namespace wl

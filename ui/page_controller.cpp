@@ -5,6 +5,7 @@
 #include "number_text.h"
 #include "page_controls.h"
 #include "page_surface.h"
+#include "table_text.h"
 
 #include <cmath>
 #include <cstring>
@@ -30,12 +31,13 @@ struct ScaleToggle {
     AirPart part;
     const char* suffix; // what the part's text ends in on this scale
     int partner;        // the pair's other toggle
+    const char* word;   // what a box may write after its number for it, in either case
 };
 constexpr ScaleToggle kScaleToggles[] = {
-    {IDC_AIR_CELSIUS, AirPart::temperature, "", IDC_AIR_FAHRENHEIT},
-    {IDC_AIR_FAHRENHEIT, AirPart::temperature, "F", IDC_AIR_CELSIUS},
-    {IDC_AIR_METERS_PER_SECOND, AirPart::speed, "m/s", IDC_AIR_FEET_PER_SECOND},
-    {IDC_AIR_FEET_PER_SECOND, AirPart::speed, "ft/s", IDC_AIR_METERS_PER_SECOND},
+    {IDC_AIR_CELSIUS, AirPart::temperature, "", IDC_AIR_FAHRENHEIT, "c"},
+    {IDC_AIR_FAHRENHEIT, AirPart::temperature, "F", IDC_AIR_CELSIUS, "f"},
+    {IDC_AIR_METERS_PER_SECOND, AirPart::speed, "m/s", IDC_AIR_FEET_PER_SECOND, "m/s"},
+    {IDC_AIR_FEET_PER_SECOND, AirPart::speed, "ft/s", IDC_AIR_METERS_PER_SECOND, "ft/s"},
 };
 
 constexpr char kNotAFrequency[] =
@@ -113,29 +115,67 @@ Text trimmed(const char* text) {
     return t;
 }
 
-// A part's text from what its box holds: on the scale pressed, unless the
-// box names one itself ("68F", "20C", "1125ft/s").
+// A number as phones write it: with a comma for its decimal point (the
+// decimal keypad's in many countries), where it has no point.
+Text pointed(const char* text) {
+    Text t{};
+    std::strncpy(t.text, text, sizeof t.text - 1);
+    char* comma = std::strchr(t.text, ',');
+    if (comma != nullptr && std::strchr(comma + 1, ',') == nullptr &&
+        std::strchr(t.text, '.') == nullptr) {
+        *comma = '.';
+    }
+    return t;
+}
+
+char lowered(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// How long the text's number is, where the rest of it is the word (in
+// either case), with or without a space before it; 0 where it is not.
+std::size_t numberBefore(const char* text, const char* word) {
+    const std::size_t length = std::strlen(text), wordLength = std::strlen(word);
+    if (length <= wordLength) {
+        return 0;
+    }
+    for (std::size_t i = 0; i < wordLength; ++i) {
+        if (lowered(text[length - wordLength + i]) != word[i]) {
+            return 0;
+        }
+    }
+    std::size_t number = length - wordLength;
+    if (text[number - 1] == ' ' && number > 1) {
+        --number;
+    }
+    return number;
+}
+
+// A part's text from what its box holds, as the address writes it ("20",
+// "68F", "1125ft/s"): the number with a decimal comma read as a point, on
+// the scale the box names after it ("68 f", "20C", "343 m/s"), else on the
+// one pressed.
 Text partText(WindowHandle dialog, AirPart part, const char* box) {
-    Text t = trimmed(box);
+    Text t = pointed(trimmed(box).text);
     if (t.text[0] == '\0') {
         return t;
     }
-    if (part == AirPart::temperature && (endsWith(t.text, "C") || endsWith(t.text, "F"))) {
-        if (endsWith(t.text, "C")) {
-            t.text[std::strlen(t.text) - 1] = '\0'; // Celsius is the bare number
-        }
-        return t;
-    }
+    const ScaleToggle* scale = nullptr;
     for (const ScaleToggle& toggle : kScaleToggles) {
-        if (toggle.part == part && toggle.suffix[0] != '\0' && endsWith(t.text, toggle.suffix)) {
-            return t;
+        if (toggle.part != part) {
+            continue;
         }
-    }
-    for (const ScaleToggle& toggle : kScaleToggles) {
-        if (toggle.part == part && surface::isChecked(dialog, toggle.id)) {
-            std::strncat(t.text, toggle.suffix, sizeof t.text - std::strlen(t.text) - 1);
+        if (const std::size_t number = numberBefore(t.text, toggle.word); number > 0) {
+            t.text[number] = '\0';
+            scale = &toggle;
             break;
         }
+        if (scale == nullptr && surface::isChecked(dialog, toggle.id)) {
+            scale = &toggle;
+        }
+    }
+    if (scale != nullptr) {
+        std::strncat(t.text, scale->suffix, sizeof t.text - std::strlen(t.text) - 1);
     }
     return t;
 }
@@ -253,14 +293,16 @@ void PageController::onScroll(WindowHandle control, int code, int position) {
     refresh(); // the thumb back at the whole N nearest
 }
 
-// A typed frequency, in a room's air, as the command line takes it: a
-// text that is none brings a message and changes nothing; one outside the
-// row's range is clamped after the dialog's message. A box left unchanged
-// changes nothing either.
+// A typed frequency, in a room's air, as the command line takes it (with a
+// decimal comma as a point): a text that is none brings a message and
+// changes nothing, its text kept to be mended; one outside the row's range
+// is clamped after the dialog's message. A box left unchanged changes
+// nothing either.
 void PageController::acceptGivenEntry(int row) {
     char box[kEntryBufferSize];
-    surface::readText(dialog(), kRowControls[row].frequency, box);
-    const Text text = trimmed(box);
+    const int id = kRowControls[row].frequency;
+    surface::readText(dialog(), id, box);
+    const Text text = pointed(trimmed(box).text);
     const double shown = rowsInAir(given, givenRow + 1).frequency[row];
     double value = 0;
     if (std::strcmp(text.text, frequencyText(shown).text) == 0) {
@@ -268,8 +310,8 @@ void PageController::acceptGivenEntry(int row) {
         return;
     }
     if (!readGivenFrequency(text.text, value)) {
+        surface::keepEntry(dialog(), id);
         surface::showMessage(dialog(), kNotAFrequency, kRangeCaption);
-        refresh();
         return;
     }
     const GivenEntry entry = acceptGiven(value, row + 1);
@@ -297,34 +339,47 @@ void PageController::onAirCommand(int id, unsigned code) {
     if (const AirBox* box = airBox(id); box != nullptr && code == kEnKillFocus) {
         char typed[kEntryBufferSize];
         surface::readText(dialog(), id, typed);
-        if (std::strcmp(trimmed(typed).text, numberOf(box->part, air[box->part]).text) == 0) {
-            writeAir(); // left unchanged: as it was
+        const Text text = partText(dialog(), box->part, typed);
+        if (std::strcmp(text.text, air[box->part]) == 0) { // left unchanged: as it was
+            surface::setText(dialog(), id, numberOf(box->part, air[box->part]).text);
             return;
         }
-        setAirPart(box->part, partText(dialog(), box->part, typed).text);
+        setAirPart(box->part, text.text, id);
     } else if (const ScaleToggle* scale = scaleToggle(id); scale != nullptr && code == kBnClicked) {
         surface::setChecked(dialog(), scale->id, true);
         surface::setChecked(dialog(), scale->partner, false);
         if (air.has(scale->part)) { // the number shown, on this scale
             Text t = numberOf(scale->part, air[scale->part]);
             std::strncat(t.text, scale->suffix, sizeof t.text - std::strlen(t.text) - 1);
-            setAirPart(scale->part, t.text);
+            setAirPart(scale->part, t.text, 0);
         }
     }
 }
 
-// A part given: a value it does not take, or one the air beside it does
-// not hold with, brings a message that names what it takes and changes
-// nothing. A speed is the speed itself: it clears the temperature, the
+// A part given (from its box, where box is one): a value it does not take,
+// or one the air beside it does not hold with, brings a message that names
+// what it takes and changes nothing, the box keeping what was typed into it
+// to be mended. A speed is the speed itself: it clears the temperature, the
 // humidity and the pressure, and any of them clears it.
-void PageController::setAirPart(AirPart part, const char* text) {
-    AirGiven next = air;
-    if (!setPart(next, part, text)) {
-        const PartMessage m = partMessage(part, false);
+void PageController::setAirPart(AirPart part, const char* text, int box) {
+    const auto refuse = [&](PartProblem problem) {
+        const PartMessage m = partMessage(part, problem);
+        if (box != 0) {
+            surface::keepEntry(dialog(), box);
+        }
         surface::showMessage(dialog(), m.text, m.caption);
-        writeAir();
+        if (box == 0) {
+            writeAir();
+        }
+    };
+    AirGiven next = air;
+    if (const PartReading reading = readPart(part, text);
+        text[0] != '\0' && reading != PartReading::taken) {
+        refuse(reading == PartReading::outOfRange ? PartProblem::outOfRange
+                                                  : PartProblem::unreadable);
         return;
     }
+    setPart(next, part, text);
     if (text[0] != '\0' && part == AirPart::speed) {
         for (AirPart cleared : {AirPart::temperature, AirPart::humidity, AirPart::pressure}) {
             setPart(next, cleared, "");
@@ -337,9 +392,7 @@ void PageController::setAirPart(AirPart part, const char* text) {
         ((next.has(AirPart::humidity) && !inEffect(next, AirPart::humidity)) ||
          (next.has(AirPart::pressure) && !inEffect(next, AirPart::pressure)));
     if (humidLeftOut) {
-        const PartMessage m = partMessage(part, true);
-        surface::showMessage(dialog(), m.text, m.caption);
-        writeAir();
+        refuse(PartProblem::outsideHumidRange);
         return;
     }
     const bool wasInRoomAir = inRoomAir();
@@ -355,6 +408,25 @@ void PageController::setAirPart(AirPart part, const char* text) {
     }
     writeAir();
     refresh();
+}
+
+void PageController::copyTable(bool csv) {
+    TableKind kind;
+    kind.unit = selectedUnit(dialog());
+    kind.air = settled;
+    kind.sampleRate = sampleRateOf(air);
+    kind.texts = !csv;
+    const Table table =
+        inRoomAir() ? tableInAir(given, givenRow + 1, kind) : dialogTable(controller.table, kind);
+    TableText out;
+    if (csv) {
+        appendCsvHeading(out, kind);
+        appendCsvTable(out, table, kind);
+    } else {
+        appendAirLine(out, settled);
+        appendTextTable(out, table, kind);
+    }
+    surface::copyText(dialog(), out.text);
 }
 
 void PageController::refresh() {

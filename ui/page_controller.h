@@ -23,6 +23,10 @@ class PageController {
     void onCommand(unsigned id, unsigned code);
     void onScroll(WindowHandle control, int code, int position);
 
+    // The table shown, as the command-line tool prints it for the same
+    // setting (its text, or its CSV), to the clipboard.
+    void copyTable(bool csv);
+
     Setting setting() const;
     void showSetting(const Setting& setting);
     WindowHandle dialog() const { return controller.dialog; }
@@ -31,7 +35,7 @@ class PageController {
     bool inRoomAir() const;
     void setAir(const AirGiven& parts);
     void onAirCommand(int id, unsigned code);
-    void setAirPart(AirPart part, const char* text);
+    void setAirPart(AirPart part, const char* text, int box);
     void acceptGivenEntry(int row);
     void give(int row, double frequency, const char* text);
     void refresh();

@@ -16,5 +16,9 @@
 #define IDC_AIR_SAMPLES 1109
 /* The line that says the air the lengths are worked in. */
 #define IDC_AIR_SAID 1110
+/* A distance, the unit it is read in when it names none, and its delay. */
+#define IDC_AIR_DISTANCE 1111
+#define IDC_AIR_DISTANCE_UNIT 1112
+#define IDC_AIR_DISTANCE_DELAY 1113
 
 #endif

@@ -16,6 +16,8 @@ void writeAddress(WindowHandle dialog, const char* text);
 // the text beside the box of that identifier.
 void showSamples(WindowHandle dialog, bool shown);
 void setSamples(WindowHandle dialog, int lengthId, const char* text);
+// A text for the clipboard, from a press that asked for it.
+void copyText(WindowHandle dialog, const char* text);
 
 } // namespace surface
 } // namespace wl

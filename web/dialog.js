@@ -14,6 +14,28 @@ const isTab = (event) =>
 // The address's fragment, without its "#": the program reads no other.
 const addressFragment = () => location.hash.slice(1);
 
+// The installed app is started at "?app" (its manifest's start address):
+// there it keeps the setting it was last left at, on this device only, and
+// opens it again when started without one.
+const kKeptSetting = "wavelength-setting";
+const keptSetting = {
+  inApp: location.search === "?app",
+  read() {
+    try {
+      return (this.inApp && localStorage.getItem(kKeptSetting)) || "";
+    } catch {
+      return ""; // storage turned off
+    }
+  },
+  write(text) {
+    try {
+      if (this.inApp) {
+        localStorage.setItem(kKeptSetting, text);
+      }
+    } catch {}
+  },
+};
+
 // The controls by identifier, found afresh each time as the desktop's are,
 // and the template's orders, read from the markup (which is in template
 // order). Beneath the dialog, in the same window, the page's own: the
@@ -34,10 +56,12 @@ function dialogControls(document) {
     idOf,
     control: (id) => document.querySelector(`[data-control="${id}"]`),
     // The keyboard's round: the slider, the frequency boxes, the toggles;
-    // while the air is open, its summary and its controls after them.
+    // while the air is open, its summary and its controls after them; then
+    // the buttons that carry the setting along.
     tabStops: () => [
       ...stops(dialog),
       ...(air.open ? [air.querySelector("summary"), ...stops(air)] : []),
+      ...document.querySelectorAll("#actions button"),
     ],
     // The template's first group, in which the arrow keys move from a
     // toggle: the controls before its first static text, which starts the
@@ -121,6 +145,13 @@ function dialogEvents(controls, note, call) {
       focusElement(air.querySelector("input"));
     }
   });
+  // Docked at the foot of a phone's screen, the air opens with the page at
+  // its top, so that row N stays in view above it while it is set.
+  air.addEventListener("toggle", () => {
+    if (air.open && getComputedStyle(air).position === "fixed") {
+      scrollTo(0, 0);
+    }
+  });
   // A press on the dialog's face, a label or a heading takes no focus.
   const onControl = (event) => event.target.closest("input, button, [role=slider]");
   dialog.addEventListener("mousedown", (event) => {
@@ -195,11 +226,31 @@ function dialogEvents(controls, note, call) {
 // The operations that come out: what web_surface.cpp asks of the page.
 // call: the program's, for the box that delivers its loss of focus while
 // the range message is up.
-function dialogOperations(controls, trackbars, note, call) {
+function dialogOperations(controls, trackbars, note, call, actions) {
   const { dialog, message, ok, idOf, control } = controls;
   // The range message, modal: while it is up the dialog is inert, and the
   // box that was receiving the focus when a box was left delivers its own
   // loss of focus, as on the desktop.
+  // Each length box's delay in samples, made the first time one is written:
+  // under its box, named by its row and its column's samples heading.
+  const samplesCell = (id) => {
+    if (!dialog.querySelector(".samples")) {
+      const headings = {};
+      for (const heading of dialog.querySelectorAll("[data-of]")) {
+        headings[heading.dataset.of] = heading.id;
+      }
+      for (const box of dialog.querySelectorAll("input.length")) {
+        const [row, column] = box.getAttribute("aria-labelledby").split(" ");
+        const cell = document.createElement("output");
+        cell.className = "samples";
+        cell.dataset.samplesOf = box.dataset.control;
+        cell.setAttribute("aria-labelledby", `${row} ${headings[column]}`);
+        cell.setAttribute("aria-live", "off");
+        dialog.append(cell);
+      }
+    }
+    return dialog.querySelector(`[data-samples-of="${id}"]`);
+  };
   let answer = null;
   ok.addEventListener("mousedown", (event) => event.preventDefault()); // see below
   ok.addEventListener("click", () => answer && answer());
@@ -273,15 +324,64 @@ function dialogOperations(controls, trackbars, note, call) {
     },
     showSamples: (shown) => dialog.toggleAttribute("data-samples", shown),
     setSamples: (id, text) => {
-      dialog.querySelector(`[data-samples-of="${id}"]`).textContent = text;
+      samplesCell(id).textContent = text;
     },
     // Not where the browser keeps the address (a frame of a sandbox, say).
     writeAddress: (text) => {
+      keptSetting.write(text);
       try {
         history.replaceState(history.state, "", `#${text}`);
       } catch {}
     },
+    copyText: (text) => actions.copy(text),
   };
+}
+
+// The setting carried along: the address shared (by the system's share
+// sheet where the browser has one, else copied), the table copied as the
+// command-line tool prints it (the program gives its text: copy), and the
+// start state again. What was done is said beside them.
+function settingActions(document, call) {
+  const said = document.getElementById("action-said");
+  let done = "";
+  const copy = (text) => {
+    const word = done;
+    const failed = () => (said.textContent = "Could not copy: the browser refused");
+    said.textContent = "";
+    if (!navigator.clipboard) {
+      return failed();
+    }
+    navigator.clipboard.writeText(text).then(() => (said.textContent = word), failed);
+  };
+  const on = (id, handle) => document.getElementById(id).addEventListener("click", handle);
+  on("share", () => {
+    // The page's own address, not the app's start ("?app").
+    const url = location.href.replace(/\?app(?=#|$)/, "");
+    done = "Link copied";
+    if (!navigator.share) {
+      return copy(url);
+    }
+    navigator.share({ title: document.title, url }).catch((error) => {
+      if (error.name !== "AbortError") {
+        copy(url);
+      }
+    });
+  });
+  on("copy-table", () => {
+    done = "Table copied";
+    call("copy", 0);
+  });
+  on("copy-csv", () => {
+    done = "CSV copied";
+    call("copy", 1);
+  });
+  on("reset", () => {
+    history.replaceState(history.state, "", location.pathname + location.search);
+    keptSetting.write("");
+    said.textContent = "";
+    call("address", "");
+  });
+  return { copy };
 }
 
 // The dialog, wired: its events go to the program once connect() has been
@@ -318,8 +418,13 @@ function dialogPage(document) {
   });
   dock.observe(controls.air);
   dock.observe(units);
+  const actions = settingActions(document, forward);
+  const kept = keptSetting.read();
+  if (kept && location.hash === "") {
+    history.replaceState(history.state, "", `#${kept}`);
+  }
   return {
-    operations: dialogOperations(controls, trackbars, note, forward),
+    operations: dialogOperations(controls, trackbars, note, forward, actions),
     fragment: addressFragment,
     connect: (programCall) => {
       call = programCall;

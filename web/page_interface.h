@@ -24,7 +24,8 @@
     X(keep_entry, void, (int id))                                                                  \
     X(write_address, void, (const char* text))                                                     \
     X(show_samples, void, (int shown))                                                             \
-    X(set_samples, void, (int id, const char* text))
+    X(set_samples, void, (int id, const char* text))                                               \
+    X(copy_text, void, (const char* text))
 
 // A text the page hands the program (the address's fragment): it writes what
 // fits into text, then calls the entry point with the text's whole length.
@@ -46,6 +47,7 @@ struct SavedStack {
     X(address, void, (int fragmentLength))                                                         \
     X(command, void, (int id, int code))                                                           \
     X(scroll, void, (int id, int code, int position))                                              \
+    X(copy, void, (int csv))                                                                       \
     X(page_text, PageText*, ())                                                                    \
     X(saved_stack, SavedStack*, ())
 

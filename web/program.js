@@ -44,6 +44,7 @@ function startProgram(base64, dialog) {
     write_address: (text) => dialog.writeAddress(string(text)),
     show_samples: (shown) => dialog.showSamples(shown !== 0),
     set_samples: (id, text) => dialog.setSamples(id, string(text)),
+    copy_text: (text) => dialog.copyText(string(text)),
   };
   const exports = new WebAssembly.Instance(new WebAssembly.Module(bytes), { page }).exports;
   memory = new Uint8Array(exports.memory.buffer);

@@ -44,6 +44,11 @@ void wl_scroll(int id, int code, int position) {
     address.onScroll(reinterpret_cast<wl::WindowHandle>(std::intptr_t{id}), code, position);
 }
 
+// The table shown, as the command-line tool prints it, to the clipboard.
+void wl_copy(int csv) {
+    page.copyTable(csv != 0);
+}
+
 PageText* wl_page_text() {
     pageText.size = static_cast<std::int32_t>(sizeof pageText.text);
     return &pageText;

@@ -95,5 +95,9 @@ void setSamples(WindowHandle, int lengthId, const char* text) {
     wl_page_set_samples(lengthId, text);
 }
 
+void copyText(WindowHandle, const char* text) {
+    wl_page_copy_text(text);
+}
+
 } // namespace surface
 } // namespace wl

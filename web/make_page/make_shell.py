@@ -8,7 +8,8 @@ call what page_interface.h lists.
 
 Beside the template's controls go the page's own: the room's air beneath
 the dialog, named in dialog.html by their identifiers (page_controls.h),
-and beside each length box its delay in samples, made here.
+and beside each length box its delay in samples, placed here and made by
+the page's script the first time they are shown.
 
     make_shell.py OUT.html --page dialog.html --style dialog.css
         --template wavelength.rc --ids resource.h --page-ids page_controls.h
@@ -162,8 +163,15 @@ def samples_placed(template, headings):
     if len(columns) != len(headings):
         sys.exit(f"make_shell.py: {len(columns)} length columns, {len(headings)} sample headings")
     result = []
+    names = {c.x: f"head-{stem(c.name)}" for c in lengths}
     for i, text in enumerate(headings):
-        attributes = {"id": f"head-samples-{i}", "data-over": "samples"}
+        # data-of: the column whose samples it heads, for the page's script,
+        # which makes the cells the first time they are shown.
+        attributes = {
+            "id": f"head-samples-{i}",
+            "data-over": "samples",
+            "data-of": names[columns[i]],
+        }
         result.append(("heading", attributes, text, {"col": i + 1}))
     for c in lengths:
         i, row = columns.index(c.x), rows.index(c.y)
@@ -177,8 +185,11 @@ def samples_placed(template, headings):
 
 
 def samples_markup(placed_samples, kinds, indent="      "):
+    """The samples' headings; the page's script makes the cells."""
     lines = []
     for k, attributes, text, _ in placed_samples:
+        if k == "samples":
+            continue
         tag, pattern, inner = kinds[k]
         extra = "".join(f' {name}="{html.escape(value)}"' for name, value in attributes.items())
         opening = f'<{tag} class="{k}"{extra}{pattern}>'
@@ -315,7 +326,17 @@ def read(path):
 def arguments():
     parser = argparse.ArgumentParser(description="Writes the page around the program.")
     parser.add_argument("out")
-    for name in ("page", "style", "template", "ids", "page-ids", "codes", "interface", "air", "entry"):
+    for name in (
+        "page",
+        "style",
+        "template",
+        "ids",
+        "page-ids",
+        "codes",
+        "interface",
+        "air",
+        "entry",
+    ):
         parser.add_argument(f"--{name}", required=True)
     parser.add_argument("--icon", required=True)
     parser.add_argument("--program", required=True)
