@@ -112,7 +112,7 @@ class AppTest(unittest.TestCase, PageChecks):
                     manifest = self.manifest(url)
                     self.check(
                         f"{url}: the manifest",
-                        ["Frequency Wave Length Utility", "standalone", "./", "./"],
+                        ["Frequency Wave Length Utility", "standalone", "./?app", "./"],
                         [manifest[k] for k in ("name", "display", "start_url", "scope")],
                     )
                     icons = [(i["src"], i["sizes"], i["purpose"]) for i in manifest["icons"]]

@@ -264,7 +264,9 @@ def manifest(page):
         "description": meta(page, "description"),
         "lang": "en",
         "id": "./",
-        "start_url": "./",
+        # Started from the home screen it opens the setting it was left at
+        # (dialog.js): a plain tab, at "./", opens the start state.
+        "start_url": "./?app",
         "scope": "./",
         "display": "standalone",
         "background_color": faces[0],
