@@ -14,6 +14,9 @@ const isTab = (event) =>
 // The address's fragment, without its "#": the program reads no other.
 const addressFragment = () => location.hash.slice(1);
 
+// The longest length text of the dialog's, 13 characters ("1000.000 msec").
+const kLongestDialogLength = 13;
+
 // The installed app is started at "?app" (its manifest's start address):
 // there it keeps the setting it was last left at, on this device only, and
 // opens it again when started without one.
@@ -311,6 +314,10 @@ function dialogOperations(controls, trackbars, note, call, actions) {
       const target = control(id);
       if (target.value !== text) {
         target.value = text;
+      }
+      // Longer than any of the dialog's (an air's at 10000 m/s): set closer.
+      if (target.matches(".length")) {
+        target.toggleAttribute("data-long", text.length > kLongestDialogLength);
       }
     },
     readText: (id) => control(id).value, // cut to the buffer by the caller
