@@ -58,13 +58,14 @@ function dialogControls(document) {
     ok: document.getElementById("message-ok"),
     idOf,
     control: (id) => document.querySelector(`[data-control="${id}"]`),
-    // The keyboard's round: the slider, the frequency boxes, the toggles;
-    // while the air is open, its summary and its controls after them; then
-    // the buttons that carry the setting along.
+    // The keyboard's round: the slider, the frequency boxes, the toggles
+    // (the dialog's round); while the air is open, its summary and its
+    // controls after them, and the buttons that carry the setting along.
     tabStops: () => [
       ...stops(dialog),
-      ...(air.open ? [air.querySelector("summary"), ...stops(air)] : []),
-      ...document.querySelectorAll("#actions button"),
+      ...(air.open
+        ? [air.querySelector("summary"), ...stops(air), ...document.querySelectorAll(".action")]
+        : []),
     ],
     // The template's first group, in which the arrow keys move from a
     // toggle: the controls before its first static text, which starts the
@@ -211,8 +212,10 @@ function dialogEvents(controls, note, call) {
     toggle.addEventListener("mousedown", (event) => {
       if (event.button === 0) {
         toggle.focus();
-        // The box it left may have raised the message: OK keeps the focus.
+        // The box it left may have raised the message: OK keeps the focus,
+        // which the press would else take from it for the toggle, inert now.
         if (!message.hidden) {
+          event.preventDefault();
           controls.ok.focus();
         }
       }
@@ -277,6 +280,11 @@ function dialogOperations(controls, trackbars, note, call, actions) {
   document.addEventListener("focusin", (event) => {
     if (!message.hidden && event.target !== ok) {
       ok.focus();
+    }
+  });
+  ok.addEventListener("focusout", (event) => {
+    if (!message.hidden && !event.relatedTarget) {
+      setTimeout(() => message.hidden || ok.focus()); // to nothing, as a press beside it
     }
   });
   const showMessage = (text, caption) => {
@@ -410,18 +418,21 @@ function dialogPage(document) {
   }
   dialogEvents(controls, note, forward);
   // The heights of the air and of it with the units above it, at the foot
-  // of a phone's screen: set in the next frame, so that what they move (the
-  // page's length, and with it a scroll bar) is laid out then, not within
-  // the observer's round, which would leave it a change it cannot deliver.
+  // of a phone's screen: as the page is first laid out, and after a change
+  // in the next frame, so that what they move (the page's length, and with
+  // it a scroll bar) is laid out then, not within the observer's round,
+  // which would leave it a change it cannot deliver.
   const units = controls.dialog.querySelector(".units");
+  const setDock = () => {
+    const root = document.documentElement.style;
+    root.setProperty("--air-height", `${controls.air.offsetHeight}px`);
+    root.setProperty("--dock-height", `${controls.air.offsetHeight + units.offsetHeight}px`);
+  };
+  setDock();
   let docking = 0;
   const dock = new ResizeObserver(() => {
     cancelAnimationFrame(docking);
-    docking = requestAnimationFrame(() => {
-      const root = document.documentElement.style;
-      root.setProperty("--air-height", `${controls.air.offsetHeight}px`);
-      root.setProperty("--dock-height", `${controls.air.offsetHeight + units.offsetHeight}px`);
-    });
+    docking = requestAnimationFrame(setDock);
   });
   dock.observe(controls.air);
   dock.observe(units);

@@ -43,8 +43,12 @@ class PageChecks:
         self.page.answer_message()
 
     def check_clean(self, browser):
-        """The console is clean and the content security policy blocked nothing."""
+        """The console is clean, nothing went uncaught (the window's error
+        and unhandledrejection events, which Firefox reports outside the
+        console) and the content security policy blocked nothing."""
         self.check("the console", [], browser.console())
+        if browser.console_readable:  # else the console is what went uncaught
+            self.check("what went uncaught", [], browser.problems())
         self.check("what the content security policy blocked", [], browser.violations())
 
 

@@ -174,6 +174,12 @@ class Page:
             _SHOWN_IN_AIR, FREQ, LENGTH, AIR_SAID, list(AIR_BOXES.values()), SLIDER
         )
 
+    def text_of(self, id_):
+        """What a box of the page's, the dialog's or the air's, holds."""
+        return self.browser.script(
+            "return document.querySelector(arguments[0]).value", control(id_)
+        )
+
     def text(self, id_):
         shown = self.shown()
         return shown["freq"][FREQ.index(id_)] if id_ in FREQ else shown["length"][LENGTH.index(id_)]
@@ -220,7 +226,7 @@ class Page:
         and Backspace empty it; a tap selects its text, which typing replaces."""
         self.click(id_)
         if not self.touch:
-            self.clear_focused(len(self.text(id_)))
+            self.clear_focused(len(self.text_of(id_)))
         self.type_text(text)
 
     def clear_focused(self, length):

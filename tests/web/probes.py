@@ -252,3 +252,32 @@ def linked(page, rel):
 def fetched(page):
     """The addresses the page fetched, by its own record."""
     return page.browser.script("return performance.getEntriesByType('resource').map((e) => e.name)")
+
+
+# --- what a screenshot shows --------------------------------------------------
+
+
+def painted(page, selector):
+    """The share of the element's pixels that a screenshot shows to be its
+    own: those that change when it is hidden. An element that stands on top
+    for hit testing may still be painted under a panel fixed over it, where
+    few or none change. (Viewport pixels are CSS pixels in every engine
+    here, and a narrow WebKit page's frame stands at the window's corner.)"""
+    r = page.where(selector)
+    hide = "document.querySelector(arguments[0]).style.visibility = arguments[1]"
+    shown = page.picture()
+    page.browser.script(hide, selector, "hidden")
+    try:
+        hidden = page.picture()
+    finally:
+        page.browser.script(hide, selector, "")
+    box = (
+        max(0, round(r["x"])),
+        max(0, round(r["y"])),
+        min(shown.width, round(r["x"] + r["width"])),
+        min(shown.height, round(r["y"] + r["height"])),
+    )
+    if box[2] <= box[0] or box[3] <= box[1]:
+        return 0.0
+    mine, beneath = shown.crop(box).getdata(), hidden.crop(box).getdata()
+    return sum(1 for a, b in zip(mine, beneath) if a != b) / len(mine)

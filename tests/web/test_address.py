@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The page's address holds its setting, in a browser engine (WL_ENGINE): a
 link or a reload opens exactly the table that was shown, for states reached
-by random user events; any other fragment opens the start state and breaks
-nothing, also when it is changed by hand while the page is open.
+by random user events; any other fragment is read part by part, as the tool
+takes its options, and breaks nothing, also when it is changed by hand while
+the page is open.
 
   test_address.py PAGE TOOL [SEED]"""
 
@@ -32,12 +33,21 @@ FRAGMENTS = [
     ("#unit=centimeters", ([int(f) for f in START["freq"]], CENTIMETERS)),
     ("#n8=24000&unit=inches", ([3000 * m for m in range(1, 9)], INCHES)),
     ("#n=1", (list(range(1, 9)), FEET)),
+    # Read part by part: a row's frequency clamped into its range, a fraction
+    # stored as the dialog stores it typed, what is not a part left out.
+    ("#n=-5", (list(range(1, 9)), FEET)),
+    ("#n=0", (list(range(1, 9)), FEET)),
+    ("#n=3001&unit=meters", ([3000 * m for m in range(1, 9)], METERS)),
+    ("#n=27.5&unit=meters", ([27 * m for m in range(1, 9)], METERS)),
+    ("#n3=10", ([3, 6, 10, 13, 16, 20, 23, 26], FEET)),
+    ("#n=440&unit=yards", ([440 * m for m in range(1, 9)], FEET)),
+    ("#n=440&n=880", ([880 * m for m in range(1, 9)], FEET)),
+    ("#n=440&n2=880", ([440 * m for m in range(1, 9)], FEET)),
+    ("#n=440&", ([440 * m for m in range(1, 9)], FEET)),
+    ("#unit=delay&x=1&n=oops", ([int(f) for f in START["freq"]], DELAY)),
     ("#", None),
     ("#garbage", None),
     ("#n=", None),
-    ("#n=-5", None),
-    ("#n=0", None),
-    ("#n=3001", None),
     ("#n=1e400", None),
     ("#n=NaN", None),
     ("#n=" + "4" * 100000, None),
@@ -45,10 +55,6 @@ FRAGMENTS = [
     ("#%6E=440", None),
     ("#<script>document.documentElement.dataset.injected=1</script>", None),
     ("#<img src=x onerror=document.documentElement.dataset.injected=1>", None),
-    ("#n=440&unit=yards", None),
-    ("#n=440&n=880", None),
-    ("#n=440&n2=880", None),
-    ("#n=440&", None),
     ("#n=\u0664\u0664\u0660", None),
 ]
 

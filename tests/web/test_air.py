@@ -61,38 +61,54 @@ LEFT_OUT = [
     ({"samples": "48000.0", "speed": "3.28084ft/s"}, {"speed": "3.28084ft/s"}),
 ]
 
+# What a box takes: the range of a value of its kind outside it, and how to
+# write one for a text that is none.
 MESSAGES = {
     "temperature": (
         "Invalid Temperature",
         "Temperature must be between -50 C and 60 C (-58 F and 140 F)",
+        "Temperature must be a number of degrees, such as 20, 20.5 or 68 F",
     ),
-    "humidity": ("Invalid Humidity", "Relative humidity must be between 0 % and 100 %"),
-    "pressure": ("Invalid Pressure", "Pressure must be between 75 kPa and 102 kPa"),
+    "humidity": (
+        "Invalid Humidity",
+        "Relative humidity must be between 0 % and 100 %",
+        "Relative humidity must be a number of percent, such as 50 or 45.5",
+    ),
+    "pressure": (
+        "Invalid Pressure",
+        "Pressure must be between 75 kPa and 102 kPa",
+        "Pressure must be a number of kilopascals, such as 101.325",
+    ),
     "speed": (
         "Invalid Speed",
         "Speed of sound must be between 1 m/s and 10000 m/s (3.28084 ft/s and 32808.4 ft/s)",
+        "Speed of sound must be a number, such as 343 or 1125 ft/s",
     ),
     "samples": (
         "Invalid Sample Rate",
         "Sample rate must be a whole number between 8000 hz and 384000 hz",
+        "Sample rate must be a whole number of hertz, such as 48000",
     ),
 }
-# Values a box does not take.
+RANGE, WRITTEN = 1, 2
+# Values a box does not take, and which message says why.
 REFUSED = [
-    ("temperature", "60.5"),
-    ("temperature", "twenty"),
-    ("temperature", "141F"),
-    ("temperature", "-50.1"),
-    ("humidity", "101"),
-    ("humidity", "-1"),
-    ("pressure", "74.99"),
-    ("pressure", "110"),
-    ("speed", "0.5"),
-    ("speed", "343 m/s"),
-    ("speed", "10001"),
-    ("samples", "7999"),
-    ("samples", "48000.5"),
-    ("samples", "384001"),
+    ("temperature", "60.5", RANGE),
+    ("temperature", "twenty", WRITTEN),
+    ("temperature", "141F", RANGE),
+    ("temperature", "-50.1", RANGE),
+    ("temperature", "20 K", WRITTEN),
+    ("humidity", "101", RANGE),
+    ("humidity", "-1", RANGE),
+    ("humidity", "50%", WRITTEN),
+    ("pressure", "74.99", RANGE),
+    ("pressure", "110", RANGE),
+    ("speed", "0.5", RANGE),
+    ("speed", "343 km/h", WRITTEN),
+    ("speed", "10001", RANGE),
+    ("samples", "7999", RANGE),
+    ("samples", "48000.5", WRITTEN),
+    ("samples", "384001", RANGE),
 ]
 
 
@@ -180,10 +196,15 @@ class AirTest(unittest.TestCase, PageChecks):
         self.check(
             "markup in a part", None, self.browser.script("return document.querySelector('b')")
         )
-        # A fraction needs an air; and the row's range holds in one too.
-        for what in ("#n=27.5&unit=meters", "#n=0.5&unit=meters&temperature=20"):
+        # A row's frequency as a typed one is taken: without an air a fraction
+        # as the dialog stores it, in an air clamped into the row's range.
+        for what, row, frequency, unit, parts in [
+            ("#n=27.5&unit=meters", 1, "27", "meters", {}),
+            ("#n=0.5&unit=meters&temperature=20", 1, "1", "meters", {"temperature": "20"}),
+            ("#n3=9001&unit=inches&speed=343m/s", 3, "9000", "inches", {"speed": "343m/s"}),
+        ]:
             self.page.open_fresh(self.page.url + what)
-            self.shows_the_tools(what, tool_table(1, "100", "feet", {}))
+            self.shows_the_tools(what, tool_table(row, frequency, unit, parts))
 
     def enter(self, id_, text):
         """A click into the box, what it holds replaced by the text, and Tab."""
@@ -241,19 +262,40 @@ class AirTest(unittest.TestCase, PageChecks):
         self.shows_the_tools("the speed cleared", tool_table(1, "3000", "delay", {}))
 
     def test_a_value_a_box_does_not_take_changes_nothing(self):
+        """The message names what the box takes; answered (by OK, Enter or
+        Escape), the box keeps what was typed, selected, with the focus, to
+        be mended; the rest is as it was."""
         self.page.open_air()
         self.enter(pg.AIR_BOXES["temperature"], "20")
         before = self.page.shown_in_air()
-        for part, text in REFUSED:
+        answers = [self.page.answer_message, lambda: self.page.press("enter")]
+        answers.append(lambda: self.page.press("escape"))
+        for i, (part, text, why) in enumerate(REFUSED):
             what = f"{text!r} in the {part} box"
-            self.enter(pg.AIR_BOXES[part], text)
+            box = pg.AIR_BOXES[part]
+            self.enter(box, text)
             message = pg.wait_until(lambda: self.page.shown()["message"])
-            caption, says = MESSAGES[part]
+            caption, says = MESSAGES[part][0], MESSAGES[part][why]
             self.check(f"{what}: the message", {"caption": caption, "text": says}, message)
-            self.page.answer_message()
+            self.check(f"{what}: the focus on OK", "message-ok", self.focused_id())
+            answers[i % len(answers)]()
             pg.wait_until(lambda: self.page.shown()["message"] is None)
+            self.check(f"{what}: the box after OK", (box, text), (self.focused(), self.value(box)))
+            self.check(f"{what}: its text selected", [0, len(text)], self.page.selection())
             after = self.page.shown_in_air()
-            self.check(f"{what}: nothing changed", before, {**after, "open": before["open"]})
+            boxes = [
+                text if b == box else t for b, t in zip(pg.AIR_BOXES.values(), before["boxes"])
+            ]
+            self.check(
+                f"{what}: nothing else changed",
+                {**before, "boxes": boxes},
+                {**after, "open": before["open"]},
+            )
+            # Mended: what it held before typed over the selection.
+            self.page.press("backspace")
+            self.page.type_text(before["boxes"][list(pg.AIR_BOXES).index(part)])
+            self.page.press("tab")
+            self.check(f"{what}, mended", before, pg.wait_until(self.page.shown_in_air))
 
     def test_the_keyboard_reaches_the_air(self):
         # Closed, the dialog's round (test_page); Alt+A opens it in its
@@ -273,13 +315,19 @@ class AirTest(unittest.TestCase, PageChecks):
             ids["IDC_AIR_METERS_PER_SECOND"],
             ids["IDC_AIR_FEET_PER_SECOND"],
             pg.AIR_BOXES["samples"],
+            ids["IDC_AIR_DISTANCE"],
+            "share",
+            "copy-table",
+            "copy-csv",
+            "reset",
             pg.SLIDER,
         ]
         for step, id_ in enumerate(order, 1):
             self.page.press("tab")
-            self.check(f"Tab {step} from the temperature", id_, self.focused())
+            seen = self.focused() if isinstance(id_, int) else self.focused_id()
+            self.check(f"Tab {step} from the temperature", id_, seen)
         self.page.press("shift+tab")
-        self.check("Shift+Tab from the slider", pg.AIR_BOXES["samples"], self.focused())
+        self.check("Shift+Tab from the slider", "reset", self.focused_id())
         self.page.click(pg.TOGGLES[-1])
         self.page.press("tab")
         self.check("Tab from the last toggle: the air's summary", "summary", self.focused_tag())
@@ -297,6 +345,14 @@ class AirTest(unittest.TestCase, PageChecks):
 
     def focused(self):
         return self.browser.script("return Number(document.activeElement.dataset.control || 0)")
+
+    def focused_id(self):
+        return self.browser.script("return document.activeElement.id")
+
+    def value(self, id_):
+        return self.browser.script(
+            "return document.querySelector(`[data-control='${arguments[0]}']`).value", id_
+        )
 
     def focused_tag(self):
         return self.browser.script("return document.activeElement.localName")

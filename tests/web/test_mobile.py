@@ -58,7 +58,19 @@ class EverySize(unittest.TestCase):
     def tearDownClass(cls):
         cls.browser.quit()
 
+    def tearDown(self):
+        self.nothing_uncaught()
+
+    def nothing_uncaught(self):
+        """Nothing went uncaught in the page last opened (at load, say, where
+        a layout loop's error goes to the window, not the console)."""
+        opened, type(self).opened = getattr(self, "opened", None), None
+        if opened:
+            self.assertEqual([], self.browser.problems(), f"{opened}: what went uncaught")
+
     def open(self, width, height, touch, scheme="light", forced_colors=False, fragment=""):
+        self.nothing_uncaught()
+        type(self).opened = f"{size_name(width, height, touch)}, {scheme} {fragment}"
         if self.browser.devtools:
             self.browser.emulate(width, height, touch, scheme, forced_colors)
         else:
@@ -151,9 +163,8 @@ class EverySize(unittest.TestCase):
 
     def test_the_longest_texts_in_an_air_fit(self):
         """The air's longest length texts, with samples beside them, at
-        every size: 1 Hz at 9999 m/s. (Only its full wave at 10000 m/s in
-        centimeters is longer, by a character: at 320 px it scrolls in its
-        box, as a long text does in the dialog's.)"""
+        every size: 1 Hz at 10000 m/s, a character longer than the
+        dialog's longest in centimeters."""
         for width, height, touch in self.sizes:
             where = size_name(width, height, touch)
             with self.subTest(where):
@@ -161,11 +172,11 @@ class EverySize(unittest.TestCase):
                     width,
                     height,
                     touch,
-                    fragment="#n=1&unit=centimeters&speed=9999m/s&samples=384000",
+                    fragment="#n=1&unit=centimeters&speed=10000m/s&samples=384000",
                 )
                 for toggle, text in [
-                    ("IDC_CENTIMETERS", "999900.000 cm"),
-                    ("IDC_INCHES", "393661.417 in"),
+                    ("IDC_CENTIMETERS", "1000000.000 cm"),
+                    ("IDC_INCHES", "393700.787 in"),
                 ]:
                     page.click(pg.IDS[toggle])
                     seen = pg.wait_until(lambda: page.shown()["length"][0] == text)
@@ -175,6 +186,106 @@ class EverySize(unittest.TestCase):
                     self.check_fit(f"{where}, {text} in an air", width, page)
                 page.open_air()
                 self.check_fit(f"{where}, the air open", width, page)
+
+    def docked(self, page):
+        """Whether the units and the air stay at the foot of the screen."""
+        return page.browser.script(
+            "return getComputedStyle(document.querySelector('.units')).position === 'fixed'"
+        )
+
+    def in_view(self, page, selector, where):
+        """The element wholly on the screen above the dock, and seen there."""
+        r, dock = page.where(selector), page.where(".units")["y"]
+        self.assertTrue(
+            r["y"] >= 0 and r["y"] + r["height"] <= dock and page.seen(selector, r),
+            f"{where}: expected {selector} on the screen above the dock at {dock}, saw {r}",
+        )
+
+    def test_a_message_is_drawn_over_the_dock_and_keeps_its_keys(self):
+        """With the air open, a value it does not take, left for a unit
+        toggle: the message is painted over everything (what a screenshot
+        shows), OK has the focus and Enter answers it; the box then keeps
+        what was typed, selected, to be mended."""
+        for width, height, touch in self.sizes:
+            where = size_name(width, height, touch)
+            page = self.open(width, height, touch)
+            if not self.docked(page):
+                continue
+            with self.subTest(where):
+                page.open_air()
+                box = pg.AIR_BOXES["temperature"]
+                page.enter(box, "abc")
+                page.click(pg.IDS["IDC_METERS"])
+                message = pg.wait_until(lambda: page.shown()["message"])
+                self.assertEqual(
+                    "Invalid Temperature", (message or {}).get("caption"), f"{where}: the message"
+                )
+                focused = (
+                    "return document.activeElement.dataset.control || document.activeElement.id"
+                )
+                self.assertEqual("message-ok", page.browser.script(focused), f"{where}: the focus")
+                # (Hidden to be compared, OK loses the focus: Enter answers anyway.)
+                for part, least in ((".message", 0.3), (pg.OK, 0.05)):
+                    share = probes.painted(page, part)
+                    self.assertGreater(
+                        share, least, f"{where}: {part} painted over the page, {share:.0%} shown"
+                    )
+                page.press("enter")
+                self.assertTrue(
+                    pg.wait_until(lambda: page.shown()["message"] is None), f"{where}: Enter"
+                )
+                self.assertEqual(
+                    [str(box), "abc", [0, 3]],
+                    [page.browser.script(focused), page.text_of(box), page.selection()],
+                    f"{where}: the box after the message: its id, its text, the selection",
+                )
+
+    def test_the_last_row_rises_above_the_dock(self):
+        """Scrolled to the page's end, the last row's last text (its samples)
+        stands wholly above the units and the air."""
+        last = f'[data-samples-of="{pg.LENGTH[-1]}"]'
+        for width, height, touch in self.sizes:
+            where = size_name(width, height, touch)
+            page = self.open(width, height, touch, fragment="#n=100&unit=feet&samples=48000")
+            if not self.docked(page):
+                continue
+            with self.subTest(where):
+                page.reveal(last)
+                for _ in range(3):  # on to the page's end
+                    page.swipe(height // 2)
+                page.reveal(last)
+                self.in_view(page, last, f"{where}, at the end")
+
+    def test_the_headings_stay_in_view_while_the_rows_scroll(self):
+        for width, height, touch in self.sizes:
+            where = size_name(width, height, touch)
+            page = self.open(width, height, touch, fragment="#n=100&unit=feet&samples=48000")
+            if not self.docked(page):
+                continue
+            with self.subTest(where):
+                page.reveal(pg.control(pg.LENGTH[-1]))
+                for heading in ("freq", "full", "half", "quarter", "samples-0", "samples-2"):
+                    self.in_view(page, f"#head-{heading}", f"{where}, with N * 8 read")
+
+    def test_row_n_stays_in_view_beside_the_open_air(self):
+        """The air opened after the last row was read, and each of its boxes
+        in turn taken into: row N's frequency and lengths stay on the screen
+        above the dock (on a screen taller than wide)."""
+        row_n = [pg.FREQ[0], *pg.LENGTH[:3]]
+        for width, height, touch in self.sizes:
+            where = size_name(width, height, touch)
+            page = self.open(width, height, touch, fragment="#n=27.5&unit=meters&temperature=20")
+            if not self.docked(page) or width > height:
+                continue
+            with self.subTest(where):
+                page.reveal(pg.control(pg.LENGTH[-1]))
+                page.open_air()
+                page.click(pg.AIR_BOXES["temperature"])
+                for step in range(len(pg.AIR_BOXES) + 1):
+                    named = page.browser.script("return document.activeElement.id")
+                    for id_ in row_n:
+                        self.in_view(page, pg.control(id_), f"{where}, in {named}")
+                    page.press("tab")
 
     @unittest.skipUnless(os.environ.get("WL_AXE"), "axe-core not given")
     def test_axe_at_every_size_light_and_dark(self):
