@@ -332,6 +332,81 @@ class AirTest(unittest.TestCase, PageChecks):
         self.page.press("tab")
         self.check("Tab from the last toggle: the air's summary", "summary", self.focused_tag())
 
+    def press_action(self, id_):
+        """The button of that id reached by the keyboard (Alt+A, then Tab
+        from the air's first box) and pressed with Enter."""
+        self.page.press("alt+a")
+        for _ in range(20):
+            if self.focused_id() == id_:
+                break
+            self.page.press("tab")
+        self.check(f"the focus on {id_}", id_, self.focused_id())
+        self.page.press("enter")
+
+    def pasted(self):
+        """What the clipboard holds, pasted by Ctrl+V into a text area of the
+        test's (which keeps line ends as line feeds)."""
+        self.browser.script(
+            "const t = document.createElement('textarea'); t.id = 'wl-paste';"
+            " document.body.append(t); t.focus();"
+        )
+        self.page.press("control+v")
+        return self.browser.script(
+            "const t = document.getElementById('wl-paste'); const v = t.value; t.remove(); return v"
+        )
+
+    def said(self, text):
+        return pg.wait_until(
+            lambda: self.browser.script("return document.getElementById('action-said').textContent")
+            == text
+        )
+
+    def test_copy_table_and_csv_give_the_tools_output(self):
+        for row, frequency, unit, parts in [
+            (1, "440", "meters", {}),
+            (1, "27.5", "meters", {"temperature": "20", "humidity": "50", "samples": "48000"}),
+            (3, "4", "feet", {"temperature": "68F"}),
+            (7, "61", "delay", {"speed": "1125ft/s", "samples": "44100"}),
+        ]:
+            what = fragment(row, frequency, unit, parts)
+            for button, word, format_ in (
+                ("copy-table", "Table copied", "text"),
+                ("copy-csv", "CSV copied", "csv"),
+            ):
+                self.page.open_fresh(self.page.url + what)
+                self.press_action(button)
+                self.assertTrue(self.said(word), f"{what}: {word!r} said")
+                args = [frequency, "-r", str(row), "-u", unit, "-f", format_]
+                for name, value in parts.items():
+                    args += [OPTIONS[name], value]
+                out = subprocess.run([TOOL, *args], capture_output=True, text=True).stdout
+                self.check(f"{what}: {button}", out.replace("\r\n", "\n"), self.pasted())
+
+    def test_share_copies_the_address_or_hands_it_to_the_system(self):
+        what = "#n=27.5&unit=meters&temperature=20"
+        self.page.open_fresh(self.page.url + what)
+        self.press_action("share")  # no share sheet in these browsers: the address copied
+        self.assertTrue(self.said("Link copied"), "Share: 'Link copied' said")
+        self.check("Share: the address copied", self.page.address(), self.pasted())
+        # Where the browser has a share sheet, the address goes to it.
+        self.page.open_fresh(self.page.url + what)
+        self.browser.script(
+            "navigator.share = (data) => { window.wlShared = data; return Promise.resolve(); }"
+        )
+        self.press_action("share")
+        shared = pg.wait_until(lambda: self.browser.script("return window.wlShared"))
+        self.check(
+            "Share: what the sheet was given",
+            {"title": self.page.title(), "url": self.page.address()},
+            shared,
+        )
+
+    def test_reset_gives_the_start_state_again(self):
+        self.page.open_fresh(self.page.url + "#n3=4&unit=delay&temperature=20&samples=48000")
+        self.press_action("reset")
+        self.shows_the_tools("Reset", tool_table(1, "100", "feet", {}))
+        self.check("Reset: the address", self.page.url, self.page.address())
+
     @unittest.skipUnless(os.environ.get("WL_AXE"), "axe-core not given")
     def test_axe_finds_no_violation_in_an_air_with_samples(self):
         self.page.open_fresh(
