@@ -159,6 +159,51 @@ class AppTest(unittest.TestCase, PageChecks):
                 self.model = None
                 shutil.rmtree(os.path.join(self.scratch, "www"))
 
+    def test_the_app_opens_the_setting_it_was_left_at_offline(self):
+        """Started from the home screen (the manifest's start address, with
+        no fragment), the installed app opens the setting it was last left
+        at on this device, with the network gone; Reset gives the start
+        state again. A plain tab of the site keeps the start state."""
+        served = self.host(SITE, "/app/")
+        with server.serve(served) as address:
+            url = address + "/app/"
+            self.open(url)
+            self.assertTrue(probes.worker_controls(self.page), f"{url}: the worker controls it")
+            start = self.manifest(url)["start_url"]
+        self.offline(True)
+        home = urllib.parse.urljoin(url, start)
+        start_state = pg.start_state()
+        self.page.open_fresh(home)
+        self.check(f"{home}, the first start", start_state["freq"], self.page.shown()["freq"])
+        self.page.enter(pg.FREQ[2], "450")
+        self.page.click(pg.IDS["IDC_METERS"])
+        left = pg.wait_until(lambda: self.page.shown()["freq"][2] == "450" and self.page.shown())
+        self.assertTrue(left, f"{home}: 450 in N * 3, in meters")
+        self.browser.close_page()
+        self.page.open_fresh(home)
+        kept = self.page.shown()
+        for field in ("freq", "length", "pressed"):
+            self.check(
+                f"{home} again: the setting it was left at: {field}", left[field], kept[field]
+            )
+        self.page.open_fresh(url)
+        self.check(
+            f"{url} in a tab: the start state", start_state["freq"], self.page.shown()["freq"]
+        )
+        self.page.open_fresh(home)
+        self.page.press("alt+a")
+        for _ in range(20):
+            if self.browser.script("return document.activeElement.id") == "reset":
+                break
+            self.page.press("tab")
+        self.page.press("enter")
+        self.check(
+            f"{home}: Reset", start_state["freq"], pg.wait_until(lambda: self.page.shown()["freq"])
+        )
+        self.page.open_fresh(home)
+        self.check(f"{home} after Reset", start_state["freq"], self.page.shown()["freq"])
+        self.offline(False)
+
     def start(self, url, status):
         """Starts the app afresh, as a person does, within the browser's load
         limit; a start that does not load fails with the workers' states, as
