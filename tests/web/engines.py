@@ -359,6 +359,10 @@ class Chromium(_Selenium):
             {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False},
         )
 
+    def hide_scrollbars(self):
+        """No scroll bars drawn, for pictures that must come out the same."""
+        self._cdp("Emulation.setScrollbarsHidden", {"hidden": True})
+
     def screenshot(self, selector=None):
         if selector is None:  # the viewport as emulated, not the window
             return picture(base64.b64decode(self._cdp("Page.captureScreenshot")["data"]))

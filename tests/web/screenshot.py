@@ -14,8 +14,14 @@ def main():
     phone = "--phone" in sys.argv[3:]
     browser = pg.start_browser("chromium", width=1000, height=760)
     try:
+        # A viewport of its own size, whatever the window's on this machine,
+        # so that every machine draws the same picture: on a phone 360 x 740,
+        # else a window wide enough for the dialog and tall enough for the air.
         if phone:
             browser.emulate(*pg.PHONE, touch=True)
+        else:
+            browser.set_viewport(1000, 1000)
+        browser.hide_scrollbars()  # a phone's fades as it pleases
         page = pg.Page(browser, sys.argv[1], touch=phone)
         page.open()
         if "--air" in sys.argv[3:]:
