@@ -11,6 +11,7 @@
 #pragma once
 
 #include "air.h"
+#include "distance.h"
 #include "frequency_entry.h"
 #include "harmonic_table.h"
 #include "options.h"
@@ -25,6 +26,8 @@ enum class Value {
     name,        // one of the names or symbols, or a prefix naming one alone
     speed,       // a number with m/s or ft/s, within the range in m/s
     temperature, // a number, bare or with C, or with F, within the range in C
+    distance, // a number with a length's symbol, or bare in the unit's length, within the range in
+              // m
 };
 
 // The names an option takes, by index, and which of them is the default.
@@ -110,6 +113,26 @@ inline constexpr OptionEntry kOptionTable[] = {
      "and store it as the dialog does, in whole hertz, also with the options of a room's air.\n"
      "A frequency the dialog stores otherwise is then no reason for status 1; a clamp still is.",
      nullptr, [](Options& o, const Reading&) { o.asTyped = true; }},
+    {"distance", 'd', Value::distance, "LENGTH", wl::kMinDistanceMeters, wl::kMaxDistanceMeters, 0,
+     nullptr,
+     "a distance from {range} m, as 12m or 39.37 ft: a number with {lengths} after it, or bare in "
+     "--unit's length ({unit-default} by default, meters for delay)",
+     "instead of the tables, the delay over this distance, from {range} m: 12m, 39.37 ft, or a "
+     "bare number in --unit's length ({unit-default} by default); again for another row; without "
+     "-t, -H, -P or -c at -c 1130ft/s",
+     "Print, instead of the tables, the time sound takes over this distance, in milliseconds\n"
+     "(`34.964 msec` for 12\\~m at 20\\~\\(deC), as when a delayed speaker is lined up with the\n"
+     "mains; given again, each is another row, in the order given.\n"
+     "<LENGTH> is a decimal number without a sign, of at most {box} characters, then {lengths},\n"
+     "right after it or after one space (`12m`, `12 m`, `39.37ft`); a bare number is in the\n"
+     "length of `--unit` ({unit-default} by default, meters for the delay).\n"
+     "It is from {range} m in any unit (feet and inches by the international foot: up to\n"
+     "3280.84 ft).\n"
+     "The delay is worked at the speed of sound of the options of a room's air, and without\n"
+     "them at the dialog's 1130 ft/s as `--speed 1130ft/s` gives it; `--samples` adds it in\n"
+     "whole samples.\n"
+     "No frequency may be given with it; see `Distances`.",
+     nullptr, [](Options& o, const Reading&) { o.action = Action::distances; }},
     {wl::kTemperatureName, 't', Value::temperature, "C", wl::kDryMinCelsius, wl::kDryMaxCelsius, 0,
      nullptr, "degrees Celsius from {range}, or Fahrenheit as 68F",
      "lengths in dry air at C degrees Celsius ({range}),\n"

@@ -75,6 +75,21 @@ void addSymbols(Builder& b, const ValueNames& names, Said said) {
     }
 }
 
+// The lengths' symbols, "ft, in, m or cm" (the distances').
+void addLengthSymbols(Builder& b, Said said) {
+    int lengths = 0;
+    for (const wl::Unit& u : wl::kUnits) {
+        lengths += !u.isDelay;
+    }
+    int i = 0;
+    for (const wl::Unit& u : wl::kUnits) {
+        if (!u.isDelay) {
+            b.separator(i++, lengths, " or ");
+            b.name(u.symbol, said);
+        }
+    }
+}
+
 void fill(Builder& b, const char* text, const OptionEntry* entry, Said said) {
     for (const char* c = text; *c != '\0'; ++c) {
         const char* end = *c == '{' ? std::strchr(c, '}') : nullptr;
@@ -102,6 +117,10 @@ void fill(Builder& b, const char* text, const OptionEntry* entry, Said said) {
             b.hundredths(wl::dryAirSpeed(20));
         } else if (is("humid-20")) {
             b.hundredths(wl::humidAirSpeed(20, 0, wl::kStandardKilopascals));
+        } else if (is("unit-default")) {
+            b.add(wl::unitOf(Options{}.unit).name);
+        } else if (is("lengths")) {
+            addLengthSymbols(b, said);
         } else if (is("symbols") && entry != nullptr && entry->names != nullptr &&
                    entry->names->symbol != nullptr) {
             addSymbols(b, *entry->names, said);

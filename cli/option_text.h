@@ -20,7 +20,8 @@ enum class Said { help, manual };
 // box; {start}, the start table's fundamental; {humid} and
 // {humid-pressure}, where the humid-air equation holds; {dry-20} and
 // {humid-20}, the speeds in m/s at 20 C of dry air and of the humid-air
-// equation at 0 %.
+// equation at 0 %; {lengths}, the symbols a distance takes; {unit-default},
+// --unit's default.
 OptionText filled(const char* text, const OptionEntry* entry = nullptr);
 
 // What a value error says the option takes.

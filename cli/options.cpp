@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include "decimal_reader.h"
+#include "distance.h"
 #include "frequency_entry.h"
 #include "harmonic_table.h"
 #include "option_table.h"
@@ -20,8 +21,10 @@ namespace {
 // (Its numbers filled in as the option table's texts are.)
 constexpr char kUsageStart[] =
     "Usage: wavelength-table [OPTION]... [FREQUENCY]...\n"
+    "  or:  wavelength-table --distance=LENGTH... [OPTION]...\n"
     "Prints the full, half and quarter wavelength of sound, or its delay, for a\n"
-    "fundamental N and its harmonics N * 2 ... N * 8, as the dialog shows them.\n"
+    "fundamental N and its harmonics N * 2 ... N * 8, as the dialog shows them;\n"
+    "or, with -d, the time sound takes over each distance given.\n"
     "\n"
     "FREQUENCY is a decimal number of at most {box} characters (an optional sign,\n"
     "digits with an optional point, an optional exponent after e, E, d or D),\n"
@@ -212,6 +215,19 @@ int settleAir(Options& options) {
                       shown(celsius, static_cast<int>(std::strlen(celsius))).text, holds);
 }
 
+// Each distance, in --unit's length where it names none, within its range.
+int readDistances(const Options& options, const OptionEntry& entry) {
+    for (int i = 0; i < options.distanceCount; ++i) {
+        wl::Distance distance;
+        const char* text = options.distances[i];
+        if (wl::readDistance(text, wl::bareDistanceUnit(options.unit), distance) !=
+            wl::DistanceReading::taken) {
+            return badValue(entry, text);
+        }
+    }
+    return -1;
+}
+
 // The option's value, read by its kind and within its range.
 bool readValue(const OptionEntry& entry, const char* value, Reading& r) {
     r = Reading{value, 0, 0, 0};
@@ -228,6 +244,7 @@ bool readValue(const OptionEntry& entry, const char* value, Reading& r) {
                within(r.number, entry.minimum, entry.maximum);
     case Value::name:
         return parseName(value, *entry.names, r.index);
+    case Value::distance: // read once --unit is known: a bare distance is in its length
     case Value::none:
         break;
     }
@@ -264,10 +281,17 @@ int usageError(const char* format, const char* a, const char* b) {
 }
 
 int parseCommandLine(int argc, char** argv, Options& options) {
-    // The frequencies are gathered at the front of argv, in order, as they
-    // come; getopt, told to keep the order, never looks back at them.
-    int count = 0;
-    const auto keep = [&](char* frequency) { argv[1 + count++] = frequency; };
+    // The frequencies, or the distances, are gathered at the front of argv,
+    // in order, as they come; getopt, told to keep the order, never looks
+    // back at them. Both at once are a usage error.
+    int count = 0, distances = 0;
+    const char* frequency = nullptr; // the first, for that message
+    const OptionEntry* distanceOption = nullptr;
+    const auto keep = [&](char* text) { argv[1 + count++] = text; };
+    const auto keepFrequency = [&](char* text) {
+        frequency = frequency != nullptr ? frequency : text;
+        keep(text);
+    };
     static const GetoptTables tables = getoptTables();
     opterr = 0;
     for (;;) {
@@ -275,7 +299,7 @@ int parseCommandLine(int argc, char** argv, Options& options) {
         // musl's getopt_long (the WebAssembly build's) takes for their end.
         if (optind < argc &&
             (isNegativeNumber(argv[optind]) || std::strcmp(argv[optind], "-") == 0)) {
-            keep(argv[optind++]);
+            keepFrequency(argv[optind++]);
             continue;
         }
         const int at = optind;
@@ -285,7 +309,7 @@ int parseCommandLine(int argc, char** argv, Options& options) {
             break;
         }
         if (option == 1) {
-            keep(optarg);
+            keepFrequency(optarg);
             continue;
         }
         if (option == ':') {
@@ -308,6 +332,11 @@ int parseCommandLine(int argc, char** argv, Options& options) {
             return badValue(*entry, optarg);
         }
         entry->set(options, reading);
+        if (entry->value == Value::distance) {
+            distanceOption = entry;
+            keep(optarg);
+            ++distances;
+        }
         if (options.action == Action::help) {
             printHelp();
             return kExitOk;
@@ -318,7 +347,17 @@ int parseCommandLine(int argc, char** argv, Options& options) {
         }
     }
     for (int i = optind; i < argc; ++i) { // after "--"
-        keep(argv[i]);
+        keepFrequency(argv[i]);
+    }
+    if (distances > 0 && frequency != nullptr) {
+        return usageError("--distance prints delays, not tables: no frequency with it, not '%s'",
+                          shown(frequency, static_cast<int>(std::strlen(frequency))).text);
+    }
+    if (distances > 0) {
+        options.distances = argv + 1;
+        options.distanceCount = distances;
+        const int air = settleAir(options);
+        return air >= 0 ? air : readDistances(options, *distanceOption);
     }
     int standardInputs = 0;
     for (int i = 0; i < count; ++i) {

@@ -34,8 +34,9 @@ inline constexpr FormatName kFormats[] = {
 constexpr int kFormatCount = sizeof kFormats / sizeof kFormats[0];
 static_assert(kFormatCount == static_cast<int>(Format::jsonl) + 1, "a name for every format");
 
-// What a run does besides printing tables.
-enum class Action { tables, help, version };
+// What a run does: print tables, or instead the delays of distances, or
+// the help or the version.
+enum class Action { tables, distances, help, version };
 
 struct Options {
     Action action = Action::tables;
@@ -50,6 +51,10 @@ struct Options {
     // The frequency texts, in order ("-" for standard input), and how many.
     char** frequencies = nullptr;
     int frequencyCount = 0;
+    // The distances' texts, in order, each read with the unit's bare
+    // distance unit (distance.h), and how many.
+    char** distances = nullptr;
+    int distanceCount = 0;
 };
 
 // Whether frequencies are taken as given, in double precision (in a room's

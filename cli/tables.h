@@ -1,5 +1,5 @@
 // The tables wavelength-table prints, in its formats (core/table_text.h),
-// each written out at once.
+// each written out at once; and the delays of distances.
 #pragma once
 
 #include "harmonic_table.h"
@@ -26,5 +26,9 @@ Table makeTableInAir(double frequency, const Options& options);
 void printStart(const Options& options);
 void printTable(const Table& table, const Options& options, int index);
 void printEnd(const Options& options, int tables);
+
+// Instead of the tables, the delays of the options' distances, a row each
+// in the order given, in the options' format.
+void printDistances(const Options& options);
 
 } // namespace cli

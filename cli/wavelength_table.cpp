@@ -324,6 +324,10 @@ int main(int argc, char** argv) {
     if (parsed >= 0) {
         return finish(parsed);
     }
+    if (options.action == Action::distances) {
+        printDistances(options);
+        return finish(kExitOk);
+    }
     char defaultFrequency[16]; // the start table's fundamental, in row N
     wl::TextSink sink = wl::textSink(defaultFrequency, sizeof defaultFrequency);
     wl::appendIntDigits(sink, wl::kStartFrequency);

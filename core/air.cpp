@@ -85,14 +85,24 @@ double lengthInAir(double metersPerSecond, double frequency, int divisor, Displa
     return u.perFoot > 0 ? meters / kMetersPerFoot * u.perFoot : meters * u.perMeter;
 }
 
-LengthText formatLengthInAir(double metersPerSecond, double frequency, int divisor,
-                             DisplayUnit unit) {
+double metersOf(double length, DisplayUnit unit) {
+    const Unit& u = unitOf(unit);
+    assert(!u.isDelay);
+    return u.perFoot > 0 ? length / u.perFoot * kMetersPerFoot : length / u.perMeter;
+}
+
+LengthText formatInAir(double value, DisplayUnit unit) {
     LengthText result;
     TextSink text = textSink(result.text, sizeof result.text);
-    appendFixed3ToChars(text, lengthInAir(metersPerSecond, frequency, divisor, unit));
+    appendFixed3ToChars(text, value);
     appendText(text, " ");
     appendText(text, unitOf(unit).suffix);
     return result;
+}
+
+LengthText formatLengthInAir(double metersPerSecond, double frequency, int divisor,
+                             DisplayUnit unit) {
+    return formatInAir(lengthInAir(metersPerSecond, frequency, divisor, unit), unit);
 }
 
 namespace {
@@ -132,7 +142,7 @@ bool readSpeed(const char* text, double& metersPerSecond) {
     if (isWord(unit, "m/s")) {
         metersPerSecond = value;
     } else if (isWord(unit, "ft/s")) {
-        metersPerSecond = value * kMetersPerFoot;
+        metersPerSecond = metersOf(value, DisplayUnit::feet);
     } else {
         return false;
     }

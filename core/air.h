@@ -92,6 +92,12 @@ double lengthInAir(double metersPerSecond, double frequency, int divisor, Displa
 // The same as "%0.3f" and the unit's suffix.
 LengthText formatLengthInAir(double metersPerSecond, double frequency, int divisor,
                              DisplayUnit unit);
+// A length or a delay in the unit, as the tables write one in a room's air:
+// "%0.3f" and the unit's suffix.
+LengthText formatInAir(double value, DisplayUnit unit);
+// A length in the unit (not the delay), in meters: lengthInAir's conversion
+// the other way, with the international foot.
+double metersOf(double length, DisplayUnit unit);
 double delayMillisecondsInAir(double frequency, int divisor);
 
 // The air as the text formats' first line says it: "speed of sound 343.21

@@ -4,7 +4,6 @@
 
 #include <cassert>
 #include <charconv>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 
@@ -333,7 +332,7 @@ void appendCsvHeading(TableText& out, const TableKind& kind) {
         out.add(kColumnNames[c]);
         out.add(" samples");
     }
-    out.add("\r\n"); // RFC 4180; no field needs quotes
+    out.add(kCsvLineEnd); // no field needs quotes
 }
 
 void appendCsvTable(TableText& out, const Table& table, const TableKind& kind) {
@@ -354,48 +353,76 @@ void appendCsvTable(TableText& out, const Table& table, const TableKind& kind) {
             out.add(",");
             line.add(whole(row.samples[c]));
         }
-        out.add("\r\n");
+        out.add(kCsvLineEnd);
+    }
+}
+
+void appendShortest(TableText& out, double value) {
+    Out{out}.add(shortest(value));
+}
+
+void appendWhole(TableText& out, long value) {
+    Out{out}.add(whole(value));
+}
+
+void appendJsonSpeedOfSound(TableText& out, const Air& air) {
+    const bool dialog = air.model == AirModel::dialog;
+    out.add("\"speed_of_sound\": {\"m_per_s\": ");
+    appendShortest(out, dialog ? kDialogMetersPerSecond : air.metersPerSecond);
+    out.add(", \"ft_per_s\": ");
+    appendShortest(out, dialog ? kDialogFeetPerSecond : air.metersPerSecond / kMetersPerFoot);
+    out.add("}, ");
+}
+
+void appendJsonAirAndRate(TableText& out, const Air& air, long sampleRate) {
+    if (air.model == AirModel::dry) {
+        out.add("\"air\": {\"celsius\": ");
+        appendShortest(out, air.celsius);
+        out.add("}, ");
+    } else if (air.model == AirModel::humid) {
+        out.add("\"air\": {\"celsius\": ");
+        appendShortest(out, air.celsius);
+        out.add(", \"humidity_percent\": ");
+        appendShortest(out, air.humidityPercent);
+        out.add(", \"kilopascals\": ");
+        appendShortest(out, air.kilopascals);
+        out.add("}, ");
+    }
+    if (sampleRate != 0) {
+        out.add("\"sample_rate\": ");
+        appendWhole(out, sampleRate);
+        out.add(", ");
     }
 }
 
 JsonHead jsonHead(const TableKind& kind) {
-    JsonHead head;
     const Air& air = kind.air;
     const Unit& unit = unitOf(kind.unit);
-    int at = std::snprintf(head.text, sizeof head.text, "{\"unit\": \"%s\", \"symbol\": \"%s\", ",
-                           unit.name, unit.symbol);
-    const auto add = [&](const char* format, const char* a, const char* b = "",
-                         const char* c = "") {
-        at += std::snprintf(head.text + at, sizeof head.text - static_cast<std::size_t>(at), format,
-                            a, b, c);
-    };
+    TableText out;
+    out.add("{\"unit\": \"");
+    out.add(unit.name);
+    out.add("\", \"symbol\": \"");
+    out.add(unit.symbol);
+    out.add("\", ");
+    appendJsonSpeedOfSound(out, air);
     if (air.model == AirModel::dialog) {
-        const double feetPerSecond = kDialogFeetPerSecond;
-        const float dialogFoot = unitOf(DisplayUnit::meters).dialogPerFoot;
-        add("\"speed_of_sound\": {\"m_per_s\": %s, \"ft_per_s\": %s}, ",
-            shortest(kDialogMetersPerSecond).text, shortest(feetPerSecond).text);
-        add("\"lengths\": {\"model\": \"dialog\", \"ft_per_s\": %s, \"m_per_ft\": %s,"
-            " \"precision\": \"single\"}, ",
-            shortest(feetPerSecond).text, shortestSingle(dialogFoot).text);
+        out.add("\"lengths\": {\"model\": \"dialog\", \"ft_per_s\": ");
+        appendShortest(out, kDialogFeetPerSecond);
+        out.add(", \"m_per_ft\": ");
+        Out{out}.add(shortestSingle(unitOf(DisplayUnit::meters).dialogPerFoot));
+        out.add(", \"precision\": \"single\"}, ");
     } else {
-        add("\"speed_of_sound\": {\"m_per_s\": %s, \"ft_per_s\": %s}, ",
-            shortest(air.metersPerSecond).text,
-            shortest(air.metersPerSecond / kMetersPerFoot).text);
-        add("\"lengths\": {\"model\": \"si\", \"m_per_s\": %s, \"m_per_ft\": %s,"
-            " \"precision\": \"double\"}, ",
-            shortest(air.metersPerSecond).text, shortest(kMetersPerFoot).text);
+        out.add("\"lengths\": {\"model\": \"si\", \"m_per_s\": ");
+        appendShortest(out, air.metersPerSecond);
+        out.add(", \"m_per_ft\": ");
+        appendShortest(out, kMetersPerFoot);
+        out.add(", \"precision\": \"double\"}, ");
     }
-    if (air.model == AirModel::dry) {
-        add("\"air\": {\"celsius\": %s}, ", shortest(air.celsius).text);
-    } else if (air.model == AirModel::humid) {
-        add("\"air\": {\"celsius\": %s, \"humidity_percent\": %s, \"kilopascals\": %s}, ",
-            shortest(air.celsius).text, shortest(air.humidityPercent).text,
-            shortest(air.kilopascals).text);
-    }
-    if (kind.sampleRate != 0) {
-        add("\"sample_rate\": %s, ", whole(kind.sampleRate).text);
-    }
-    head.length = static_cast<int>(std::strlen(head.text));
+    appendJsonAirAndRate(out, air, kind.sampleRate);
+    JsonHead head;
+    assert(out.length < static_cast<int>(sizeof head.text));
+    std::memcpy(head.text, out.text, static_cast<std::size_t>(out.length) + 1);
+    head.length = out.length;
     return head;
 }
 

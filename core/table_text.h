@@ -50,6 +50,20 @@ struct TableText {
     void add(const char* s);
 };
 
+// A number as CSV and JSON carry it: the shortest text that reads back to
+// the same double; and a whole number.
+void appendShortest(TableText& out, double value);
+void appendWhole(TableText& out, long value);
+// CSV's line end (RFC 4180).
+constexpr char kCsvLineEnd[] = "\r\n";
+
+// The members of a JSON object that say the air, each with ", " after it:
+// the speed of sound ("speed_of_sound": {"m_per_s": ..., "ft_per_s": ...}),
+// and the air that a temperature gave ("air": {"celsius": ...}) with the
+// sample rate where one is given.
+void appendJsonSpeedOfSound(TableText& out, const Air& air);
+void appendJsonAirAndRate(TableText& out, const Air& air, long sampleRate);
+
 // What comes first: the line that says a room's air (text and Markdown; in
 // the dialog's air none), and CSV's heading.
 void appendAirLine(TableText& out, const Air& air);

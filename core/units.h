@@ -50,6 +50,15 @@ constexpr int longestUnitName() {
     return longest;
 }
 
+// The longest unit symbol.
+constexpr int longestSymbol() {
+    int longest = 0;
+    for (const Unit& u : kUnits) {
+        longest = textLength(u.symbol) > longest ? textLength(u.symbol) : longest;
+    }
+    return longest;
+}
+
 namespace unit_checks {
 
 constexpr bool wellFormed() {

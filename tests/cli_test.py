@@ -677,6 +677,144 @@ class Runs(unittest.TestCase):
         )
         self.assertEqual(out.splitlines()[1:3], ["", "%-6s %9s %17s %16s %16s" % tuple(HEADINGS)])
 
+    def test_the_delays_of_distances(self):
+        at_20 = "speed of sound 343.21 m/s (1126.03 ft/s), dry air at 20 C\n\n"
+        dialogs = "speed of sound 344.42 m/s (1130.00 ft/s)\n\n"  # as -c 1130ft/s says it
+        takes = (
+            "--distance takes a distance from 0 to 1000 m, as 12m or 39.37 ft: a number with"
+            " ft, in, m or cm after it, or bare in --unit's length (feet by default, meters for"
+            " delay), not "
+        )
+        beside = "--distance prints delays, not tables: no frequency with it, not "
+        self.check_runs(
+            [
+                # A delay tower 12 m from the mains at 20 C, and its samples at 48 kHz.
+                (
+                    ["-d", "12m", "-t", "20", "-s", "48000"],
+                    None,
+                    0,
+                    at_20 + "distance        delay  samples at 48000 Hz\n"
+                    "    12 m  34.964 msec                 1678\n",
+                    "",
+                ),
+                # Several, in the order given, as given; bare in --unit's length.
+                (
+                    ["--distance=12m", "-d", "39.37 ft", "-d0.5cm", "--dist", "12", "-d", "0"],
+                    None,
+                    0,
+                    dialogs + "distance        delay\n"
+                    "    12 m  34.841 msec\n"
+                    "39.37 ft  34.841 msec\n"
+                    "  0.5 cm   0.015 msec\n"
+                    "   12 ft  10.619 msec\n"
+                    "    0 ft   0.000 msec\n",
+                    "",
+                ),
+                (
+                    ["-d", "12.50", "-d", "1000", "-u", "meters"],
+                    None,
+                    0,
+                    dialogs + "distance          delay\n"
+                    " 12.50 m    36.292 msec\n"
+                    "  1000 m  2903.398 msec\n",
+                    "",
+                ),
+                (
+                    ["-d", "3000", "-f", "markdown", "-s", "44100", "-t", "68F"],
+                    None,
+                    0,
+                    at_20 + "| distance | delay | samples at 44100 Hz |\n"
+                    "| ---: | ---: | ---: |\n"
+                    "| 3000 ft | 2664.222 msec | 117492 |\n",
+                    "",
+                ),
+                (
+                    ["-d", "12", "-u", "delay", "-f", "csv", "-s", "44100", "-c", "343m/s"],
+                    None,
+                    0,
+                    "distance,unit,meters,delay (ms),samples\r\n12,m,12,34.98542274052478,1543\r\n",
+                    "",
+                ),
+                (
+                    ["-d", "6in", "-d", "3280.84ft", "-f", "csv"],
+                    None,
+                    0,
+                    "distance,unit,meters,delay (ms)\r\n"
+                    "6,in,0.1524,0.4424778761061947\r\n"
+                    "3280.84,ft,1000.0000320000001,2903.3982300884954\r\n",
+                    "",
+                ),
+                (
+                    ["-d", "6in", "-f", "jsonl", "-c", "343m/s"],
+                    None,
+                    0,
+                    '{"speed_of_sound": {"m_per_s": 343, "ft_per_s": 1125.3280839895012},'
+                    ' "distance": 6, "symbol": "in", "meters": 0.1524,'
+                    ' "delay_ms": 0.44431486880466475}\n',
+                    "",
+                ),
+                # Every error prints nothing, and says what a distance is.
+                (["-d", "12m", "440"], None, 2, "", beside + "'440'"),
+                (["440", "-d", "12m", "880"], None, 2, "", beside + "'440'"),
+                (["-d", "12m", "-"], b"440\n", 2, "", beside + "'-'"),
+                (["-d", "12m", "--", "-5"], None, 2, "", beside + "'-5'"),
+                (["-d"], None, 2, "", "--distance needs a value"),
+                (["-d", "12m", "-d", "12yd"], None, 2, "", takes + "'12yd'"),
+                (["-d", ""], None, 2, "", takes + "''"),
+                (["-d", "+12m"], None, 2, "", takes + "'+12m'"),
+                (["-d", " 12m"], None, 2, "", takes + "'\\x2012m'"),
+                (["-d", "12  m"], None, 2, "", takes + "'12  m'"),
+                (["-d", "12m "], None, 2, "", takes + "'12m\\x20'"),
+                (["-d", "12 ms"], None, 2, "", takes + "'12 ms'"),
+                (["-d", "0x1Am"], None, 2, "", takes + "'0x1Am'"),
+                (["-d", "1000.0001m"], None, 2, "", takes + "'1000.0001m'"),
+                (["-d", "3280.9ft"], None, 2, "", takes + "'3280.9ft'"),
+                (["-d", "1001", "-u", "m"], None, 2, "", takes + "'1001'"),
+                (["-d", "3281"], None, 2, "", takes + "'3281'"),  # bare: in feet
+                (["-d", "1e999"], None, 2, "", takes + "'1e999'"),
+                (["-d", "12m", "-H", "50"], None, 2, "", "--humidity and --pressure need"),
+                (["-d", "12m", "-u", "yards"], None, 2, "", "--unit takes feet (ft)"),
+            ]
+        )
+        # Without an air, the dialog's 1130 ft/s as -c 1130ft/s gives it, in every format.
+        for form in ("text", "markdown", "csv", "json", "jsonl"):
+            args = ["-d", "12m", "-d", "100", "-s", "96000", "-f", form]
+            dialog, given = POOL.submit(run, *args), POOL.submit(run, *args, "-c", "1130ft/s")
+            self.assertEqual(dialog.result(), given.result(), form)
+        # Each delay is the meters over the speed, as Python works them, in
+        # every format; the samples rounded half away from zero.
+        speed = 331.3 * (1 + 20 / 273.15) ** 0.5
+        given = [("12m", 12, "m", 12), ("39.37 ft", 39.37, "ft", 39.37 * FOOT)]
+        given += [("250cm", 250, "cm", 2.5), ("100", 100, "in", 100 / 12 * FOOT)]
+        args = [a for text, *_ in given for a in ("-d", text)] + ["-t", "20", "-u", "in"]
+        args += ["-s", "48000"]
+        docs = json.loads(run(*args, "-f", "json")[1])
+        lines = run(*args, "-f", "csv")[1].split("\r\n")
+        text = run(*args)[1].splitlines()
+        for (_, number, symbol, meters), doc, line, row in zip(given, docs, lines[1:], text[3:]):
+            delay = meters / speed * 1000
+            samples = int(delay * 48000 / 1000 + 0.5)
+            self.assertEqual(
+                doc,
+                {
+                    "speed_of_sound": {"m_per_s": speed, "ft_per_s": speed / FOOT},
+                    "air": {"celsius": 20},
+                    "sample_rate": 48000,
+                    "distance": number,
+                    "symbol": symbol,
+                    "meters": meters,
+                    "delay_ms": delay,
+                    "samples": samples,
+                },
+            )
+            self.assertEqual(
+                line,
+                ",".join([shortest(number), symbol, shortest(meters), shortest(delay)])
+                + f",{samples}",
+            )
+            self.assertEqual(row.split()[1:], [symbol, "%.3f" % delay, "msec", str(samples)])
+        self.assertEqual((len(docs), lines[5:], len(text)), (4, [""], 7))
+
     def test_text_with_samples_fits_80_columns(self):
         code, out, _ = run("1", "-u", "delay", "-s", "384000")
         self.assertEqual(code, 0)
@@ -706,7 +844,7 @@ class Runs(unittest.TestCase):
     @unittest.skipIf(RUNNER or not os.path.exists("/dev/full"), "a full device (Linux)")
     def test_a_failed_write_is_reported_with_a_status_of_its_own(self):
         with open("/dev/full", "wb") as full:
-            for args in ([], ["--help"], ["--version"], ["-", "-f", "json"]):
+            for args in ([], ["--help"], ["--version"], ["-", "-f", "json"], ["-d", "12m"]):
                 with self.subTest(args=args):
                     code, _, err = run(*args, stdin=b"440\n", stdout=full)
                     self.assertEqual(

@@ -1,9 +1,11 @@
 // Prints every result the core gives the program, so that two builds can be
 // compared byte for byte: all length texts, the entry rule over an integer
 // sweep and generated texts, every re-derivation from an in-range entry, the
-// command-line tool's speeds of sound and its lengths at them, and the
-// shortest decimals of doubles and floats of every kind.
+// command-line tool's speeds of sound and its lengths at them, the delays
+// of distances, and the shortest decimals of doubles and floats of every
+// kind.
 #include "air.h"
+#include "distance.h"
 #include "frequency_entry.h"
 #include "harmonic_table.h"
 #include "length_text.h"
@@ -144,6 +146,46 @@ void dumpAir() {
     }
 }
 
+// Distances as written, in each unit and bare, each reading, its meters
+// and canonical text, and its delay in several airs, with its samples.
+void dumpDistances() {
+    Air airs[5];
+    const double speeds[] = {kMinMetersPerSecond, 343.21462268256795, kMaxMetersPerSecond};
+    for (int i = 0; i < 3; ++i) {
+        AirAsked asked;
+        asked.speed = true;
+        asked.metersPerSecond = speeds[i];
+        settleAir(asked, airs[i]);
+    }
+    AirAsked humid;
+    humid.temperature = humid.humidity = true;
+    humid.celsius = 23.5;
+    humid.humidityPercent = 65;
+    settleAir(humid, airs[3]); // and airs[4] the dialog's
+    const char* const symbols[] = {"", "m", " m", "cm", " cm", "ft", " ft", "in", " in"};
+    for (int hundredths = 0; hundredths <= 4000000; hundredths += 1237) {
+        for (const char* symbol : symbols) {
+            char text[48];
+            std::snprintf(text, sizeof text, "%d.%02d%s", hundredths / 100, hundredths % 100,
+                          symbol);
+            Distance d{};
+            const DistanceReading reading = readDistance(text, DisplayUnit::inches, d);
+            std::printf("distance %s %d", text, static_cast<int>(reading));
+            if (reading == DistanceReading::taken) {
+                printBits(d.meters);
+                std::printf(" %s", distanceText(d).text);
+                for (const Air& air : airs) {
+                    const double ms = distanceDelayMilliseconds(d, air);
+                    printBits(ms);
+                    std::printf(" %s %ld %ld", distanceDelayText(ms).text, samplesOf(ms, 44100),
+                                samplesOf(ms, kMaxSampleRate));
+                }
+            }
+            std::printf("\n");
+        }
+    }
+}
+
 void printShortest(const ShortestDecimal& d) {
     std::printf("%s%.*s %d\n", d.negative ? "-" : "", d.count, d.digits, d.exponent);
 }
@@ -182,6 +224,7 @@ int main() {
     dumpTextEntries();
     dumpResyncs();
     dumpAir();
+    dumpDistances();
     dumpShortestDecimals();
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

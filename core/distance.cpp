@@ -1,0 +1,77 @@
+#include "distance.h"
+
+#include "constant_text.h"
+#include "decimal_reader.h"
+#include "number_text.h"
+
+#include <cassert>
+#include <cstring>
+
+namespace wl {
+
+DistanceReading readDistance(const char* text, DisplayUnit bareUnit, Distance& distance) {
+    assert(!unitOf(bareUnit).isDelay);
+    double value = 0;
+    const char* rest = nullptr;
+    if (*text == '+' || *text == '-' || !readNumber(text, value, &rest)) {
+        return DistanceReading::unreadable;
+    }
+    const auto length = static_cast<std::size_t>(rest - text);
+    if (length >= sizeof distance.number) {
+        return DistanceReading::unreadable;
+    }
+    DisplayUnit unit = bareUnit;
+    if (*rest != '\0') {
+        const char* symbol = *rest == ' ' ? rest + 1 : rest;
+        bool named = false;
+        for (const Unit& u : kUnits) {
+            if (!u.isDelay && sameText(symbol, u.symbol)) {
+                unit = u.unit;
+                named = true;
+            }
+        }
+        if (!named) {
+            return DistanceReading::unreadable;
+        }
+    }
+    const double meters = metersOf(value, unit);
+    if (!(meters >= kMinDistanceMeters && meters <= kMaxDistanceMeters + kDistanceEndSlackMeters)) {
+        return DistanceReading::outOfRange;
+    }
+    std::memcpy(distance.number, text, length);
+    distance.number[length] = '\0';
+    distance.value = value;
+    distance.unit = unit;
+    distance.meters = meters;
+    return DistanceReading::taken;
+}
+
+DistanceText distanceText(const Distance& distance) {
+    DistanceText result;
+    TextSink text = textSink(result.text, sizeof result.text);
+    appendText(text, distance.number);
+    appendText(text, unitOf(distance.unit).symbol);
+    return result;
+}
+
+Air distanceAir(const Air& air) {
+    if (air.model != AirModel::dialog) {
+        return air;
+    }
+    AirAsked asked;
+    asked.speed = true;
+    asked.metersPerSecond = metersOf(kDialogFeetPerSecond, DisplayUnit::feet); // as readSpeed
+    Air given;
+    settleAir(asked, given);
+    return given;
+}
+
+double distanceDelayMilliseconds(const Distance& distance, const Air& air) {
+    return distance.meters / distanceAir(air).metersPerSecond * 1000.0;
+}
+
+LengthText distanceDelayText(double milliseconds) {
+    return formatInAir(milliseconds, DisplayUnit::delay);
+}
+
+} // namespace wl
