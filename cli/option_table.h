@@ -113,8 +113,8 @@ inline constexpr OptionEntry kOptionTable[] = {
      "and store it as the dialog does, in whole hertz, also with the options of a room's air.\n"
      "A frequency the dialog stores otherwise is then no reason for status 1; a clamp still is.",
      nullptr, [](Options& o, const Reading&) { o.asTyped = true; }},
-    {"distance", 'd', Value::distance, "LENGTH", wl::kMinDistanceMeters, wl::kMaxDistanceMeters, 0,
-     nullptr,
+    {wl::kDistanceName, 'd', Value::distance, "LENGTH", wl::kMinDistanceMeters,
+     wl::kMaxDistanceMeters, 0, nullptr,
      "a distance from {range} m, as 12m or 39.37 ft: a number with {lengths} after it, or bare in "
      "--unit's length ({unit-default} by default, meters for delay)",
      "instead of the tables, the delay over this distance, from {range} m: 12m, 39.37 ft, or a "

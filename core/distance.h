@@ -11,6 +11,9 @@
 
 namespace wl {
 
+// Its name, as the command line's long option and the page's address spell it.
+constexpr char kDistanceName[] = "distance";
+
 // The distances taken, in meters whatever their unit. The end is taken to
 // a twentieth of a millimetre: written in feet or inches to hundredths
 // (3280.84 ft, 39370.08 in) it is 0.032 mm past 1000 m.

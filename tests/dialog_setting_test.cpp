@@ -182,6 +182,15 @@ TEST(DialogSetting, ReadsTheAirsPartsAsTheCommandLineTakesThem) {
         {"x=1&temperature=20", "n=100&unit=feet&temperature=20"},
         {"n=440&unit=yards&temperature=20", "n=440&unit=feet&temperature=20"},
         {"n=27.5&temperature=20&humidity=500", "n=27.5&unit=feet&temperature=20"},
+        // A distance with its symbol, or bare in the unit's length unit.
+        {"distance=12m", "n=100&unit=feet&distance=12m"},
+        {"distance=12&unit=meters", "n=100&unit=meters&distance=12m"},
+        {"distance=12", "n=100&unit=feet&distance=12ft"},
+        {"unit=delay&distance=12", "n=100&unit=delay&distance=12m"},
+        {"distance=3000&unit=feet", "n=100&unit=feet&distance=3000ft"},
+        {"distance=3000&unit=meters", "n=100&unit=meters"},
+        {"distance=12yd", "n=100&unit=feet"},
+        {"distance=12%20m", "n=100&unit=feet"},
     };
     for (const auto& c : cases) {
         Setting setting;

@@ -14,8 +14,8 @@ FakeDialog::FakeDialog() {
     for (int id = kFirstControlId; id <= kLastControlId; ++id) {
         controls[id].id = id;
     }
-    // The page's own: the air's.
-    for (int id = IDC_AIR_TEMPERATURE; id <= IDC_AIR_SAID; ++id) {
+    // The page's own: the air's, and a distance's.
+    for (int id = IDC_AIR_TEMPERATURE; id <= IDC_AIR_DISTANCE_DELAY; ++id) {
         controls[id].id = id;
     }
 }

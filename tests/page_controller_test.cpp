@@ -101,6 +101,8 @@ TEST_F(PageControllerTest, EachBoxTakesWhatTheCommandLineTakes) {
         "Relative humidity must be a number of percent, such as 50 or 45.5";
     constexpr char kSpeedWritten[] = "Speed of sound must be a number, such as 343 or 1125 ft/s";
     constexpr char kRateWritten[] = "Sample rate must be a whole number of hertz, such as 48000";
+    constexpr char kDistanceRange[] = "Distance must be between 0 m and 1000 m (up to 3280.84 ft)";
+    constexpr char kDistanceWritten[] = "Distance must be a number, such as 12 or 39.37 ft";
     const Case cases[] = {
         {IDC_AIR_TEMPERATURE, "20", "", "n=100&unit=feet&temperature=20", "20"},
         {IDC_AIR_TEMPERATURE, " -50\t", "", "n=100&unit=feet&temperature=-50", "-50"},
@@ -134,6 +136,14 @@ TEST_F(PageControllerTest, EachBoxTakesWhatTheCommandLineTakes) {
         {IDC_AIR_SAMPLES, "7999", kRateRange, "n=100&unit=feet", nullptr},
         {IDC_AIR_SAMPLES, "384001", kRateRange, "n=100&unit=feet", nullptr},
         {IDC_AIR_SAMPLES, "99999999999999999999", kRateRange, "n=100&unit=feet", nullptr},
+        // A distance: in the unit shown (feet), or as its symbol says.
+        {IDC_AIR_DISTANCE, "12", "", "n=100&unit=feet&distance=12ft", "12 ft"},
+        {IDC_AIR_DISTANCE, "12 m", "", "n=100&unit=feet&distance=12m", "12 m"},
+        {IDC_AIR_DISTANCE, "12,5cm", "", "n=100&unit=feet&distance=12.5cm", "12.5 cm"},
+        {IDC_AIR_DISTANCE, "0", "", "n=100&unit=feet&distance=0ft", "0 ft"},
+        {IDC_AIR_DISTANCE, "3281", kDistanceRange, "n=100&unit=feet", nullptr},
+        {IDC_AIR_DISTANCE, "-12", kDistanceWritten, "n=100&unit=feet", nullptr},
+        {IDC_AIR_DISTANCE, "12 yd", kDistanceWritten, "n=100&unit=feet", nullptr},
     };
     for (const Case& c : cases) {
         FakeDialog d;
@@ -149,6 +159,24 @@ TEST_F(PageControllerTest, EachBoxTakesWhatTheCommandLineTakes) {
         EXPECT_STREQ(setting, c.address) << name;
         EXPECT_EQ(d.control(c.box).text, c.shows ? c.shows : c.typed) << name;
     }
+}
+
+// A distance's delay in the page's air, as the command-line tool gives it
+// (wavelength-table --distance 12m -t 20 -s 48000), and in the dialog's air
+// at 1130 ft/s; a bare number in the length unit shown, meters with delays.
+TEST_F(PageControllerTest, ADistanceShowsItsDelay) {
+    user.typeAndLeave(IDC_AIR_DISTANCE, "12 m");
+    EXPECT_EQ(text(IDC_AIR_DISTANCE_DELAY), "34.841 msec");
+    EXPECT_EQ(text(IDC_AIR_DISTANCE_UNIT), "ft");
+    user.typeAndLeave(IDC_AIR_TEMPERATURE, "20");
+    user.typeAndLeave(IDC_AIR_SAMPLES, "48000");
+    EXPECT_EQ(text(IDC_AIR_DISTANCE_DELAY), "34.964 msec, 1678 samples");
+    EXPECT_EQ(address(), "n=100&unit=feet&temperature=20&samples=48000&distance=12m");
+    user.click(IDC_DELAY);
+    EXPECT_EQ(text(IDC_AIR_DISTANCE_UNIT), "m");
+    user.typeAndLeave(IDC_AIR_DISTANCE, "");
+    EXPECT_EQ(text(IDC_AIR_DISTANCE_DELAY), "");
+    EXPECT_TRUE(messages().empty());
 }
 
 TEST_F(PageControllerTest, TheHumidAirEquationHoldsFromZeroToThirtyCelsius) {

@@ -140,9 +140,11 @@ bool readSetting(const char* text, int length, Setting& setting) {
         return false;
     }
     Setting read;
-    // The row's part, read once the air is known.
+    // The row's part, read once the air is known, and a distance's, once
+    // the unit is (a bare number is in its length unit).
     int row = -1;
     char rowValue[kGivenSize] = {};
+    char distanceValue[kGivenSize] = {};
     // Pairs name=value with "&" between them, each taken on its own: one
     // that is not a part, or not a value its part takes, is left out, and
     // of a part given twice the last that is one counts.
@@ -172,9 +174,20 @@ bool readSetting(const char* text, int length, Setting& setting) {
             std::memcpy(rowValue, given, sizeof given);
         } else if (isWord(name, nameLength, kUnitName)) {
             readUnit(value, valueLength, read.unit);
+        } else if (part == static_cast<int>(AirPart::distance)) {
+            Distance distance;
+            if (copied(value, valueLength, given) &&
+                readDistance(given, DisplayUnit::meters, distance) != DistanceReading::unreadable) {
+                std::memcpy(distanceValue, given, sizeof given);
+            }
         } else if (part >= 0 && copied(value, valueLength, given)) {
             setPart(read.air, static_cast<AirPart>(part), given);
         }
+    }
+    Distance distance;
+    if (readDistance(distanceValue, bareDistanceUnit(read.unit), distance) ==
+        DistanceReading::taken) {
+        setPart(read.air, AirPart::distance, distanceText(distance).text);
     }
     // What the air beside a part leaves out is left out too.
     for (int i = 0; i < kAirPartCount; ++i) {

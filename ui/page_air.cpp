@@ -79,6 +79,16 @@ PartReading readPart(AirPart part, const char* text) {
             break;
         }
         return inRange(within(value, kMinMetersPerSecond, kMaxMetersPerSecond));
+    case AirPart::distance: {
+        // With its symbol, as kept; a bare number, in the largest unit, is
+        // out of the range in any smaller one too.
+        Distance distance;
+        const DistanceReading reading = readDistance(text, DisplayUnit::meters, distance);
+        if (reading == DistanceReading::unreadable) {
+            break;
+        }
+        return inRange(reading == DistanceReading::taken);
+    }
     case AirPart::samples:
         // Plain digits, however many, are a whole number: of the range or not.
         if (text[0] == '\0' || !isDigits(text)) {
@@ -136,6 +146,12 @@ Air airOf(const AirGiven& given) {
     Air air;
     settleAir(asked, air); // what is in effect always settles
     return air;
+}
+
+bool distanceOf(const AirGiven& given, Distance& distance) {
+    return given.has(AirPart::distance) &&
+           readDistance(given[AirPart::distance], DisplayUnit::meters, distance) ==
+               DistanceReading::taken;
 }
 
 long sampleRateOf(const AirGiven& given) {
@@ -197,6 +213,18 @@ PartMessage partMessage(AirPart part, PartProblem problem) {
         appendText(text, " ft/s and ");
         appendGeneral(text, kMaxMetersPerSecond / kMetersPerFoot);
         appendText(text, " ft/s)");
+        break;
+    case AirPart::distance:
+        m.caption = "Invalid Distance";
+        if (unreadable) {
+            appendText(text, "Distance must be a number, such as 12 or 39.37 ft");
+            break;
+        }
+        appendText(text, "Distance must be");
+        appendBetween(text, kMinDistanceMeters, kMaxDistanceMeters, " m");
+        appendText(text, " (up to ");
+        appendGeneral(text, kMaxDistanceMeters / kMetersPerFoot);
+        appendText(text, " ft)");
         break;
     case AirPart::samples:
         m.caption = "Invalid Sample Rate";

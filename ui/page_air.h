@@ -5,6 +5,7 @@
 #pragma once
 
 #include "air.h"
+#include "distance.h"
 #include "frequency_entry.h"
 
 namespace wl {
@@ -12,13 +13,15 @@ namespace wl {
 // Room for a value as given: at most a box's characters, and a unit.
 constexpr int kGivenSize = kEntryMaxLength + static_cast<int>(sizeof "ft/s");
 
-enum class AirPart { temperature, humidity, pressure, speed, samples };
-constexpr int kAirPartCount = static_cast<int>(AirPart::samples) + 1;
+// Beside the air's own parts, the delays' sample rate and a distance whose
+// delay is shown (written with its symbol: 12m).
+enum class AirPart { temperature, humidity, pressure, speed, samples, distance };
+constexpr int kAirPartCount = static_cast<int>(AirPart::distance) + 1;
 
 // Each part's name: its long option's on the command line, and the
 // address's.
 inline constexpr const char* kAirPartNames[kAirPartCount] = {
-    kTemperatureName, kHumidityName, kPressureName, kSpeedName, kSamplesName};
+    kTemperatureName, kHumidityName, kPressureName, kSpeedName, kSamplesName, kDistanceName};
 
 struct AirGiven {
     // Each part's text, as the address writes it ("20", "68F", "50",
@@ -50,6 +53,8 @@ Air airOf(const AirGiven& given);
 // The parts the air is worked from: what of them the address keeps.
 bool inEffect(const AirGiven& given, AirPart part);
 long sampleRateOf(const AirGiven& given); // 0: none
+// The distance given, if one is.
+bool distanceOf(const AirGiven& given, Distance& distance);
 
 // What a part's box takes, for the message a value it does not take brings:
 // its caption, and for a value outside its range the range ("Temperature

@@ -24,7 +24,7 @@ struct AirBox {
 constexpr AirBox kAirBoxes[] = {
     {IDC_AIR_TEMPERATURE, AirPart::temperature}, {IDC_AIR_HUMIDITY, AirPart::humidity},
     {IDC_AIR_PRESSURE, AirPart::pressure},       {IDC_AIR_SPEED, AirPart::speed},
-    {IDC_AIR_SAMPLES, AirPart::samples},
+    {IDC_AIR_SAMPLES, AirPart::samples},         {IDC_AIR_DISTANCE, AirPart::distance},
 };
 struct ScaleToggle {
     int id;
@@ -89,9 +89,19 @@ struct Text {
     char text[kGivenSize + 8];
 };
 
-// A part's text as its box shows it: the number, without its scale.
+// A part's text as its box shows it: the number, without its scale; a
+// distance with its symbol after a space (12 m).
 Text numberOf(AirPart part, const char* text) {
     Text t{};
+    Distance distance;
+    if (part == AirPart::distance &&
+        readDistance(text, DisplayUnit::meters, distance) == DistanceReading::taken) {
+        TextSink sink = textSink(t.text, sizeof t.text);
+        appendText(sink, distance.number);
+        appendText(sink, " ");
+        appendText(sink, unitOf(distance.unit).symbol);
+        return t;
+    }
     std::size_t length = std::strlen(text);
     const ScaleToggle* scale = scaleOf(part, text);
     if (scale != nullptr && endsWith(text, scale->suffix)) {
@@ -160,6 +170,15 @@ Text partText(WindowHandle dialog, AirPart part, const char* box) {
     if (t.text[0] == '\0') {
         return t;
     }
+    if (part == AirPart::distance) { // with its symbol: in the unit shown, where it names none
+        Distance distance;
+        if (readDistance(t.text, bareDistanceUnit(selectedUnit(dialog)), distance) ==
+            DistanceReading::taken) {
+            const DistanceText written = distanceText(distance);
+            std::strncpy(t.text, written.text, sizeof t.text - 1);
+        }
+        return t;
+    }
     const ScaleToggle* scale = nullptr;
     for (const ScaleToggle& toggle : kScaleToggles) {
         if (toggle.part != part) {
@@ -219,7 +238,7 @@ void PageController::onInit(WindowHandle dialog, const Setting& setting) {
     }
     setAir(setting.air);
     writeAir();
-    writeSamples();
+    writeDelays();
 }
 
 void PageController::onInitShown(WindowHandle dialog) {
@@ -254,7 +273,7 @@ void PageController::showSetting(const Setting& setting) {
         refresh();
     } else {
         controller.showSetting(setting);
-        writeSamples();
+        writeDelays();
     }
     writeAir();
 }
@@ -265,7 +284,7 @@ void PageController::onCommand(unsigned id, unsigned code) {
         onAirCommand(control, code);
     } else if (!inRoomAir()) {
         controller.onCommand(id, code);
-        writeSamples();
+        writeDelays();
     } else if (code == kBnClicked && toggleIndex(control) >= 0) {
         pressUnit(dialog(), control);
         refresh();
@@ -277,7 +296,7 @@ void PageController::onCommand(unsigned id, unsigned code) {
 void PageController::onScroll(WindowHandle control, int code, int position) {
     if (!inRoomAir()) {
         controller.onScroll(control, code, position);
-        writeSamples();
+        writeDelays();
         return;
     }
     if (surface::controlId(control) != IDC_SLIDER) {
@@ -380,11 +399,13 @@ void PageController::setAirPart(AirPart part, const char* text, int box) {
         return;
     }
     setPart(next, part, text);
+    const bool ofTheAir =
+        part == AirPart::temperature || part == AirPart::humidity || part == AirPart::pressure;
     if (text[0] != '\0' && part == AirPart::speed) {
         for (AirPart cleared : {AirPart::temperature, AirPart::humidity, AirPart::pressure}) {
             setPart(next, cleared, "");
         }
-    } else if (text[0] != '\0' && part != AirPart::samples) {
+    } else if (text[0] != '\0' && ofTheAir) {
         setPart(next, AirPart::speed, "");
     }
     const bool humidLeftOut =
@@ -433,7 +454,7 @@ void PageController::refresh() {
     if (inRoomAir()) {
         writeRowsInAir();
     }
-    writeSamples();
+    writeDelays();
 }
 
 void PageController::writeRowsInAir() {
@@ -452,9 +473,11 @@ void PageController::writeRowsInAir() {
     }
 }
 
-// Each length's delay in whole samples, beside its box, when a rate is given.
-void PageController::writeSamples() {
+// The delays: a distance's, as the command-line tool writes it, and each
+// length's in whole samples, beside its box, when a rate is given.
+void PageController::writeDelays() {
     const long rate = sampleRateOf(air);
+    writeDistance(rate);
     surface::showSamples(dialog(), rate != 0);
     if (rate == 0) {
         return;
@@ -470,6 +493,27 @@ void PageController::writeSamples() {
                                 wholeText(samplesOf(milliseconds, rate)).text);
         }
     }
+}
+
+// The unit a distance without a symbol is read in, and the delay of the
+// one given ("34.964 msec, 1678 samples"), in the page's air (in the
+// dialog's at 1130 ft/s in double precision, as the tool works it).
+void PageController::writeDistance(long rate) {
+    const DisplayUnit bare = bareDistanceUnit(selectedUnit(dialog()));
+    surface::setText(dialog(), IDC_AIR_DISTANCE_UNIT, unitOf(bare).symbol);
+    char said[64];
+    TextSink text = textSink(said, sizeof said);
+    Distance distance;
+    if (distanceOf(air, distance)) {
+        const double milliseconds = distanceDelayMilliseconds(distance, settled);
+        appendText(text, distanceDelayText(milliseconds).text);
+        if (rate != 0) {
+            appendText(text, ", ");
+            appendText(text, wholeText(samplesOf(milliseconds, rate)).text);
+            appendText(text, " samples");
+        }
+    }
+    surface::setText(dialog(), IDC_AIR_DISTANCE_DELAY, said);
 }
 
 // The air's boxes, their scales and the line that says the air.

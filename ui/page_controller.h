@@ -40,7 +40,8 @@ class PageController {
     void give(int row, double frequency, const char* text);
     void refresh();
     void writeRowsInAir();
-    void writeSamples();
+    void writeDelays();
+    void writeDistance(long rate);
     void writeAir();
 
     DialogController& controller;
