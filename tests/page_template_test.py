@@ -39,7 +39,6 @@ def shell(script):
             + ["--interface", os.path.join(WEB, "page_interface.h")]
             + ["--air", os.path.join(ROOT, "core", "air.h")]
             + ["--entry", os.path.join(ROOT, "core", "frequency_entry.h")]
-            + ["--icon", os.path.join(RES, "wavelength.ico")]
             + ["--program", os.path.join(WEB, "program.js")]
             + [os.path.join(WEB, n) for n in ("trackbar.js", "dialog.js")],
             capture_output=True,

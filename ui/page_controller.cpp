@@ -89,6 +89,14 @@ struct Text {
     char text[kGivenSize + 8];
 };
 
+// A text, what fits of it.
+Text copyOf(const char* text) {
+    Text t{};
+    TextSink sink = textSink(t.text, sizeof t.text);
+    appendText(sink, text);
+    return t;
+}
+
 // A part's text as its box shows it: the number, without its scale; a
 // distance with its symbol after a space (12 m).
 Text numberOf(AirPart part, const char* text) {
@@ -128,11 +136,15 @@ Text trimmed(const char* text) {
 // A number as phones write it: with a comma for its decimal point (the
 // decimal keypad's in many countries), where it has no point.
 Text pointed(const char* text) {
-    Text t{};
-    std::strncpy(t.text, text, sizeof t.text - 1);
-    char* comma = std::strchr(t.text, ',');
-    if (comma != nullptr && std::strchr(comma + 1, ',') == nullptr &&
-        std::strchr(t.text, '.') == nullptr) {
+    Text t = copyOf(text);
+    int commas = 0, points = 0;
+    char* comma = nullptr;
+    for (char* c = t.text; *c != '\0'; ++c) {
+        commas += *c == ',';
+        points += *c == '.';
+        comma = *c == ',' ? c : comma;
+    }
+    if (commas == 1 && points == 0) {
         *comma = '.';
     }
     return t;
@@ -174,8 +186,7 @@ Text partText(WindowHandle dialog, AirPart part, const char* box) {
         Distance distance;
         if (readDistance(t.text, bareDistanceUnit(selectedUnit(dialog)), distance) ==
             DistanceReading::taken) {
-            const DistanceText written = distanceText(distance);
-            std::strncpy(t.text, written.text, sizeof t.text - 1);
+            t = copyOf(distanceText(distance).text);
         }
         return t;
     }

@@ -89,6 +89,11 @@ MESSAGES = {
         "Sample rate must be a whole number between 8000 hz and 384000 hz",
         "Sample rate must be a whole number of hertz, such as 48000",
     ),
+    "distance": (
+        "Invalid Distance",
+        "Distance must be between 0 m and 1000 m (up to 3280.84 ft)",
+        "Distance must be a number, such as 12 or 39.37 ft",
+    ),
 }
 RANGE, WRITTEN = 1, 2
 # Values a box does not take, and which message says why.
@@ -109,6 +114,8 @@ REFUSED = [
     ("samples", "7999", RANGE),
     ("samples", "48000.5", WRITTEN),
     ("samples", "384001", RANGE),
+    ("distance", "3281", RANGE),
+    ("distance", "12 yd", WRITTEN),
 ]
 
 
@@ -331,6 +338,42 @@ class AirTest(unittest.TestCase, PageChecks):
         self.page.click(pg.TOGGLES[-1])
         self.page.press("tab")
         self.check("Tab from the last toggle: the air's summary", "summary", self.focused_tag())
+
+    def tool_delay(self, distance, unit, parts):
+        """The tool's delay of the distance, as the page says it: "34.964
+        msec", and its samples after it where a rate is given."""
+        args = ["--distance", distance, "-u", unit, "-f", "markdown"]
+        for name, value in parts.items():
+            args += [OPTIONS[name], value]
+        out = subprocess.run([TOOL, *args], capture_output=True, text=True, timeout=60).stdout
+        cells = [c.strip() for c in out.splitlines()[-1].strip("|").split("|")]
+        return cells[1] + (f", {cells[2]} samples" if len(cells) > 2 else "")
+
+    def delay_shown(self):
+        return self.value(pg.IDS["IDC_AIR_DISTANCE_DELAY"])
+
+    def test_a_distances_delay_is_the_tools(self):
+        """Opened by link and typed, in the page's unit or with a symbol, in
+        the dialog's air and in a room's."""
+        for distance, unit, parts in [
+            ("12m", "meters", {"temperature": "20", "samples": "48000"}),
+            ("40ft", "feet", {}),
+            ("1000m", "delay", {"speed": "1125ft/s", "samples": "192000"}),
+            ("0.5cm", "inches", {"temperature": "0", "humidity": "100", "pressure": "75"}),
+        ]:
+            what = fragment(1, "100", unit, {**parts, "distance": distance})
+            self.page.open_fresh(self.page.url + what)
+            expected = self.tool_delay(distance, unit, parts)
+            self.check(f"{what}: the delay", expected, pg.wait_until(self.delay_shown))
+        # Typed bare, in the unit shown: 12 in meters, then the unit changed.
+        self.page.open_fresh(self.page.url + fragment(1, "100", "meters", {"temperature": "20"}))
+        self.page.open_air()
+        self.enter(pg.AIR_BOXES["distance"], "12")
+        expected = self.tool_delay("12m", "meters", {"temperature": "20"})
+        self.check("12 typed in meters", expected, pg.wait_until(self.delay_shown))
+        self.page.click(pg.IDS["IDC_FEET"])
+        self.check("then in feet: still 12 m", expected, self.delay_shown())
+        self.check("the address", "distance=12m", self.page.address().rsplit("&", 1)[-1])
 
     def press_action(self, id_):
         """The button of that id reached by the keyboard (Alt+A, then Tab

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the page around the program: dialog.html with the template's
-controls made from wavelength.rc, its style, its scripts and the icon (as
-the favicon) put in; make_site.py puts the program in. The page's script is
+controls made from wavelength.rc, its style and its scripts put in;
+make_site.py puts the program and the favicon in. The page's script is
 the event codes of the window operations' header, as constants, and then
 the given scripts in order; they and the program's script must give and
 call what page_interface.h lists.
@@ -14,9 +14,8 @@ the page's script the first time they are shown.
     make_shell.py OUT.html --page dialog.html --style dialog.css
         --template wavelength.rc --ids resource.h --page-ids page_controls.h
         --codes dialog_surface.h --interface page_interface.h --air air.h
-        --icon icon.ico --program PROGRAM_SCRIPT PAGE_SCRIPT..."""
+        --entry frequency_entry.h --program PROGRAM_SCRIPT PAGE_SCRIPT..."""
 import argparse
-import base64
 import html
 import re
 import sys
@@ -338,7 +337,6 @@ def arguments():
         "entry",
     ):
         parser.add_argument(f"--{name}", required=True)
-    parser.add_argument("--icon", required=True)
     parser.add_argument("--program", required=True)
     parser.add_argument("scripts", nargs="+")
     return parser.parse_args()
@@ -373,8 +371,6 @@ def main():
     code = codes(read(a.codes)) + "".join(read(s).replace('"use strict";\n', "") for s in a.scripts)
     page = page.replace("@PAGE_SCRIPT@", '"use strict";\n' + code.rstrip("\n"))
     page = page.replace("@PROGRAM_SCRIPT@", read(a.program).rstrip("\n"))
-    with open(a.icon, "rb") as f:
-        page = page.replace("@FAVICON@", base64.b64encode(f.read()).decode("ascii"))
     with open(a.out, "w", encoding="utf-8") as f:
         f.write(page)
 

@@ -296,9 +296,11 @@ def main():
     module = trimmed(program, page_interface.read(header))
     shown = start_state(module)
     page = with_start_state(
-        compact(Path(shell).read_text(encoding="utf-8"))
-        .replace("@VERSION@", version)
-        .replace("@PROGRAM@", base64.b64encode(module).decode("ascii")),
+        compact(Path(shell).read_text(encoding="utf-8")).replace("@VERSION@", version)
+        # The icon's large picture, as a PNG: a fifth of the icon file's bytes.
+        .replace(
+            "@FAVICON@", base64.b64encode(make_icon.png_file(make_icon.draw(32))).decode()
+        ).replace("@PROGRAM@", base64.b64encode(module).decode("ascii")),
         shown,
     )
     register = compact_script((WEB / "register_worker.js").read_text(encoding="utf-8"))
