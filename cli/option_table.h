@@ -54,6 +54,7 @@ struct Reading {
     long whole;
     double number;
     int index; // of a name
+    wl::Temperature temperature;
 };
 
 // Values completion offers for a whole number: those a person likely means.
@@ -125,7 +126,7 @@ inline constexpr OptionEntry kOptionTable[] = {
      nullptr,
      [](Options& o, const Reading& r) {
          o.airAsked.temperature = true;
-         o.airAsked.celsius = r.number;
+         o.airAsked.temperatureGiven = r.temperature;
          o.celsiusText = r.text;
      }},
     {wl::kHumidityName, 'H', Value::number, "PERCENT", wl::kMinHumidityPercent,

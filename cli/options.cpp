@@ -214,7 +214,7 @@ int settleAir(Options& options) {
 
 // The option's value, read by its kind and within its range.
 bool readValue(const OptionEntry& entry, const char* value, Reading& r) {
-    r = Reading{value, 0, 0, 0};
+    r = Reading{value, 0, 0, 0, {}};
     switch (entry.value) {
     case Value::whole:
         return wl::readWhole(value, static_cast<long>(entry.minimum),
@@ -224,8 +224,8 @@ bool readValue(const OptionEntry& entry, const char* value, Reading& r) {
     case Value::speed:
         return wl::readSpeed(value, r.number) && within(r.number, entry.minimum, entry.maximum);
     case Value::temperature:
-        return wl::readTemperature(value, r.number) &&
-               within(r.number, entry.minimum, entry.maximum);
+        return wl::readTemperature(value, r.temperature) &&
+               within(r.temperature.celsius, entry.minimum, entry.maximum);
     case Value::name:
         return parseName(value, *entry.names, r.index);
     case Value::none:

@@ -371,12 +371,17 @@ JsonHead jsonHead(const Options& options) {
             " \"precision\": \"double\"}, ",
             shortest(air.metersPerSecond).text, shortest(wl::kMetersPerFoot).text);
     }
-    if (air.model == wl::AirModel::dry) {
-        add("\"air\": {\"celsius\": %s}, ", shortest(air.celsius).text);
-    } else if (air.model == wl::AirModel::humid) {
-        add("\"air\": {\"celsius\": %s, \"humidity_percent\": %s, \"kilopascals\": %s}, ",
-            shortest(air.celsius).text, shortest(air.humidityPercent).text,
-            shortest(air.kilopascals).text);
+    if (air.model == wl::AirModel::dry || air.model == wl::AirModel::humid) {
+        const wl::Temperature& temperature = air.temperature;
+        add("\"air\": {\"celsius\": %s", shortest(temperature.celsius).text);
+        if (temperature.inFahrenheit) { // as given
+            add(", \"fahrenheit\": %s", shortest(temperature.fahrenheit).text);
+        }
+        if (air.model == wl::AirModel::humid) {
+            add(", \"humidity_percent\": %s, \"kilopascals\": %s",
+                shortest(air.humidityPercent).text, shortest(air.kilopascals).text);
+        }
+        add("}, ", "");
     }
     if (options.sampleRate != 0) {
         add("\"sample_rate\": %s, ", whole(options.sampleRate).text);

@@ -101,7 +101,9 @@ TEST_F(PageControllerTest, EachBoxTakesWhatTheCommandLineTakes) {
         {IDC_AIR_TEMPERATURE, "20C", "", "n=100&unit=feet&temperature=20", "20"},
         {IDC_AIR_TEMPERATURE, "60.5", kTemperatureRange, "n=100&unit=feet", ""},
         {IDC_AIR_TEMPERATURE, "141F", kTemperatureRange, "n=100&unit=feet", ""},
-        {IDC_AIR_TEMPERATURE, "20 C", kTemperatureRange, "n=100&unit=feet", ""},
+        {IDC_AIR_TEMPERATURE, "20 C", "", "n=100&unit=feet&temperature=20", "20"},
+        {IDC_AIR_TEMPERATURE, "68 f", "", "n=100&unit=feet&temperature=68F", "68"},
+        {IDC_AIR_TEMPERATURE, "20 C x", kTemperatureRange, "n=100&unit=feet", ""},
         {IDC_AIR_TEMPERATURE, "twenty", kTemperatureRange, "n=100&unit=feet", ""},
         {IDC_AIR_TEMPERATURE, "1e999", kTemperatureRange, "n=100&unit=feet", ""},
         // A humidity or a pressure waits for a temperature.
@@ -111,7 +113,9 @@ TEST_F(PageControllerTest, EachBoxTakesWhatTheCommandLineTakes) {
         {IDC_AIR_SPEED, "343", "", "n=100&unit=feet&speed=343m/s", "343"},
         {IDC_AIR_SPEED, "1125ft/s", "", "n=100&unit=feet&speed=1125ft/s", "1125"},
         {IDC_AIR_SPEED, "0.9", kSpeedRange, "n=100&unit=feet", ""},
-        {IDC_AIR_SPEED, "343 m/s", kSpeedRange, "n=100&unit=feet", ""},
+        {IDC_AIR_SPEED, "343 m/s", "", "n=100&unit=feet&speed=343m/s", "343"},
+        {IDC_AIR_SPEED, "1125 ft/s", "", "n=100&unit=feet&speed=1125ft/s", "1125"},
+        {IDC_AIR_SPEED, "343 m/s/", kSpeedRange, "n=100&unit=feet", ""},
         {IDC_AIR_SAMPLES, "48000", "", "n=100&unit=feet&samples=48000", "48000"},
         {IDC_AIR_SAMPLES, "44100.5", kRateRange, "n=100&unit=feet", ""},
         {IDC_AIR_SAMPLES, "7999", kRateRange, "n=100&unit=feet", ""},
@@ -178,7 +182,8 @@ TEST_F(PageControllerTest, AScaleReadsTheNumberShownOnIt) {
     user.typeAndLeave(IDC_AIR_TEMPERATURE, "20");
     user.click(IDC_AIR_FAHRENHEIT);
     EXPECT_EQ(address(), "n=100&unit=feet&temperature=20F");
-    EXPECT_NE(text(IDC_AIR_SAID).find("dry air at -6.66667 C"), std::string::npos);
+    EXPECT_NE(text(IDC_AIR_SAID).find("dry air at 20 F (-6.66667 C)"), std::string::npos)
+        << text(IDC_AIR_SAID);
     EXPECT_FALSE(dialog.control(IDC_AIR_CELSIUS).checked);
     user.typeAndLeave(IDC_AIR_SPEED, "2");
     user.click(IDC_AIR_FEET_PER_SECOND); // 0.61 m/s

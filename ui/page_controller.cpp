@@ -28,14 +28,17 @@ constexpr AirBox kAirBoxes[] = {
 struct ScaleToggle {
     int id;
     AirPart part;
-    const char* suffix; // what the part's text ends in on this scale
+    Scale scale;
+    const char* suffix; // what the part's text ends in on this scale, as the address writes it
     int partner;        // the pair's other toggle
 };
 constexpr ScaleToggle kScaleToggles[] = {
-    {IDC_AIR_CELSIUS, AirPart::temperature, "", IDC_AIR_FAHRENHEIT},
-    {IDC_AIR_FAHRENHEIT, AirPart::temperature, "F", IDC_AIR_CELSIUS},
-    {IDC_AIR_METERS_PER_SECOND, AirPart::speed, "m/s", IDC_AIR_FEET_PER_SECOND},
-    {IDC_AIR_FEET_PER_SECOND, AirPart::speed, "ft/s", IDC_AIR_METERS_PER_SECOND},
+    {IDC_AIR_CELSIUS, AirPart::temperature, Scale::celsius, "", IDC_AIR_FAHRENHEIT},
+    {IDC_AIR_FAHRENHEIT, AirPart::temperature, Scale::fahrenheit, "F", IDC_AIR_CELSIUS},
+    {IDC_AIR_METERS_PER_SECOND, AirPart::speed, Scale::metersPerSecond, "m/s",
+     IDC_AIR_FEET_PER_SECOND},
+    {IDC_AIR_FEET_PER_SECOND, AirPart::speed, Scale::feetPerSecond, "ft/s",
+     IDC_AIR_METERS_PER_SECOND},
 };
 
 constexpr char kNotAFrequency[] =
@@ -60,14 +63,19 @@ const ScaleToggle* scaleToggle(int id) {
     return nullptr;
 }
 
-bool endsWith(const char* text, const char* end) {
-    const std::size_t length = std::strlen(text), endLength = std::strlen(end);
-    return length >= endLength && std::strcmp(text + length - endLength, end) == 0;
+// A temperature's or a speed's text in its parts, as the command line
+// reads it.
+bool splitPart(AirPart part, const char* text, ScaledNumber& split) {
+    return part == AirPart::temperature ? splitTemperature(text, split)
+           : part == AirPart::speed     ? splitSpeed(text, split)
+                                        : false;
 }
 
-// The scale a part's text is on: the toggle whose suffix it ends in, else
+// The scale a part's text is on: the toggle of the scale it names, else
 // the pair's first.
 const ScaleToggle* scaleOf(AirPart part, const char* text) {
+    ScaledNumber split;
+    const bool named = splitPart(part, text, split) && split.named;
     const ScaleToggle* first = nullptr;
     for (const ScaleToggle& toggle : kScaleToggles) {
         if (toggle.part != part) {
@@ -76,7 +84,7 @@ const ScaleToggle* scaleOf(AirPart part, const char* text) {
         if (first == nullptr) {
             first = &toggle;
         }
-        if (toggle.suffix[0] != '\0' && endsWith(text, toggle.suffix)) {
+        if (named && toggle.scale == split.scale) {
             return &toggle;
         }
     }
@@ -87,21 +95,21 @@ struct Text {
     char text[kGivenSize + 8];
 };
 
-// A part's text as its box shows it: the number, without its scale.
-Text numberOf(AirPart part, const char* text) {
+Text copyOf(const char* text, std::size_t length) {
     Text t{};
-    std::size_t length = std::strlen(text);
-    const ScaleToggle* scale = scaleOf(part, text);
-    if (scale != nullptr && endsWith(text, scale->suffix)) {
-        length -= std::strlen(scale->suffix);
-    }
     std::memcpy(t.text, text, length < sizeof t.text ? length : sizeof t.text - 1);
     return t;
 }
 
+// A part's text as its box shows it: the number, without its scale.
+Text numberOf(AirPart part, const char* text) {
+    ScaledNumber split;
+    const char* end = splitPart(part, text, split) ? split.numberEnd : text + std::strlen(text);
+    return copyOf(text, static_cast<std::size_t>(end - text));
+}
+
 // The box's text without the blanks around it.
 Text trimmed(const char* text) {
-    Text t{};
     while (*text == ' ' || *text == '\t') {
         ++text;
     }
@@ -109,34 +117,29 @@ Text trimmed(const char* text) {
     while (length > 0 && (text[length - 1] == ' ' || text[length - 1] == '\t')) {
         --length;
     }
-    std::memcpy(t.text, text, length < sizeof t.text ? length : sizeof t.text - 1);
-    return t;
+    return copyOf(text, length);
 }
 
 // A part's text from what its box holds: on the scale pressed, unless the
-// box names one itself ("68F", "20C", "1125ft/s").
+// box names one itself ("68F", "20 c", "1125 ft/s"), written as the address
+// writes it ("68F", "20", "1125ft/s").
 Text partText(WindowHandle dialog, AirPart part, const char* box) {
     Text t = trimmed(box);
     if (t.text[0] == '\0') {
         return t;
     }
-    if (part == AirPart::temperature && (endsWith(t.text, "C") || endsWith(t.text, "F"))) {
-        if (endsWith(t.text, "C")) {
-            t.text[std::strlen(t.text) - 1] = '\0'; // Celsius is the bare number
-        }
-        return t;
+    ScaledNumber split;
+    const bool named = splitPart(part, t.text, split) && split.named;
+    const char* suffix = named ? scaleOf(part, t.text)->suffix : "";
+    if (named) {
+        t = numberOf(part, t.text);
     }
     for (const ScaleToggle& toggle : kScaleToggles) {
-        if (toggle.part == part && toggle.suffix[0] != '\0' && endsWith(t.text, toggle.suffix)) {
-            return t;
+        if (!named && toggle.part == part && surface::isChecked(dialog, toggle.id)) {
+            suffix = toggle.suffix;
         }
     }
-    for (const ScaleToggle& toggle : kScaleToggles) {
-        if (toggle.part == part && surface::isChecked(dialog, toggle.id)) {
-            std::strncat(t.text, toggle.suffix, sizeof t.text - std::strlen(t.text) - 1);
-            break;
-        }
-    }
+    std::strncat(t.text, suffix, sizeof t.text - std::strlen(t.text) - 1);
     return t;
 }
 

@@ -88,7 +88,7 @@ REFUSED = [
     ("pressure", "74.99"),
     ("pressure", "110"),
     ("speed", "0.5"),
-    ("speed", "343 m/s"),
+    ("speed", "343  m/s"),
     ("speed", "10001"),
     ("samples", "7999"),
     ("samples", "48000.5"),
