@@ -242,6 +242,9 @@ Decimal converted(Scale from, const char* number) {
     }
 
     // Long division into kExactDigits digits, a sticky one for the rest.
+    while (!belowNotZero && length > 0 && dividend[length - 1] == 0) {
+        --length;
+    }
     int remainder = 0, i = 0;
     long long place = first, last = 0;
     for (; result.count < kExactDigits; ++i, --place) {
@@ -391,15 +394,16 @@ bool textOnPartnerScale(Scale from, const char* number, ScaleText& text) {
     }
     const Scale to = partnerOf(from);
     const Decimal exact = converted(from, number);
-    if (exact.count == 0) {
-        text = ScaleText{"0"};
-        return true;
-    }
-    const int most = exact.count < kEntryMaxLength ? exact.count : kEntryMaxLength;
     const auto readsBack = [&](const Candidate& c) {
         double back = 0;
         return write(c, text) && readOnScale(to, text.text, back) && back == worked;
     };
+    // Zero has no significant digits at all.
+    if (exact.count == 0 || readsBack(Candidate{false, 1, 0, {'0'}})) {
+        text = ScaleText{"0"};
+        return true;
+    }
+    const int most = exact.count < kEntryMaxLength ? exact.count : kEntryMaxLength;
     // The nearer of the two cuts first: by the digits after them, a tie
     // to the even one.
     const auto upIsNearer = [&](int count) {
