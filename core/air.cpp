@@ -6,7 +6,7 @@
 
 #include <cassert>
 #include <cmath>
-#include <cstddef>
+#include <iterator>
 
 namespace wl {
 
@@ -121,8 +121,7 @@ constexpr ScaleWord kSpeedWords[] = {{"m/s", Scale::metersPerSecond},
 
 // A number, then one of the words after at most one space, or (where a
 // bare number is on a scale) nothing.
-template <std::size_t count>
-bool splitScaled(const char* text, const ScaleWord (&words)[count], bool bare,
+bool splitScaled(const char* text, const ScaleWord* words, const ScaleWord* end, bool bare,
                  ScaledNumber& split) {
     split = ScaledNumber{0, nullptr, Scale::celsius, false};
     if (!readNumber(text, split.number, &split.numberEnd)) {
@@ -132,9 +131,9 @@ bool splitScaled(const char* text, const ScaleWord (&words)[count], bool bare,
         return true;
     }
     const char* word = split.numberEnd + (*split.numberEnd == ' ');
-    for (const ScaleWord& w : words) {
-        if (isWord(word, w.word)) {
-            split.scale = w.scale;
+    for (; words != end; ++words) {
+        if (isWord(word, words->word)) {
+            split.scale = words->scale;
             split.named = true;
             return true;
         }
@@ -145,11 +144,12 @@ bool splitScaled(const char* text, const ScaleWord (&words)[count], bool bare,
 } // namespace
 
 bool splitTemperature(const char* text, ScaledNumber& split) {
-    return splitScaled(text, kTemperatureWords, true, split);
+    return splitScaled(text, std::begin(kTemperatureWords), std::end(kTemperatureWords), true,
+                       split);
 }
 
 bool splitSpeed(const char* text, ScaledNumber& split) {
-    return splitScaled(text, kSpeedWords, false, split);
+    return splitScaled(text, std::begin(kSpeedWords), std::end(kSpeedWords), false, split);
 }
 
 bool readTemperature(const char* text, Temperature& temperature) {

@@ -31,11 +31,8 @@ Conversion conversionFrom(Scale from) {
     return {1, 0, kFootInTenThousandthsOfAMeter, 4};
 }
 
-// The whole part of multiplier * value for a finite value: its 309 digits
-// and the multiplier's 4.
-constexpr int kWholeDigits = 320;
-// The fraction's digits taken below the point or the first one not zero:
-// with any divisor (up to 4 digits) they give kExactDigits digits.
+// The digits taken from the first not zero: with any divisor (up to 4
+// digits) they give kExactDigits digits of the quotient.
 constexpr int kWindowDigits = kExactDigits + 8;
 
 // A number's digits, each at its place (the power of ten it counts).
@@ -77,56 +74,26 @@ Digits digitsOf(const char* number) {
     return d;
 }
 
-// multiplier * value, its digits from a place up, one at a time.
-struct Product {
+// multiplier * X + addend in ten's complement, its digits from a place up,
+// one at a time: a carry of -1 past the last is a negative number's nines.
+struct Walk {
     const Digits& x;
-    int multiplier;
+    int multiplier, addend;
     long long place;
     int carry = 0;
 
     int next() {
-        const int t = multiplier * x.at(place++) + carry;
-        carry = t / 10;
-        return t % 10;
+        const int t = multiplier * x.at(place) + carry + (place == 0 ? addend : 0);
+        const int digit = (t % 10 + 10) % 10;
+        carry = (t - digit) / 10;
+        ++place;
+        return digit;
     }
-    // Whether every digit from here up is zero.
-    bool done() const { return place > x.high && carry == 0; }
+    // Whether every digit from here up is the same, 0 or (below zero) 9.
+    bool done() const { return place > x.high && place > 0 && (carry == 0 || carry == -1); }
+    // Whether the digits from here to the point are zeros.
+    bool zerosToThePoint() const { return place > x.high && place < 0 && carry == 0; }
 };
-
-// Small whole numbers on a whole part's digits, least significant first.
-void add(char* digits, int& length, int value) {
-    for (int i = 0; value != 0; ++i) {
-        if (i == length) {
-            digits[length++] = 0;
-        }
-        const int t = digits[i] + value;
-        digits[i] = static_cast<char>(t % 10);
-        value = t / 10;
-    }
-}
-
-void subtract(char* digits, int& length, int value) { // digits >= value
-    for (int i = 0; value != 0; ++i) {
-        const int t = digits[i] - value;
-        value = t < 0 ? (9 - t) / 10 : 0;
-        digits[i] = static_cast<char>(t + 10 * value);
-    }
-    while (length > 0 && digits[length - 1] == 0) {
-        --length;
-    }
-}
-
-// Whether the whole part is below the value (at most 999).
-bool below(const char* digits, int length, int value) {
-    if (length > 3) {
-        return false;
-    }
-    int whole = 0;
-    for (int i = length - 1; i >= 0; --i) {
-        whole = whole * 10 + digits[i];
-    }
-    return whole < value;
-}
 
 // digits[0 ... count) * 10^power, the last a sticky 1 where more were cut;
 // none for zero.
@@ -138,115 +105,81 @@ struct Decimal {
 };
 
 // The exact value on the partner scale, cut to kExactDigits digits. With
-// value = ±X: (multiplier * X ± addend) = whole part + fraction h of
-// multiplier * X, or, where the addend is the larger, minus (the rest of
-// the whole part and 1 - h). Every digit comes from the text itself, so
-// that a long one, or one far below the point, stays exact; only the
-// quotient is cut.
+// value = ±X, the dividend is ±(multiplier * X ± addend); a negative one's
+// digits are the complement of its ten's complement. Every digit comes
+// from the text itself, so that a long one, or one far below the point,
+// stays exact; only the quotient is cut.
 Decimal converted(Scale from, const char* number) {
     const Conversion c = conversionFrom(from);
     const Digits x = digitsOf(number);
     const int addend = x.parts.negative ? -c.addend : c.addend;
-    Decimal result{x.parts.negative, 0, 0, {}};
+    const long long start = x.low < 0 ? x.low : 0;
 
-    // The fraction of multiplier * X, from its last digit up: whether it is
-    // zero, its first and last digit not zero, and its first digit not 9
-    // above the last not zero (where 1 - h begins).
-    Product product{x, c.multiplier, x.low < 0 ? x.low : 0};
-    bool fraction = false, anyNot9 = false;
-    long long fractionHigh = 0, fractionLow = 0, not9 = 0;
-    while (product.place < 0) {
-        if (product.done()) { // zeros up to the point
-            anyNot9 = fraction;
-            not9 = -1;
-            break;
+    // Up from the last digit: the sign, the first and last digit not zero,
+    // and the first not 9 above the last not zero (where a complement
+    // begins).
+    Walk walk{x, c.multiplier, addend, start};
+    bool any = false, anyNot9 = false;
+    long long high = 0, low = 0, not9 = 0;
+    while (!walk.done()) {
+        if (walk.zerosToThePoint()) {
+            anyNot9 |= any;
+            not9 = any ? -1 : not9;
+            walk.place = 0;
+            continue;
         }
-        const long long place = product.place;
-        const int digit = product.next();
-        if (fraction && digit != 9) {
+        const long long place = walk.place;
+        const int digit = walk.next();
+        if (any && digit != 9) {
             anyNot9 = true;
             not9 = place;
         }
         if (digit != 0) {
-            fractionLow = fraction ? fractionLow : place;
-            fraction = true;
-            fractionHigh = place;
+            low = any ? low : place;
+            any = true;
+            high = place;
         }
     }
-    product.place = 0;
-    char whole[kWholeDigits];
-    int wholeLength = 0;
-    while (!product.done()) {
-        if (wholeLength == kWholeDigits) { // past any double
-            return Decimal{x.parts.negative, 1, kPowerLimit, {'1'}};
-        }
-        whole[wholeLength++] = static_cast<char>(product.next());
-    }
-    while (wholeLength > 0 && whole[wholeLength - 1] == 0) {
-        --wholeLength;
-    }
-    bool complement = false; // the fraction is 1 - h
-    if (addend >= 0) {
-        add(whole, wholeLength, addend);
-    } else if (!below(whole, wholeLength, -addend)) {
-        subtract(whole, wholeLength, -addend);
-    } else { // |addend| - multiplier * X
-        int rest = -addend;
-        for (int i = wholeLength - 1; i >= 0; --i) {
-            rest -= whole[i] * (i == 2 ? 100 : i == 1 ? 10 : 1);
-        }
-        complement = fraction;
-        wholeLength = 0;
-        add(whole, wholeLength, rest - complement);
-        result.negative = !result.negative;
-    }
-    if (wholeLength == 0 && !fraction) {
+    const bool below = walk.carry < 0;
+    Decimal result{x.parts.negative != below, 0, 0, {}};
+    if (!any) {
         result.negative = addend == 0 && x.parts.negative; // as -0 * 0.3048 is
         return result;
     }
 
-    // The dividend: the whole part, then the fraction's digits from the
-    // point, or from its first not zero where the whole part is none.
-    char dividend[kWholeDigits + kWindowDigits];
-    int length = 0;
-    for (int i = wholeLength - 1; i >= 0; --i) {
-        dividend[length++] = whole[i];
-    }
-    const long long first = wholeLength > 0 ? wholeLength - 1
-                            : complement    ? (anyNot9 ? not9 : fractionLow)
-                                            : fractionHigh;
-    bool belowNotZero = false;
-    if (fraction) {
-        const long long high = wholeLength > 0 ? -1 : first;
-        const long long low = high - kWindowDigits + 1;
-        belowNotZero = fractionLow < low;
-        Product window{x, c.multiplier, x.low < low ? x.low : low};
-        while (window.place < low && !window.done()) {
+    // The dividend's digits from its first not zero.
+    const long long first = !below ? high : anyNot9 ? not9 : low;
+    const long long last = first - kWindowDigits + 1;
+    const bool belowNotZero = low < last;
+    Walk window{x, c.multiplier, addend, start < last ? start : last};
+    while (window.place < last) {
+        if (window.zerosToThePoint()) {
+            window.place = last < 0 ? last : 0;
+        } else {
             window.next();
         }
-        window.place = low;
-        char* digits = dividend + length;
-        for (int i = kWindowDigits - 1; i >= 0; --i) {
-            digits[i] = static_cast<char>(window.next());
+    }
+    char dividend[kWindowDigits];
+    for (int i = kWindowDigits - 1; i >= 0; --i) {
+        dividend[i] = static_cast<char>(window.next());
+    }
+    int length = kWindowDigits;
+    if (below) { // nines less each digit, ten less the last not zero
+        while (!belowNotZero && dividend[length - 1] == 0) {
+            --length;
         }
-        if (complement) { // 1 - h: nines less each digit, ten less the last not zero
-            int last = kWindowDigits - 1;
-            while (!belowNotZero && digits[last] == 0) {
-                --last;
-            }
-            for (int i = 0; i <= last; ++i) {
-                digits[i] = static_cast<char>((i == last && !belowNotZero ? 10 : 9) - digits[i]);
-            }
+        for (int i = 0; i < length; ++i) {
+            dividend[i] =
+                static_cast<char>((i == length - 1 && !belowNotZero ? 10 : 9) - dividend[i]);
         }
-        length += kWindowDigits;
     }
 
     // Long division into kExactDigits digits, a sticky one for the rest.
-    while (!belowNotZero && length > 0 && dividend[length - 1] == 0) {
+    while (!belowNotZero && dividend[length - 1] == 0) {
         --length;
     }
     int remainder = 0, i = 0;
-    long long place = first, last = 0;
+    long long place = first, kept = 0;
     for (; result.count < kExactDigits; ++i, --place) {
         if (i >= length && remainder == 0) {
             break;
@@ -256,7 +189,7 @@ Decimal converted(Scale from, const char* number) {
         remainder = v % c.divisor;
         if (result.count > 0 || v >= c.divisor) {
             result.digits[result.count++] = static_cast<char>('0' + v / c.divisor);
-            last = place;
+            kept = place;
         }
     }
     bool sticky = remainder != 0 || belowNotZero;
@@ -265,13 +198,13 @@ Decimal converted(Scale from, const char* number) {
     }
     while (!sticky && result.digits[result.count - 1] == '0') {
         --result.count;
-        ++last;
+        ++kept;
     }
     if (sticky) {
         result.digits[result.count++] = '1';
-        --last;
+        --kept;
     }
-    result.power = last + c.shift;
+    result.power = kept + c.shift;
     return result;
 }
 
