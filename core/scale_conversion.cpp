@@ -4,7 +4,6 @@
 #include "nearest_double.h"
 
 #include <cassert>
-#include <limits>
 
 namespace wl {
 
