@@ -57,6 +57,7 @@ struct Reading {
     long whole;
     double number;
     int index; // of a name
+    wl::Temperature temperature;
 };
 
 // Values completion offers for a whole number: those a person likely means.
@@ -136,11 +137,15 @@ inline constexpr OptionEntry kOptionTable[] = {
     {wl::kTemperatureName, 't', Value::temperature, "C", wl::kDryMinCelsius, wl::kDryMaxCelsius, 0,
      nullptr, "degrees Celsius from {range}, or Fahrenheit as 68F",
      "lengths in dry air at C degrees Celsius ({range}),\n"
-     "as 20 or 20C, or in Fahrenheit as 68F:\n"
+     "as 20, 20C or 20 C, or in Fahrenheit as 68F or 68 F\n"
+     "(exactly: 68.9F is 20.5):\n"
      "331.3 * sqrt(1 + C / 273.15) m/s, the ideal gas's rule, without water vapour or CO2",
      "Work the lengths at the speed of sound in dry air at <C> degrees Celsius, from {range},\n"
-     "written bare or with C (`20`, `20C`), or in degrees Fahrenheit with F (`68F` is\n"
-     "20\\~\\(deC).\n"
+     "written bare or with C (`20`, `20C`, `20 C`), or in degrees Fahrenheit with F (`68F`,\n"
+     "`68 f`): at most one space before the letter, in either case.\n"
+     "Fahrenheit is converted from the number's exact decimal value and rounded once, so that\n"
+     "`68.9F` is the air of `20.5`; the line above the tables says it on both scales,\n"
+     "`68 F (20 C)`.\n"
      "The speed is 331.3 * sqrt(1 + C / 273.15) m/s, which is {dry-20} m/s at 20\\~\\(deC:\n"
      "the ideal gas's rule from the speed at 0\\~\\(deC, for air without water vapour or carbon\n"
      "dioxide.\n"
@@ -148,7 +153,7 @@ inline constexpr OptionEntry kOptionTable[] = {
      nullptr,
      [](Options& o, const Reading& r) {
          o.airAsked.temperature = true;
-         o.airAsked.celsius = r.number;
+         o.airAsked.temperatureGiven = r.temperature;
          o.celsiusText = r.text;
      }},
     {wl::kHumidityName, 'H', Value::number, "PERCENT", wl::kMinHumidityPercent,
@@ -184,9 +189,12 @@ inline constexpr OptionEntry kOptionTable[] = {
      }},
     {wl::kSpeedName, 'c', Value::speed, "SPEED", wl::kMinMetersPerSecond, wl::kMaxMetersPerSecond,
      0, nullptr, "a speed from {range} m/s as 343m/s, or in ft/s as 1125ft/s",
-     "lengths at this speed of sound: 343m/s or 1125ft/s",
-     "Work the lengths at this speed of sound, in m/s or ft/s, written with its unit:\n"
-     "`343m/s` or `1125ft/s`, from {range} m/s.",
+     "lengths at this speed of sound: 343m/s, 343 m/s,\n"
+     "1125ft/s or 1125 ft/s (1130ft/s: 344.424 m/s exactly)",
+     "Work the lengths at this speed of sound, in m/s or ft/s, written with its unit after at\n"
+     "most one space: `343m/s`, `343 m/s` or `1125ft/s`, from {range} m/s.\n"
+     "Feet per second are converted from the number's exact decimal value with the\n"
+     "international foot and rounded once, so that `1130ft/s` is the dialog's 344.424 m/s.",
      nullptr,
      [](Options& o, const Reading& r) {
          o.airAsked.speed = true;

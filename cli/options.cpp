@@ -230,7 +230,7 @@ int readDistances(const Options& options, const OptionEntry& entry) {
 
 // The option's value, read by its kind and within its range.
 bool readValue(const OptionEntry& entry, const char* value, Reading& r) {
-    r = Reading{value, 0, 0, 0};
+    r = Reading{value, 0, 0, 0, {}};
     switch (entry.value) {
     case Value::whole:
         return wl::readWhole(value, static_cast<long>(entry.minimum),
@@ -240,8 +240,8 @@ bool readValue(const OptionEntry& entry, const char* value, Reading& r) {
     case Value::speed:
         return wl::readSpeed(value, r.number) && within(r.number, entry.minimum, entry.maximum);
     case Value::temperature:
-        return wl::readTemperature(value, r.number) &&
-               within(r.number, entry.minimum, entry.maximum);
+        return wl::readTemperature(value, r.temperature) &&
+               within(r.temperature.celsius, entry.minimum, entry.maximum);
     case Value::name:
         return parseName(value, *entry.names, r.index);
     case Value::distance: // read once --unit is known: a bare distance is in its length

@@ -6,6 +6,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <iterator>
 
 namespace wl {
 
@@ -50,20 +51,20 @@ AirProblem settleAir(const AirAsked& asked, Air& air) {
     if (humid && !asked.temperature) {
         return AirProblem::humidWithoutCelsius;
     }
-    if (humid && !(asked.celsius >= kHumidMinCelsius && asked.celsius <= kHumidMaxCelsius)) {
+    const double celsius = asked.temperatureGiven.celsius;
+    if (humid && !(celsius >= kHumidMinCelsius && celsius <= kHumidMaxCelsius)) {
         return AirProblem::humidOutsideItsRange;
     }
     air = Air{};
-    air.celsius = asked.celsius;
+    air.temperature = asked.temperatureGiven;
     air.humidityPercent = asked.humidityPercent;
     air.kilopascals = asked.kilopascals;
     if (humid) {
         air.model = AirModel::humid;
-        air.metersPerSecond =
-            humidAirSpeed(asked.celsius, asked.humidityPercent, asked.kilopascals);
+        air.metersPerSecond = humidAirSpeed(celsius, asked.humidityPercent, asked.kilopascals);
     } else if (asked.temperature) {
         air.model = AirModel::dry;
-        air.metersPerSecond = dryAirSpeed(asked.celsius);
+        air.metersPerSecond = dryAirSpeed(celsius);
     } else if (asked.speed) {
         air.model = AirModel::given;
         air.metersPerSecond = asked.metersPerSecond;
@@ -115,39 +116,97 @@ bool isWord(const char* text, const char* word) {
     return *text == '\0' && *word == '\0';
 }
 
+struct ScaleWord {
+    const char* word;
+    Scale scale;
+};
+constexpr ScaleWord kTemperatureWords[] = {
+    {"C", Scale::celsius},
+    {"c", Scale::celsius},
+    {"F", Scale::fahrenheit},
+    {"f", Scale::fahrenheit},
+};
+constexpr ScaleWord kSpeedWords[] = {{"m/s", Scale::metersPerSecond},
+                                     {"ft/s", Scale::feetPerSecond}};
+
+// A number, then one of the words after at most one space, or (where a
+// bare number is on a scale) nothing.
+bool splitScaled(const char* text, const ScaleWord* words, const ScaleWord* end, bool bare,
+                 ScaledNumber& split) {
+    split = ScaledNumber{0, nullptr, Scale::celsius, false};
+    if (!readNumber(text, split.number, &split.numberEnd)) {
+        return false;
+    }
+    if (bare && *split.numberEnd == '\0') {
+        return true;
+    }
+    const char* word = split.numberEnd + (*split.numberEnd == ' ');
+    for (; words != end; ++words) {
+        if (isWord(word, words->word)) {
+            split.scale = words->scale;
+            split.named = true;
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
+bool splitTemperature(const char* text, ScaledNumber& split) {
+    return splitScaled(text, std::begin(kTemperatureWords), std::end(kTemperatureWords), true,
+                       split);
+}
+
+bool splitSpeed(const char* text, ScaledNumber& split) {
+    return splitScaled(text, std::begin(kSpeedWords), std::end(kSpeedWords), false, split);
+}
+
+bool readTemperature(const char* text, Temperature& temperature) {
+    ScaledNumber split;
+    if (!splitTemperature(text, split)) {
+        return false;
+    }
+    temperature = Temperature{split.number, false, 0};
+    if (split.scale == Scale::fahrenheit) {
+        temperature = Temperature{convertExactly(Scale::fahrenheit, text), true, split.number};
+    }
+    return true;
+}
+
 bool readTemperature(const char* text, double& celsius) {
-    double value = 0;
-    const char* scale = nullptr;
-    if (!readNumber(text, value, &scale)) {
+    Temperature temperature;
+    if (!readTemperature(text, temperature)) {
         return false;
     }
-    if (isWord(scale, "") || isWord(scale, "C")) {
-        celsius = value;
-    } else if (isWord(scale, "F")) {
-        celsius = (value - 32) * 5 / 9;
-    } else {
-        return false;
-    }
+    celsius = temperature.celsius;
     return true;
 }
 
 bool readSpeed(const char* text, double& metersPerSecond) {
-    double value = 0;
-    const char* unit = nullptr;
-    if (!readNumber(text, value, &unit)) {
+    ScaledNumber split;
+    if (!splitSpeed(text, split)) {
         return false;
     }
-    if (isWord(unit, "m/s")) {
-        metersPerSecond = value;
-    } else if (isWord(unit, "ft/s")) {
-        metersPerSecond = metersOf(value, DisplayUnit::feet);
-    } else {
-        return false;
-    }
+    metersPerSecond = split.scale == Scale::feetPerSecond
+                          ? convertExactly(Scale::feetPerSecond, text)
+                          : split.number;
     return true;
 }
+
+namespace {
+
+// "68 F (20 C)" for a temperature given in Fahrenheit, else "20 C".
+void appendTemperature(TextSink& text, const Temperature& temperature) {
+    if (temperature.inFahrenheit) {
+        appendGeneral(text, temperature.fahrenheit);
+        appendText(text, " F (");
+    }
+    appendGeneral(text, temperature.celsius);
+    appendText(text, temperature.inFahrenheit ? " C)" : " C");
+}
+
+} // namespace
 
 AirLine airLine(const Air& air) {
     AirLine line;
@@ -157,14 +216,13 @@ AirLine airLine(const Air& air) {
     appendText(text, " m/s (");
     appendFixed(text, air.metersPerSecond / kMetersPerFoot, 2);
     appendText(text, " ft/s)");
-    if (air.model == AirModel::dry) { // ", dry air at %g C"
+    if (air.model == AirModel::dry) { // ", dry air at %g C", or "%g F (%g C)"
         appendText(text, ", dry air at ");
-        appendGeneral(text, air.celsius);
-        appendText(text, " C");
+        appendTemperature(text, air.temperature);
     } else if (air.model == AirModel::humid) { // ", air at %g C, %g % relative humidity, %g kPa"
         appendText(text, ", air at ");
-        appendGeneral(text, air.celsius);
-        appendText(text, " C, ");
+        appendTemperature(text, air.temperature);
+        appendText(text, ", ");
         appendGeneral(text, air.humidityPercent);
         appendText(text, " % relative humidity, ");
         appendGeneral(text, air.kilopascals);

@@ -8,13 +8,15 @@
 
 #include "harmonic_table.h"
 #include "length_text.h"
+#include "scale_conversion.h"
 
 namespace wl {
 
-constexpr double kMetersPerFoot = 0.3048; // the international foot
+constexpr double kMetersPerFoot = kFootInTenThousandthsOfAMeter / 10000.0; // 0.3048
 
 // The dialog's 1130 ft/s in international feet, from whole numbers: 344.424.
-constexpr double kDialogMetersPerSecond = kDialogFeetPerSecond * 3048 / 10000.0;
+constexpr double kDialogMetersPerSecond =
+    kDialogFeetPerSecond * kFootInTenThousandthsOfAMeter / 10000.0;
 
 // Where the equations below hold, and the speeds that may be given.
 constexpr double kDryMinCelsius = -50, kDryMaxCelsius = 60;
@@ -30,9 +32,17 @@ constexpr double kMinMetersPerSecond = 1, kMaxMetersPerSecond = 10000;
 // humid air or a speed given.
 enum class AirModel { dialog, dry, humid, given };
 
+// A temperature as given: its degrees Celsius, and whether it was given in
+// Fahrenheit, and how many.
+struct Temperature {
+    double celsius = 0;
+    bool inFahrenheit = false;
+    double fahrenheit = 0;
+};
+
 struct Air {
     AirModel model = AirModel::dialog;
-    double celsius = 0;
+    Temperature temperature;
     double humidityPercent = 0;
     double kilopascals = kStandardKilopascals;
     double metersPerSecond = kDialogMetersPerSecond; // the speed worked at
@@ -46,19 +56,35 @@ constexpr char kPressureName[] = "pressure";
 constexpr char kSpeedName[] = "speed";
 constexpr char kSamplesName[] = "samples";
 
-// A temperature as the command line and the page's address give it: a
-// number of degrees Celsius, bare or followed by C, or of Fahrenheit
-// followed by F ("20", "20C", "68F"); the Celsius of a Fahrenheit one are
-// (F - 32) * 5 / 9. Any range is the caller's to check.
+// A temperature as the command line, the page's boxes and its address give
+// it: a number (as readNumber reads it), then, after at most one space,
+// nothing or C for degrees Celsius, F for Fahrenheit, in either case ("20",
+// "20C", "20 c", "68F", "68 f"). The Celsius of a Fahrenheit one are
+// (F - 32) * 5 / 9 of its exact decimal value, rounded once, so that 68.9F
+// is 20.5 exactly. Any range is the caller's to check.
+bool readTemperature(const char* text, Temperature& temperature);
 bool readTemperature(const char* text, double& celsius);
-// A speed with its unit, "343m/s" or "1125ft/s", in meters per second.
+// A speed with its unit, "343m/s", "343 m/s" or "1125ft/s", in meters per
+// second; feet per second are converted exactly too.
 bool readSpeed(const char* text, double& metersPerSecond);
+
+// Such a text in its parts: the number as read and where it ends, and the
+// scale it is on, named by a word or (a bare temperature) Celsius. False
+// for a text the reader does not take.
+struct ScaledNumber {
+    double number;
+    const char* numberEnd;
+    Scale scale;
+    bool named;
+};
+bool splitTemperature(const char* text, ScaledNumber& split);
+bool splitSpeed(const char* text, ScaledNumber& split);
 
 // What was asked for, each within its own range: a temperature, with or
 // without the humidity and the pressure, or a speed.
 struct AirAsked {
     bool temperature = false, humidity = false, pressure = false, speed = false;
-    double celsius = 0;
+    Temperature temperatureGiven;
     double humidityPercent = 0;
     double kilopascals = kStandardKilopascals;
     double metersPerSecond = 0;
@@ -103,7 +129,8 @@ double delayMillisecondsInAir(double frequency, int divisor);
 // The air as the text formats' first line says it: "speed of sound 343.21
 // m/s (1126.03 ft/s), dry air at 20 C", with "air at 20 C, 50 % relative
 // humidity, 101.325 kPa" for humid air and nothing after the speed for one
-// given. (The dialog's air has no such line.)
+// given; a temperature given in Fahrenheit as "68 F (20 C)". (The dialog's
+// air has no such line.)
 struct AirLine {
     char text[160];
 };

@@ -12,16 +12,11 @@ namespace wl {
 
 namespace {
 
-// The points halfway between two doubles have at most 767 significant
-// digits, so keeping 800 and folding the rest into one sticky digit never
-// moves a number across one of them: the rounding stays the same.
-constexpr int kKeptDigits = 800;
+// Digits past these fold into one sticky digit (nearest_double.h).
+constexpr int kKeptDigits = kExactDigits;
 // Exponents and scales saturate here, far beyond any text's length, so the
 // counters cannot overflow and their sum stays exact.
 constexpr long long kExponentLimit = 1000000000000000LL;
-// With at most kKeptDigits + 1 digits, any power of ten past this gives
-// infinity or zero, so the conversion never sees a longer exponent.
-constexpr long long kPowerLimit = 100000;
 
 bool isEntrySpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -214,6 +209,26 @@ bool readNumber(const char* text, double& value, const char** rest) {
     }
     value = reading.value;
     return true;
+}
+
+DecimalParts decimalParts(const char* number) {
+    DecimalParts parts{*number == '-', nullptr, 0, nullptr, 0, 0};
+    const char* p = number + (*number == '+' || *number == '-');
+    parts.integer = p;
+    while (isDigit(*p)) {
+        ++p;
+    }
+    parts.integerLength = p - parts.integer;
+    p += *p == '.';
+    parts.fraction = p;
+    while (isDigit(*p)) {
+        ++p;
+    }
+    parts.fractionLength = p - parts.fraction;
+    if (isExponentMarker(*p)) {
+        readExponent(p + 1, parts.exponent);
+    }
+    return parts;
 }
 
 bool readWhole(const char* text, long minimum, long maximum, long& value) {

@@ -21,4 +21,17 @@ bool readNumber(const char* text, double& value, const char** rest = nullptr);
 // a whole decimal number in plain digits within the bounds.
 bool readWhole(const char* text, long minimum, long maximum, long& value);
 
+// The parts of a number readDecimal reads, for exact arithmetic on its
+// digits: value = ±(integer digits . fraction digits) * 10^exponent.
+struct DecimalParts {
+    bool negative;
+    const char* integer; // the digits before the point
+    long long integerLength;
+    const char* fraction; // those after it
+    long long fractionLength;
+    long long exponent; // saturated as the reading saturates it
+};
+// The text starts at the number's sign or first digit or point.
+DecimalParts decimalParts(const char* number);
+
 } // namespace wl

@@ -60,7 +60,7 @@ Air distanceAir(const Air& air) {
     }
     AirAsked asked;
     asked.speed = true;
-    asked.metersPerSecond = metersOf(kDialogFeetPerSecond, DisplayUnit::feet); // as readSpeed
+    asked.metersPerSecond = kDialogMetersPerSecond; // 1130 ft/s exactly, as readSpeed reads it
     Air given;
     settleAir(asked, given);
     return given;

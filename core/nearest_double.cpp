@@ -57,7 +57,7 @@ double rounded(std::uint64_t significand, int exponent, bool beyond) {
 } // namespace
 
 double nearestDouble(const char* digits, int count, long long power) {
-    assert(count >= 1 && count <= 801 && digits[0] != '0');
+    assert(count >= 1 && count <= kExactDigits + 1 && digits[0] != '0');
     // At most 15 digits and a power of ten up to 22 are both exact doubles,
     // so one correctly rounded multiplication or division of them gives the
     // nearest double (as most numbers a person types are).

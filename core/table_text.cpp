@@ -375,17 +375,19 @@ void appendJsonSpeedOfSound(TableText& out, const Air& air) {
 }
 
 void appendJsonAirAndRate(TableText& out, const Air& air, long sampleRate) {
-    if (air.model == AirModel::dry) {
+    if (air.model == AirModel::dry || air.model == AirModel::humid) {
         out.add("\"air\": {\"celsius\": ");
-        appendShortest(out, air.celsius);
-        out.add("}, ");
-    } else if (air.model == AirModel::humid) {
-        out.add("\"air\": {\"celsius\": ");
-        appendShortest(out, air.celsius);
-        out.add(", \"humidity_percent\": ");
-        appendShortest(out, air.humidityPercent);
-        out.add(", \"kilopascals\": ");
-        appendShortest(out, air.kilopascals);
+        appendShortest(out, air.temperature.celsius);
+        if (air.temperature.inFahrenheit) { // as given
+            out.add(", \"fahrenheit\": ");
+            appendShortest(out, air.temperature.fahrenheit);
+        }
+        if (air.model == AirModel::humid) {
+            out.add(", \"humidity_percent\": ");
+            appendShortest(out, air.humidityPercent);
+            out.add(", \"kilopascals\": ");
+            appendShortest(out, air.kilopascals);
+        }
         out.add("}, ");
     }
     if (sampleRate != 0) {

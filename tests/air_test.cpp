@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace wl {
 namespace {
@@ -66,6 +67,88 @@ TEST(LengthInAir, IsTheSpeedOverTheFrequencyInTheUnit) {
     };
     for (const auto& c : cases) {
         EXPECT_STREQ(formatLengthInAir(c.speed, c.frequency, c.divisor, c.unit).text, c.text);
+    }
+}
+
+// The words after the number, as people write them, and what stays refused.
+TEST(ReadTemperature, TakesTheWordsPeopleWrite) {
+    const struct {
+        const char* text;
+        bool inFahrenheit;
+        double degrees; // on the scale given
+        double celsius;
+    } taken[] = {
+        {"20", false, 20, 20},    {"20C", false, 20, 20},         {"20 C", false, 20, 20},
+        {"20c", false, 20, 20},   {"20 c", false, 20, 20},        {"-2e1 C", false, -20, -20},
+        {"68F", true, 68, 20},    {"68 F", true, 68, 20},         {"68f", true, 68, 20},
+        {"68 f", true, 68, 20},   {"68.9F", true, 68.9, 20.5},    {"-40 F", true, -40, -40},
+        {"+50.0f", true, 50, 10}, {"6.89e1 F", true, 68.9, 20.5},
+    };
+    for (const auto& t : taken) {
+        Temperature temperature;
+        ASSERT_TRUE(readTemperature(t.text, temperature)) << t.text;
+        EXPECT_EQ(temperature.celsius, t.celsius) << t.text;
+        EXPECT_EQ(temperature.inFahrenheit, t.inFahrenheit) << t.text;
+        EXPECT_EQ(t.inFahrenheit ? temperature.fahrenheit : temperature.celsius, t.degrees)
+            << t.text;
+    }
+    for (const char* text :
+         {"20  C", "20 ",    " 20",  "20\t C", "20\tC",  "20\u00b0", "20\u00b0C", "20 K",
+          "20K",   "20 C x", "20CC", "20 F ",  "20,5",   "20,5 C",   "0x14",      "inf",
+          "nan",   "",       "C",    " C",     "1e999F", "20 m/s"}) {
+        double celsius = 0;
+        EXPECT_FALSE(readTemperature(text, celsius)) << text;
+    }
+}
+
+TEST(ReadSpeed, TakesTheWordsPeopleWrite) {
+    const struct {
+        const char* text;
+        double metersPerSecond;
+    } taken[] = {
+        {"343m/s", 343},      {"343 m/s", 343},      {"1125ft/s", 342.9},
+        {"1125 ft/s", 342.9}, {"1130ft/s", 344.424}, {"3.4e2 m/s", 340},
+    };
+    for (const auto& t : taken) {
+        double speed = 0;
+        ASSERT_TRUE(readSpeed(t.text, speed)) << t.text;
+        EXPECT_EQ(speed, t.metersPerSecond) << t.text;
+    }
+    for (const char* text : {"343", "343  m/s", "343 m/s ", " 343m/s", "343 M/S", "343m/s/",
+                             "343 ft", "343 fts", "343,5 m/s", "1e999m/s", "m/s", "343 C"}) {
+        double speed = 0;
+        EXPECT_FALSE(readSpeed(text, speed)) << text;
+    }
+}
+
+// A temperature given in Fahrenheit is said in Fahrenheit, Celsius beside
+// it; the speed is that of the same air in Celsius.
+TEST(AirLine, SaysTheTemperatureOnTheScaleItWasGivenOn) {
+    const struct {
+        const char* temperature;
+        bool humid;
+        const char* said;
+    } cases[] = {
+        {"20", false, ", dry air at 20 C"},
+        {"68F", false, ", dry air at 68 F (20 C)"},
+        {"68.9 f", false, ", dry air at 68.9 F (20.5 C)"},
+        {"68F", true, ", air at 68 F (20 C), 50 % relative humidity, 101.325 kPa"},
+    };
+    for (const auto& c : cases) {
+        AirAsked asked;
+        asked.temperature = readTemperature(c.temperature, asked.temperatureGiven);
+        asked.humidity = c.humid;
+        asked.humidityPercent = 50;
+        Air air;
+        ASSERT_EQ(settleAir(asked, air), AirProblem::none) << c.temperature;
+        const std::string line = airLine(air).text;
+        const std::string speed = line.substr(0, line.find(", "));
+        EXPECT_EQ(line.substr(speed.size()), c.said) << line;
+        AirAsked celsius = asked;
+        celsius.temperatureGiven = Temperature{asked.temperatureGiven.celsius, false, 0};
+        Air same;
+        settleAir(celsius, same);
+        EXPECT_EQ(speed, std::string(airLine(same).text).substr(0, speed.size())) << line;
     }
 }
 

@@ -11,6 +11,7 @@ VERSION is the build's (CTest gives it)."""
 import concurrent.futures
 import json
 import os
+import random
 import re
 import select
 import subprocess
@@ -18,6 +19,7 @@ import sys
 import tempfile
 import time
 import unittest
+from fractions import Fraction
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "web", "make_page"))
@@ -328,7 +330,13 @@ class Runs(unittest.TestCase):
             (["-", "-"], None, 2, "", "standard input (-) can be read only once"),
             (["-t", "61"], None, 2, "", "--temperature takes degrees Celsius from -50 to 60"),
             (["-t", "20K"], None, 2, "", "--temperature takes degrees Celsius"),
-            (["-t", "20 C"], None, 2, "", "--temperature takes degrees Celsius"),
+            (["-t", "20  C"], None, 2, "", "--temperature takes degrees Celsius"),
+            (["-t", "20 "], None, 2, "", "--temperature takes degrees Celsius"),
+            (["-t", "20\u00b0"], None, 2, "", "--temperature takes degrees Celsius"),
+            (["-t", "20 C x"], None, 2, "", "--temperature takes degrees Celsius"),
+            (["-t", "20,5"], None, 2, "", "--temperature takes degrees Celsius"),
+            (["-t", " 20"], None, 2, "", "--temperature takes degrees Celsius"),
+            (["-t", "0x14"], None, 2, "", "--temperature takes degrees Celsius"),
             (["-t", "141F"], None, 2, "", "--temperature takes degrees Celsius from -50 to 60"),
             (["-t", "95F", "-H", "50"], None, 2, "", "--temperature 95F: the humid-air"),
             (["-t", "35", "-H", "50"], None, 2, "", "holds from 0 to 30 C only"),
@@ -337,7 +345,9 @@ class Runs(unittest.TestCase):
             (["-H", "50"], None, 2, "", "--humidity and --pressure need --temperature"),
             (["-c", "343m/s", "-t", "20"], None, 2, "", "--speed gives the speed itself"),
             (["-c", "343"], None, 2, "", "--speed takes a speed"),
-            (["-c", "343 m/s"], None, 2, "", "--speed takes a speed"),
+            (["-c", "343  m/s"], None, 2, "", "--speed takes a speed"),
+            (["-c", "343 m/s "], None, 2, "", "--speed takes a speed"),
+            (["-c", "343 M/S"], None, 2, "", "--speed takes a speed"),
             (["-c", "0m/s"], None, 2, "", "--speed takes a speed"),
         ]
         self.check_runs(cases)
@@ -579,7 +589,8 @@ class Runs(unittest.TestCase):
         # Outdoors at 5 and 35 C the quarter wave of 63 Hz is 1.33 and 1.40 m,
         # against 1.37 at the dialog's 1130 ft/s (1.390 with its 0.31 m to the foot).
         self.assertEqual(quarter_wave()[0], 1.390)
-        self.assertEqual(quarter_wave("-c", "1130ft/s")[0], 1130 * FOOT / (63 * 4))
+        # 1130 ft/s read exactly: the dialog's 344.424 m/s itself.
+        self.assertEqual(quarter_wave("-c", "1130ft/s")[0], 344.424 / (63 * 4))
         self.assertEqual(round(quarter_wave("-t", "5")[0], 2), 1.33)
         self.assertEqual(round(quarter_wave("-t", "35")[0], 2), 1.40)
         value, doc = quarter_wave("--temperature=20")
@@ -592,18 +603,21 @@ class Runs(unittest.TestCase):
         self.assertEqual(doc["speed_of_sound"]["ft_per_s"], speed / FOOT)
         self.assertAlmostEqual(speed, 343.2, delta=0.05)
         self.assertEqual(value, speed / (63 * 4))  # the double itself
-        # In Fahrenheit with F, or in Celsius with C: the same air as the number.
-        for given, celsius in [
-            ("20C", 20),
-            ("68F", 20),
-            ("-58F", -50),
-            ("140F", 60),
-            ("-40F", -40),
+        # In Fahrenheit with F, or in Celsius with C: the same air as the
+        # number, and what was given in Fahrenheit.
+        for given, air in [
+            ("20C", {"celsius": 20}),
+            ("68F", {"celsius": 20, "fahrenheit": 68}),
+            ("-58F", {"celsius": -50, "fahrenheit": -58}),
+            ("140F", {"celsius": 60, "fahrenheit": 140}),
+            ("-40F", {"celsius": -40, "fahrenheit": -40}),
         ]:
-            self.assertEqual(quarter_wave("-t", given)[1]["air"], {"celsius": celsius}, given)
-        self.assertEqual(
-            quarter_wave("-t", "68F", "-H", "50"), quarter_wave("-t", "20", "-H", "50")
+            self.assertEqual(quarter_wave("-t", given)[1]["air"], air, given)
+        fahrenheit, celsius = quarter_wave("-t", "68F", "-H", "50"), quarter_wave(
+            "-t", "20", "-H", "50"
         )
+        self.assertEqual(fahrenheit[1]["air"].pop("fahrenheit"), 68)
+        self.assertEqual(fahrenheit, celsius)
         value, doc = quarter_wave("-t", "20", "-H", "50", "-P", "90")
         self.assertEqual(doc["air"], {"celsius": 20, "humidity_percent": 50, "kilopascals": 90})
         _, doc = quarter_wave("--speed", "343m/s")
@@ -648,7 +662,7 @@ class Runs(unittest.TestCase):
             "3000,N * 8,24000," + ",".join(shortest(speed / (24000 * d)) for d in (1, 2, 4)),
         )
         code, out, _ = run("1", "-u", "inches", "-c", "1130ft/s", "-f", "csv")
-        inches = [shortest(1130 * FOOT / d / FOOT * 12) for d in (1, 2, 4)]
+        inches = [shortest(344.424 / d / FOOT * 12) for d in (1, 2, 4)]
         self.assertEqual(out.split("\r\n")[1], "1,N,1," + ",".join(inches))
         # The air as given, its shortest text also below the smallest normal double.
         code, out, _ = run("440", "-t", "1e-310", "-H", "5e-324", "-f", "jsonl")
@@ -667,7 +681,8 @@ class Runs(unittest.TestCase):
             for a in ([], ["-t", "-40"], ["-c", "200m/s"])
         ]
         self.assertEqual(delays, [333.333, 1000 / 3, 1000 / 3])
-        # The text formats say the speed above the table.
+        # The text formats say the speed above the table, and the
+        # temperature on the scale it was given on.
         code, out, _ = run("-t", "20", "-H", "50")
         self.assertEqual(code, 0)
         self.assertRegex(
@@ -676,6 +691,69 @@ class Runs(unittest.TestCase):
             r" 50 % relative humidity, 101\.325 kPa$",
         )
         self.assertEqual(out.splitlines()[1:3], ["", "%-6s %9s %17s %16s %16s" % tuple(HEADINGS)])
+        # Given in Fahrenheit: the same air as in Celsius, said on both scales.
+        said = {
+            ("-t", "68F"): (("-t", "20"), "68 F (20 C)"),
+            ("-t", "68.9 f"): (("-t", "20.5"), "68.9 F (20.5 C)"),
+            ("-t", "68F", "-H", "50"): (("-t", "20", "-H", "50"), "68 F (20 C)"),
+        }
+        done = {a: POOL.submit(run, *a) for args, (same, _) in said.items() for a in (args, same)}
+        first = {args: done[args].result()[1].splitlines()[0] for args in done}
+        self.assertEqual(
+            first[("-t", "68F")], "speed of sound 343.21 m/s (1126.03 ft/s), dry air at 68 F (20 C)"
+        )
+        for args, (same, temperature) in said.items():
+            celsius = temperature[temperature.index("(") + 1 : -1]
+            self.assertEqual(first[args], first[same].replace(f"at {celsius}", f"at {temperature}"))
+
+    def test_temperatures_and_speeds_as_people_write_them_read_exactly(self):
+        """The words after a temperature or a speed, and a number in
+        Fahrenheit or ft/s converted from its exact decimal value, rounded
+        once: the double Python's exact fractions round to, for numbers of
+        every shape the tool takes."""
+        draw = random.Random(20260103)
+
+        def digits(count):
+            return "".join(draw.choice("0123456789") for _ in range(count))
+
+        def exact(text):
+            return Fraction(re.sub("[dD]", "e", text))
+
+        fahrenheit = [
+            *("68", "68.9", "50", "-40", "-58", "140", "+68", "68.", ".689e2"),
+            *("6.89e1", "689d-1", "0.0689E+3", "68" + "0" * 400 + "e-400"),
+            "0." + "0" * 400 + "689e402",
+            "32." + "0" * 300 + "1",  # a Celsius far below the point
+            "31." + "9" * 300,
+            "17." + "7" * 800 + "8",  # longer than the digits a double needs
+        ]
+        fahrenheit += [f"{draw.uniform(-58, 140):.{draw.randrange(0, 18)}f}" for _ in range(24)]
+        fahrenheit += [
+            f"{draw.randrange(-57, 139)}.{digits(draw.randrange(20, 1200))}" for _ in range(8)
+        ]
+        feet = ["1125", "1130", "3.2808399", "32808.39", "1.1e3", "11250" + "0" * 300 + "e-301"]
+        feet += [f"{draw.uniform(3.3, 32808):.{draw.randrange(0, 18)}f}" for _ in range(16)]
+        feet += [f"{draw.randrange(4, 32807)}.{digits(draw.randrange(20, 1200))}" for _ in range(6)]
+        celsius = [("20", 20), ("20C", 20), ("20 C", 20), ("20c", 20), ("20 c", 20), ("-5 C", -5)]
+        meters = [("343m/s", 343), ("343 m/s", 343), ("1e3 m/s", 1000)]
+        words = ("F", " F", "f", " f")
+        cases = {("-t", given): {"celsius": value} for given, value in celsius}
+        for i, text in enumerate(fahrenheit):
+            number = exact(text)
+            air = {"celsius": float((number - 32) * 5 / 9), "fahrenheit": float(number)}
+            cases[("-t", text + words[i % len(words)])] = air
+        cases.update({("-c", given): value for given, value in meters})
+        for i, text in enumerate(feet):
+            cases[("-c", text + ("ft/s", " ft/s")[i % 2])] = float(
+                exact(text) * Fraction(3048, 10000)
+            )
+        runs = {args: POOL.submit(run, "100", *args, "-f", "jsonl") for args in cases}
+        for args, expected in cases.items():
+            code, out, err = runs[args].result()
+            self.assertEqual((code, err), (0, ""), args[1][:60])
+            doc = json.loads(out)
+            seen = doc["air"] if args[0] == "-t" else doc["speed_of_sound"]["m_per_s"]
+            self.assertEqual(seen, expected, f"{args[1][:60]} ({len(args[1])} characters)")
 
     def test_the_delays_of_distances(self):
         at_20 = "speed of sound 343.21 m/s (1126.03 ft/s), dry air at 20 C\n\n"
@@ -723,7 +801,8 @@ class Runs(unittest.TestCase):
                     ["-d", "3000", "-f", "markdown", "-s", "44100", "-t", "68F"],
                     None,
                     0,
-                    at_20 + "| distance | delay | samples at 44100 Hz |\n"
+                    "speed of sound 343.21 m/s (1126.03 ft/s), dry air at 68 F (20 C)\n\n"
+                    "| distance | delay | samples at 44100 Hz |\n"
                     "| ---: | ---: | ---: |\n"
                     "| 3000 ft | 2664.222 msec | 117492 |\n",
                     "",
@@ -741,7 +820,7 @@ class Runs(unittest.TestCase):
                     0,
                     "distance,unit,meters,delay (ms)\r\n"
                     "6,in,0.1524,0.4424778761061947\r\n"
-                    "3280.84,ft,1000.0000320000001,2903.3982300884954\r\n",
+                    "3280.84,ft,1000.0000320000001,2903.3982300884963\r\n",
                     "",
                 ),
                 (

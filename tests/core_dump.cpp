@@ -2,13 +2,16 @@
 // compared byte for byte: all length texts, the entry rule over an integer
 // sweep and generated texts, every re-derivation from an in-range entry, the
 // command-line tool's speeds of sound and its lengths at them, the delays
-// of distances, and the shortest decimals of doubles and floats of every
-// kind.
+// of distances, numbers on each scale of the air converted exactly and
+// written on the partner one, and the shortest decimals of doubles and
+// floats of every kind.
 #include "air.h"
+#include "decimal_reader.h"
 #include "distance.h"
 #include "frequency_entry.h"
 #include "harmonic_table.h"
 #include "length_text.h"
+#include "scale_conversion.h"
 #include "to_chars_text.h"
 
 #include <cstdint>
@@ -159,7 +162,7 @@ void dumpDistances() {
     }
     AirAsked humid;
     humid.temperature = humid.humidity = true;
-    humid.celsius = 23.5;
+    humid.temperatureGiven.celsius = 23.5;
     humid.humidityPercent = 65;
     settleAir(humid, airs[3]); // and airs[4] the dialog's
     const char* const symbols[] = {"", "m", " m", "cm", " cm", "ft", " ft", "in", " in"};
@@ -183,6 +186,66 @@ void dumpDistances() {
             }
             std::printf("\n");
         }
+    }
+}
+
+// A number each way a box holds one: a sign, digits, a point and more,
+// an exponent; mostly short, some long.
+void appendDigits(char*& at, std::uint32_t& state, std::uint32_t count) {
+    for (std::uint32_t i = 0; i < count; ++i) {
+        *at++ = static_cast<char>('0' + nextRandom(state) % 10);
+    }
+}
+
+void dumpScales() {
+    constexpr Scale kScales[] = {Scale::celsius, Scale::fahrenheit, Scale::metersPerSecond,
+                                 Scale::feetPerSecond};
+    std::uint32_t state = 2026;
+    char text[512];
+    for (int i = 0; i < 1500; ++i) {
+        char* at = text;
+        if (nextRandom(state) % 4 == 0) {
+            *at++ = '-';
+        }
+        const bool long_ = nextRandom(state) % 16 == 0;
+        appendDigits(at, state, 1 + nextRandom(state) % (long_ ? 60 : 4));
+        if (nextRandom(state) % 2 == 0) {
+            *at++ = '.';
+            appendDigits(at, state, nextRandom(state) % (long_ ? 400 : 18));
+        }
+        if (nextRandom(state) % 6 == 0) {
+            *at++ = 'e';
+            *at++ = nextRandom(state) % 2 == 0 ? '-' : '+';
+            appendDigits(at, state, 1 + nextRandom(state) % 3);
+        }
+        *at = '\0';
+        double value = 0;
+        if (!readNumber(text, value)) {
+            continue; // past the largest double
+        }
+        std::printf("scales %s", text);
+        for (Scale scale : kScales) {
+            printBits(convertExactly(scale, text));
+            ScaleText partner;
+            textOnPartnerScale(scale, text, partner);
+            std::printf(" %s", partner.text);
+        }
+        std::printf("\n");
+    }
+    // The words after the number, as the readers take them.
+    for (const char* given : {"68F", "68 f", "20 C", "20c", "-40 F", "20  C", "20 "}) {
+        Temperature t;
+        const bool read = readTemperature(given, t);
+        std::printf("temperature %s|%d", given, read ? 1 : 0);
+        printBits(t.celsius);
+        printBits(t.fahrenheit);
+        std::printf("\n");
+    }
+    for (const char* given : {"1125ft/s", "1125 ft/s", "343 m/s", "343  m/s"}) {
+        double speed = 0;
+        std::printf("speed %s|%d", given, readSpeed(given, speed) ? 1 : 0);
+        printBits(speed);
+        std::printf("\n");
     }
 }
 
@@ -225,6 +288,7 @@ int main() {
     dumpResyncs();
     dumpAir();
     dumpDistances();
+    dumpScales();
     dumpShortestDecimals();
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

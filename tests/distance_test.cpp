@@ -16,7 +16,7 @@ constexpr auto in = DisplayUnit::inches;
 Air dryAir(double celsius) {
     AirAsked asked;
     asked.temperature = true;
-    asked.celsius = celsius;
+    asked.temperatureGiven.celsius = celsius;
     Air air;
     EXPECT_EQ(settleAir(asked, air), AirProblem::none);
     return air;

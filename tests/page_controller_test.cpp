@@ -119,6 +119,8 @@ TEST_F(PageControllerTest, EachBoxTakesWhatTheCommandLineTakes) {
         {IDC_AIR_TEMPERATURE, "20,5,1", kTemperatureWritten, "n=100&unit=feet", nullptr},
         {IDC_AIR_TEMPERATURE, "1,000.5", kTemperatureWritten, "n=100&unit=feet", nullptr},
         {IDC_AIR_TEMPERATURE, "1e999", kTemperatureWritten, "n=100&unit=feet", nullptr},
+        {IDC_AIR_TEMPERATURE, "20 C", "", "n=100&unit=feet&temperature=20", "20"},
+        {IDC_AIR_TEMPERATURE, "20 C x", kTemperatureWritten, "n=100&unit=feet", nullptr},
         // A humidity or a pressure waits for a temperature.
         {IDC_AIR_HUMIDITY, "50", "", "n=100&unit=feet", "50"},
         {IDC_AIR_HUMIDITY, "100.1", kHumidityRange, "n=100&unit=feet", nullptr},
@@ -130,6 +132,8 @@ TEST_F(PageControllerTest, EachBoxTakesWhatTheCommandLineTakes) {
         {IDC_AIR_SPEED, "343,2", "", "n=100&unit=feet&speed=343.2m/s", "343.2"},
         {IDC_AIR_SPEED, "0.9", kSpeedRange, "n=100&unit=feet", nullptr},
         {IDC_AIR_SPEED, "343 km/h", kSpeedWritten, "n=100&unit=feet", nullptr},
+        {IDC_AIR_SPEED, "1125 ft/s", "", "n=100&unit=feet&speed=1125ft/s", "1125"},
+        {IDC_AIR_SPEED, "343 m/s/", kSpeedWritten, "n=100&unit=feet", nullptr},
         {IDC_AIR_SAMPLES, "48000", "", "n=100&unit=feet&samples=48000", "48000"},
         {IDC_AIR_SAMPLES, "44100.5", kRateWritten, "n=100&unit=feet", nullptr},
         {IDC_AIR_SAMPLES, "48 kHz", kRateWritten, "n=100&unit=feet", nullptr},
@@ -221,20 +225,54 @@ TEST_F(PageControllerTest, ASpeedAndATemperatureTakeEachOthersPlace) {
         "the dialog's speed of sound, 1130 ft/s, in single precision with 0.31 m to the foot");
 }
 
-// A scale toggle reads the box's number on its scale, and one that does not
-// take it on that scale changes nothing.
-TEST_F(PageControllerTest, AScaleReadsTheNumberShownOnIt) {
-    user.typeAndLeave(IDC_AIR_TEMPERATURE, "20");
+// A scale toggle shows the box's value on its scale and leaves the air as
+// it was: every text the same, but the line's temperature, which says its
+// scale; and back.
+TEST_F(PageControllerTest, AScaleConvertsTheValue) {
+    const auto lengths = [&] {
+        std::vector<std::string> shown;
+        for (const RowControls& row : kRowControls) {
+            for (int id : row.length) {
+                shown.push_back(text(id));
+            }
+        }
+        return shown;
+    };
+    user.typeAndLeave(IDC_AIR_TEMPERATURE, "20.5");
+    user.typeAndLeave(IDC_AIR_HUMIDITY, "50");
+    const std::vector<std::string> before = lengths();
+    const std::string said = text(IDC_AIR_SAID);
     user.click(IDC_AIR_FAHRENHEIT);
-    EXPECT_EQ(address(), "n=100&unit=feet&temperature=20F");
-    EXPECT_NE(text(IDC_AIR_SAID).find("dry air at -6.66667 C"), std::string::npos);
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(text(IDC_AIR_TEMPERATURE), "68.9");
+    EXPECT_EQ(address(), "n=100&unit=feet&temperature=68.9F&humidity=50");
+    EXPECT_EQ(lengths(), before);
+    EXPECT_NE(text(IDC_AIR_SAID).find("air at 68.9 F (20.5 C), 50 %"), std::string::npos)
+        << text(IDC_AIR_SAID);
     EXPECT_FALSE(dialog.control(IDC_AIR_CELSIUS).checked);
-    user.typeAndLeave(IDC_AIR_SPEED, "2");
-    user.click(IDC_AIR_FEET_PER_SECOND); // 0.61 m/s
-    EXPECT_EQ(messages(), std::vector<std::string>{"Invalid Speed: " + std::string(kSpeedRange)});
-    EXPECT_EQ(address(), "n=100&unit=feet&speed=2m/s");
-    EXPECT_TRUE(dialog.control(IDC_AIR_METERS_PER_SECOND).checked);
-    EXPECT_FALSE(dialog.control(IDC_AIR_FEET_PER_SECOND).checked);
+    user.click(IDC_AIR_FAHRENHEIT); // pressed again: as it is
+    EXPECT_EQ(text(IDC_AIR_TEMPERATURE), "68.9");
+    user.click(IDC_AIR_CELSIUS);
+    EXPECT_EQ(text(IDC_AIR_TEMPERATURE), "20.5");
+    EXPECT_EQ(text(IDC_AIR_SAID), said);
+    EXPECT_EQ(lengths(), before);
+    // 70 F has no short Celsius: its shortest, and back to 70.
+    user.click(IDC_AIR_FAHRENHEIT);
+    user.typeAndLeave(IDC_AIR_TEMPERATURE, "70");
+    const std::vector<std::string> at70 = lengths();
+    user.click(IDC_AIR_CELSIUS);
+    EXPECT_EQ(text(IDC_AIR_TEMPERATURE), "21.11111111111111");
+    EXPECT_EQ(lengths(), at70);
+    user.click(IDC_AIR_FAHRENHEIT);
+    EXPECT_EQ(text(IDC_AIR_TEMPERATURE), "70");
+    // A speed: 342.9 m/s is 1125 ft/s.
+    user.typeAndLeave(IDC_AIR_SPEED, "342.9");
+    const std::vector<std::string> atSpeed = lengths();
+    user.click(IDC_AIR_FEET_PER_SECOND);
+    EXPECT_EQ(text(IDC_AIR_SPEED), "1125");
+    EXPECT_EQ(address(), "n=100&unit=feet&speed=1125ft/s");
+    EXPECT_EQ(lengths(), atSpeed);
+    EXPECT_TRUE(messages().empty());
 }
 
 // In a room's air a row takes the frequency given, fractions too, as the

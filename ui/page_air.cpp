@@ -35,7 +35,7 @@ bool humidHolds(const AirGiven& given) {
 }
 
 double fahrenheitOf(double celsius) {
-    return celsius * 9 / 5 + 32;
+    return celsius * kFahrenheitDegrees / kCelsiusDegrees + kFahrenheitAtZeroCelsius;
 }
 
 void appendBetween(TextSink& text, double minimum, double maximum, const char* unit) {
@@ -128,8 +128,7 @@ Air airOf(const AirGiven& given) {
     AirAsked asked;
     double value = 0;
     if (inEffect(given, AirPart::temperature)) {
-        asked.temperature = true;
-        asked.celsius = celsiusOf(given);
+        asked.temperature = readTemperature(given[AirPart::temperature], asked.temperatureGiven);
     }
     if (inEffect(given, AirPart::humidity) && readNumber(given[AirPart::humidity], value)) {
         asked.humidity = true;

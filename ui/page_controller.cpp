@@ -29,15 +29,17 @@ constexpr AirBox kAirBoxes[] = {
 struct ScaleToggle {
     int id;
     AirPart part;
-    const char* suffix; // what the part's text ends in on this scale
+    Scale scale;
+    const char* suffix; // what the part's text ends in on this scale, as the address writes it
     int partner;        // the pair's other toggle
-    const char* word;   // what a box may write after its number for it, in either case
 };
 constexpr ScaleToggle kScaleToggles[] = {
-    {IDC_AIR_CELSIUS, AirPart::temperature, "", IDC_AIR_FAHRENHEIT, "c"},
-    {IDC_AIR_FAHRENHEIT, AirPart::temperature, "F", IDC_AIR_CELSIUS, "f"},
-    {IDC_AIR_METERS_PER_SECOND, AirPart::speed, "m/s", IDC_AIR_FEET_PER_SECOND, "m/s"},
-    {IDC_AIR_FEET_PER_SECOND, AirPart::speed, "ft/s", IDC_AIR_METERS_PER_SECOND, "ft/s"},
+    {IDC_AIR_CELSIUS, AirPart::temperature, Scale::celsius, "", IDC_AIR_FAHRENHEIT},
+    {IDC_AIR_FAHRENHEIT, AirPart::temperature, Scale::fahrenheit, "F", IDC_AIR_CELSIUS},
+    {IDC_AIR_METERS_PER_SECOND, AirPart::speed, Scale::metersPerSecond, "m/s",
+     IDC_AIR_FEET_PER_SECOND},
+    {IDC_AIR_FEET_PER_SECOND, AirPart::speed, Scale::feetPerSecond, "ft/s",
+     IDC_AIR_METERS_PER_SECOND},
 };
 
 constexpr char kNotAFrequency[] =
@@ -62,14 +64,19 @@ const ScaleToggle* scaleToggle(int id) {
     return nullptr;
 }
 
-bool endsWith(const char* text, const char* end) {
-    const std::size_t length = std::strlen(text), endLength = std::strlen(end);
-    return length >= endLength && std::strcmp(text + length - endLength, end) == 0;
+// A temperature's or a speed's text in its parts, as the command line
+// reads it.
+bool splitPart(AirPart part, const char* text, ScaledNumber& split) {
+    return part == AirPart::temperature ? splitTemperature(text, split)
+           : part == AirPart::speed     ? splitSpeed(text, split)
+                                        : false;
 }
 
-// The scale a part's text is on: the toggle whose suffix it ends in, else
+// The scale a part's text is on: the toggle of the scale it names, else
 // the pair's first.
 const ScaleToggle* scaleOf(AirPart part, const char* text) {
+    ScaledNumber split;
+    const bool named = splitPart(part, text, split) && split.named;
     const ScaleToggle* first = nullptr;
     for (const ScaleToggle& toggle : kScaleToggles) {
         if (toggle.part != part) {
@@ -78,7 +85,7 @@ const ScaleToggle* scaleOf(AirPart part, const char* text) {
         if (first == nullptr) {
             first = &toggle;
         }
-        if (toggle.suffix[0] != '\0' && endsWith(text, toggle.suffix)) {
+        if (named && toggle.scale == split.scale) {
             return &toggle;
         }
     }
@@ -90,38 +97,36 @@ struct Text {
 };
 
 // A text, what fits of it.
-Text copyOf(const char* text) {
+Text copyOf(const char* text, std::size_t length) {
     Text t{};
-    TextSink sink = textSink(t.text, sizeof t.text);
-    appendText(sink, text);
+    std::memcpy(t.text, text, length < sizeof t.text ? length : sizeof t.text - 1);
     return t;
+}
+
+Text copyOf(const char* text) {
+    return copyOf(text, std::strlen(text));
 }
 
 // A part's text as its box shows it: the number, without its scale; a
 // distance with its symbol after a space (12 m).
 Text numberOf(AirPart part, const char* text) {
-    Text t{};
     Distance distance;
     if (part == AirPart::distance &&
         readDistance(text, DisplayUnit::meters, distance) == DistanceReading::taken) {
+        Text t{};
         TextSink sink = textSink(t.text, sizeof t.text);
         appendText(sink, distance.number);
         appendText(sink, " ");
         appendText(sink, unitOf(distance.unit).symbol);
         return t;
     }
-    std::size_t length = std::strlen(text);
-    const ScaleToggle* scale = scaleOf(part, text);
-    if (scale != nullptr && endsWith(text, scale->suffix)) {
-        length -= std::strlen(scale->suffix);
-    }
-    std::memcpy(t.text, text, length < sizeof t.text ? length : sizeof t.text - 1);
-    return t;
+    ScaledNumber split;
+    const char* end = splitPart(part, text, split) ? split.numberEnd : text + std::strlen(text);
+    return copyOf(text, static_cast<std::size_t>(end - text));
 }
 
 // The box's text without the blanks around it.
 Text trimmed(const char* text) {
-    Text t{};
     while (*text == ' ' || *text == '\t') {
         ++text;
     }
@@ -129,8 +134,7 @@ Text trimmed(const char* text) {
     while (length > 0 && (text[length - 1] == ' ' || text[length - 1] == '\t')) {
         --length;
     }
-    std::memcpy(t.text, text, length < sizeof t.text ? length : sizeof t.text - 1);
-    return t;
+    return copyOf(text, length);
 }
 
 // A number as phones write it: with a comma for its decimal point (the
@@ -150,39 +154,17 @@ Text pointed(const char* text) {
     return t;
 }
 
-char lowered(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// How long the text's number is, where the rest of it is the word (in
-// either case), with or without a space before it; 0 where it is not.
-std::size_t numberBefore(const char* text, const char* word) {
-    const std::size_t length = std::strlen(text), wordLength = std::strlen(word);
-    if (length <= wordLength) {
-        return 0;
-    }
-    for (std::size_t i = 0; i < wordLength; ++i) {
-        if (lowered(text[length - wordLength + i]) != word[i]) {
-            return 0;
-        }
-    }
-    std::size_t number = length - wordLength;
-    if (text[number - 1] == ' ' && number > 1) {
-        --number;
-    }
-    return number;
-}
-
 // A part's text from what its box holds, as the address writes it ("20",
-// "68F", "1125ft/s"): the number with a decimal comma read as a point, on
-// the scale the box names after it ("68 f", "20C", "343 m/s"), else on the
-// one pressed.
+// "68F", "1125ft/s", "12m"): the number with a decimal comma read as a
+// point, on the scale the box names after it ("68 f", "20C", "343 m/s"),
+// else on the one pressed; a distance with its symbol, in the unit shown
+// where it names none.
 Text partText(WindowHandle dialog, AirPart part, const char* box) {
     Text t = pointed(trimmed(box).text);
     if (t.text[0] == '\0') {
         return t;
     }
-    if (part == AirPart::distance) { // with its symbol: in the unit shown, where it names none
+    if (part == AirPart::distance) {
         Distance distance;
         if (readDistance(t.text, bareDistanceUnit(selectedUnit(dialog)), distance) ==
             DistanceReading::taken) {
@@ -190,23 +172,18 @@ Text partText(WindowHandle dialog, AirPart part, const char* box) {
         }
         return t;
     }
-    const ScaleToggle* scale = nullptr;
+    ScaledNumber split;
+    const bool named = splitPart(part, t.text, split) && split.named;
+    const char* suffix = named ? scaleOf(part, t.text)->suffix : "";
+    if (named) {
+        t = numberOf(part, t.text);
+    }
     for (const ScaleToggle& toggle : kScaleToggles) {
-        if (toggle.part != part) {
-            continue;
-        }
-        if (const std::size_t number = numberBefore(t.text, toggle.word); number > 0) {
-            t.text[number] = '\0';
-            scale = &toggle;
-            break;
-        }
-        if (scale == nullptr && surface::isChecked(dialog, toggle.id)) {
-            scale = &toggle;
+        if (!named && toggle.part == part && surface::isChecked(dialog, toggle.id)) {
+            suffix = toggle.suffix;
         }
     }
-    if (scale != nullptr) {
-        std::strncat(t.text, scale->suffix, sizeof t.text - std::strlen(t.text) - 1);
-    }
+    std::strncat(t.text, suffix, sizeof t.text - std::strlen(t.text) - 1);
     return t;
 }
 
@@ -378,8 +355,14 @@ void PageController::onAirCommand(int id, unsigned code) {
     } else if (const ScaleToggle* scale = scaleToggle(id); scale != nullptr && code == kBnClicked) {
         surface::setChecked(dialog(), scale->id, true);
         surface::setChecked(dialog(), scale->partner, false);
-        if (air.has(scale->part)) { // the number shown, on this scale
-            Text t = numberOf(scale->part, air[scale->part]);
+        // The value given, on this scale: the text that reads back to the
+        // same degrees or speed, so that the air stays as it was.
+        const ScaleToggle* current = scaleOf(scale->part, air[scale->part]);
+        ScaleText converted;
+        if (air.has(scale->part) && current != scale &&
+            textOnPartnerScale(current->scale, numberOf(scale->part, air[scale->part]).text,
+                               converted)) {
+            Text t = copyOf(converted.text);
             std::strncat(t.text, scale->suffix, sizeof t.text - std::strlen(t.text) - 1);
             setAirPart(scale->part, t.text, 0);
         }

@@ -116,6 +116,7 @@ REFUSED = [
     ("samples", "384001", RANGE),
     ("distance", "3281", RANGE),
     ("distance", "12 yd", WRITTEN),
+    ("speed", "343  m/s", WRITTEN),
 ]
 
 
