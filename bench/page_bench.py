@@ -27,8 +27,9 @@ import page as pg  # noqa: E402
 
 # The started page as static HTML: values as attributes, the thumb's place
 # (a rule the page adds to its style sheet) in the style, the page's own
-# script kept but not the program (the module and the last script, which
-# starts it), and the moment it is ready noted as the real page notes it,
+# script kept but not the program (the module, which the script starts only
+# for an address or an event), and the moment it is ready noted as the real
+# page notes it,
 # by a script of its own (READY), which static_page() adds to the policy
 # with the style as it now reads.
 READY = (
@@ -43,8 +44,6 @@ document.documentElement.removeAttribute('style');
 const style = document.querySelector('style');
 style.append([...style.sheet.cssRules].filter((r) => r.selectorText?.endsWith('> .thumb'))
   .map((r) => r.cssText).join(' '));
-const scripts = document.querySelectorAll('script');
-scripts[scripts.length - 1].remove();
 document.getElementById('program').remove();
 document.documentElement.removeAttribute('data-ready');
 document.documentElement.removeAttribute('data-ready-at');

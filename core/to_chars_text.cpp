@@ -85,16 +85,12 @@ ShortestDecimal zero(bool negative) {
     return ShortestDecimal{negative, 1, 0, {'0'}};
 }
 
-#if !WL_OWN_NUMBER_CONVERSIONS
+#if !WL_OWN_NUMBER_CONVERSIONS || WL_PAGE_NUMBERS
 
-// "-d.ddde-XX" as to_chars writes it in scientific form.
-template <typename Float> ShortestDecimal fromToChars(Float value) {
-    char text[32];
-    const std::to_chars_result written =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
-    assert(written.ec == std::errc{});
+// "-d.ddde-XX", as to_chars and the page's script write a number in
+// scientific form.
+ShortestDecimal fromScientific(const char* c, const char* end) {
     ShortestDecimal d{false, 0, 0, {}};
-    const char* c = text;
     d.negative = *c == '-';
     c += d.negative;
     for (; *c != 'e'; ++c) {
@@ -103,11 +99,23 @@ template <typename Float> ShortestDecimal fromToChars(Float value) {
         }
     }
     const bool negativeExponent = c[1] == '-';
-    for (c += 2; c < written.ptr; ++c) {
+    for (c += 2; c < end; ++c) {
         d.exponent = d.exponent * 10 + (*c - '0');
     }
     d.exponent = negativeExponent ? -d.exponent : d.exponent;
     return d;
+}
+
+#endif
+
+#if !WL_OWN_NUMBER_CONVERSIONS
+
+template <typename Float> ShortestDecimal fromToChars(Float value) {
+    char text[32];
+    const std::to_chars_result written =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+    assert(written.ec == std::errc{});
+    return fromScientific(text, written.ptr);
 }
 
 #endif
@@ -181,9 +189,28 @@ void appendFixed3ToChars(TextSink& sink, double value) {
 
 #endif
 
+#if WL_PAGE_NUMBERS
+
+// The page's own build asks its script: the browser's engine writes a
+// double's shortest decimal that reads back as to_chars does
+// (Number.prototype.toExponential), where the digits worked out here would
+// be 2 KB of the page.
+extern "C" __attribute__((import_module("page"), import_name("shortest_text"))) void
+wl_page_shortest_text(double value, char* text, int size);
+
+ShortestDecimal shortestDecimal(double value) {
+    char text[32];
+    wl_page_shortest_text(value, text, sizeof text);
+    return fromScientific(text, text + std::strlen(text));
+}
+
+#else
+
 ShortestDecimal shortestDecimal(double value) {
     return shortest(value);
 }
+
+#endif
 
 ShortestDecimal shortestDecimal(float value) {
     return shortest(value);

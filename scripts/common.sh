@@ -12,7 +12,7 @@ WL_PACKAGES=(
     wine wine32:i386 fonts-wine xvfb xauth x11-utils imagemagick
     groff-base man-db unzip gzip dpkg-dev lintian mmdebstrap
     emscripten chromium chromium-driver python3-selenium
-    firefox-esr webkit2gtk-driver python3-websockets python3-pil binaryen terser
+    firefox-esr webkit2gtk-driver python3-websockets python3-pil binaryen terser cleancss
 )
 
 # Debian's emscripten finds its node modules (acorn) there when the node on

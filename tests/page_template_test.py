@@ -101,7 +101,7 @@ class PageFromTemplate(unittest.TestCase):
                     "element",
                     "1004",
                     '<input data-control="1004" class="entry" aria-labelledby="row-0 head-freq"'
-                    ' tabindex="-1" type="text" inputmode="decimal" spellcheck="false"'
+                    ' tabindex="-1" inputmode="decimal" spellcheck="false"'
                     ' autocomplete="off">',
                 ),
             ),

@@ -25,7 +25,8 @@
     X(write_address, void, (const char* text))                                                     \
     X(show_samples, void, (int shown))                                                             \
     X(set_samples, void, (int id, const char* text))                                               \
-    X(copy_text, void, (const char* text))
+    X(copy_text, void, (const char* text))                                                         \
+    X(shortest_text, void, (double value, char* text, int size))
 
 // A text the page hands the program (the address's fragment): it writes what
 // fits into text, then calls the entry point with the text's whole length.

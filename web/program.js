@@ -45,6 +45,12 @@ function startProgram(base64, dialog) {
     show_samples: (shown) => dialog.showSamples(shown !== 0),
     set_samples: (id, text) => dialog.setSamples(id, string(text)),
     copy_text: (text) => dialog.copyText(string(text)),
+    // A double's shortest decimal that reads back, "-d.ddde-XX", as
+    // to_chars writes it: the engine's own (core/to_chars_text.cpp).
+    shortest_text: (value, text, size) => {
+      const room = memory.subarray(text, text + size - 1);
+      memory[text + encoder.encodeInto(value.toExponential(), room).written] = 0;
+    },
   };
   const exports = new WebAssembly.Instance(new WebAssembly.Module(bytes), { page }).exports;
   memory = new Uint8Array(exports.memory.buffer);

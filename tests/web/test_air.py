@@ -239,8 +239,8 @@ class AirTest(unittest.TestCase, PageChecks):
         self.shows_the_tools(
             "typed: 4 in N * 3 at 68 F", tool_table(3, "4", "meters", {"temperature": "68F"})
         )
+        self.page.click(pg.IDS["IDC_AIR_FEET_PER_SECOND"])  # before 1125, as a number in ft/s
         self.enter(box["speed"], "1125")
-        self.page.click(pg.IDS["IDC_AIR_FEET_PER_SECOND"])
         self.enter(box["samples"], "48000")
         self.page.click(pg.IDS["IDC_DELAY"])
         self.enter(pg.FREQ[6], "61")
@@ -268,6 +268,49 @@ class AirTest(unittest.TestCase, PageChecks):
         self.enter(box["speed"], "")
         self.enter(box["samples"], "")
         self.shows_the_tools("the speed cleared", tool_table(1, "3000", "delay", {}))
+
+    def test_values_as_phones_type_them_and_scales_that_convert(self):
+        """A decimal comma and a scale's word in either case, as the tool
+        takes them; a scale toggle shows the value on its scale and leaves
+        the air as it was (the line saying the scale given), as the tool
+        prints it for that text."""
+        box = pg.AIR_BOXES
+        self.page.open_air()
+        self.page.click(pg.IDS["IDC_METERS"])
+        self.enter(box["temperature"], "20,5")
+        self.enter(box["humidity"], "50,5")
+        at = tool_table(1, "100", "meters", {"temperature": "20.5", "humidity": "50.5"})
+        self.shows_the_tools("20,5 and 50,5 typed", at)
+        self.page.click(pg.IDS["IDC_AIR_FAHRENHEIT"])
+        in_f = tool_table(1, "100", "meters", {"temperature": "68.9F", "humidity": "50.5"})
+        seen = self.shows_the_tools("then F pressed", in_f)
+        self.check("then F pressed: the box", "68.9", seen["boxes"][0])
+        self.check("then F pressed: the lengths as they were", at["length"], seen["length"])
+        self.assertIn("air at 68.9 F (20.5 C)", seen["said"])
+        self.page.click(pg.IDS["IDC_AIR_CELSIUS"])
+        self.check("then C again", "20.5", self.shows_the_tools("then C again", at)["boxes"][0])
+        self.enter(box["temperature"], "68 f")
+        self.shows_the_tools(
+            "68 f typed",
+            tool_table(1, "100", "meters", {"temperature": "68 f", "humidity": "50.5"}),
+        )
+        self.enter(box["speed"], "343,2 m/s")
+        self.shows_the_tools(
+            "343,2 m/s typed", tool_table(1, "100", "meters", {"speed": "343.2 m/s"})
+        )
+        self.page.click(pg.IDS["IDC_AIR_FEET_PER_SECOND"])
+        seen = self.shows_the_tools(
+            "then ft/s pressed", tool_table(1, "100", "meters", {"speed": "343.2m/s"})
+        )
+        converted = seen["boxes"][3]
+        self.shows_the_tools(
+            "then ft/s pressed, as the tool reads its box",
+            tool_table(1, "100", "meters", {"speed": f"{converted}ft/s"}),
+        )
+        self.enter(pg.FREQ[0], "27,5")
+        self.shows_the_tools(
+            "27,5 in row N", tool_table(1, "27.5", "meters", {"speed": f"{converted}ft/s"})
+        )
 
     def test_a_value_a_box_does_not_take_changes_nothing(self):
         """The message names what the box takes; answered (by OK, Enter or

@@ -370,7 +370,9 @@ def main():
     page = with_identifiers(page, {**defines(a.ids), **page_ids})
     code = codes(read(a.codes)) + "".join(read(s).replace('"use strict";\n', "") for s in a.scripts)
     page = page.replace("@PAGE_SCRIPT@", '"use strict";\n' + code.rstrip("\n"))
-    page = page.replace("@PROGRAM_SCRIPT@", read(a.program).rstrip("\n"))
+    page = page.replace(
+        "@PROGRAM_SCRIPT@", read(a.program).replace('"use strict";\n', "").rstrip("\n")
+    )
     with open(a.out, "w", encoding="utf-8") as f:
         f.write(page)
 

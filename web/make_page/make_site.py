@@ -53,7 +53,7 @@ APP_LINKS = (
 )
 
 
-# Where Debian keeps the node modules its terser needs.
+# Where Debian keeps the node modules its terser and cleancss need.
 NODE_MODULES = "/usr/share/nodejs"
 
 # The WebAssembly features the program is built with (CMakeLists.txt).
@@ -164,35 +164,43 @@ def with_start_state(page, shown):
 
 
 def compact_style(css):
-    """The style without its comments and the white space its rules do not
-    need (strings kept as they are)."""
-    parts = re.split(r'("[^"]*")', re.sub(r"/\*.*?\*/", "", css, flags=re.DOTALL))
-    for i in range(0, len(parts), 2):
-        text = re.sub(r"\s+", " ", parts[i])
-        text = re.sub(r"\s*([{};,>])\s*", r"\1", text)
-        parts[i] = re.sub(r":\s+", ":", text)
-    return "".join(parts).strip()
+    """The style as Debian's clean-css minifies it (its level 2: rules
+    merged where that keeps their meaning)."""
+    return subprocess.run(
+        [tool("cleancss", "Debian's cleancss"), "-O2"],
+        input=css,
+        check=True,
+        capture_output=True,
+        text=True,
+        env=node_environment(),
+    ).stdout.strip()
+
+
+def tool(name, package):
+    found = shutil.which(name) or f"/usr/bin/{name}"
+    if not Path(found).exists():
+        sys.exit(f"make_site.py: no {name} ({package})")
+    return found
+
+
+def node_environment():
+    """Debian's node programs find their own modules there."""
+    paths = [NODE_MODULES, os.environ.get("NODE_PATH")]
+    return {**os.environ, "NODE_PATH": os.pathsep.join(p for p in paths if p)}
 
 
 def compact_script(code):
-    """The script as Debian's terser minifies it: compressed, and its local
-    names shortened. The names a script declares at its top are kept, since
-    the page's scripts share them."""
-    terser = shutil.which("terser") or "/usr/bin/terser"
-    if not Path(terser).exists():
-        sys.exit("make_site.py: no terser (Debian's terser)")
-    # Debian's terser finds its own modules there.
-    env = {
-        **os.environ,
-        "NODE_PATH": os.pathsep.join(filter(None, [NODE_MODULES, os.environ.get("NODE_PATH")])),
-    }
+    """The script as Debian's terser minifies it: compressed, and its names
+    shortened, those it declares at its top too (each script of the page's
+    stands alone: the page's and the program's are one)."""
     return subprocess.run(
-        [terser, "--ecma", "2020", "--compress", "passes=2", "--mangle"],
+        [tool("terser", "Debian's terser"), "--ecma", "2020", "--compress", "passes=2"]
+        + ["--mangle", "--toplevel"],
         input=code,
         check=True,
         capture_output=True,
         text=True,
-        env=env,
+        env=node_environment(),
     ).stdout.strip()
 
 
