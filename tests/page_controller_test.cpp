@@ -141,10 +141,10 @@ TEST_F(PageControllerTest, EachBoxTakesWhatTheCommandLineTakes) {
         {IDC_AIR_SAMPLES, "384001", kRateRange, "n=100&unit=feet", nullptr},
         {IDC_AIR_SAMPLES, "99999999999999999999", kRateRange, "n=100&unit=feet", nullptr},
         // A distance: in the unit shown (feet), or as its symbol says.
-        {IDC_AIR_DISTANCE, "12", "", "n=100&unit=feet&distance=12ft", "12 ft"},
-        {IDC_AIR_DISTANCE, "12 m", "", "n=100&unit=feet&distance=12m", "12 m"},
-        {IDC_AIR_DISTANCE, "12,5cm", "", "n=100&unit=feet&distance=12.5cm", "12.5 cm"},
-        {IDC_AIR_DISTANCE, "0", "", "n=100&unit=feet&distance=0ft", "0 ft"},
+        {IDC_AIR_DISTANCE, "12", "", "n=100&unit=feet&distance=12ft", "12"},
+        {IDC_AIR_DISTANCE, "12 m", "", "n=100&unit=feet&distance=12m", "12"},
+        {IDC_AIR_DISTANCE, "12,5cm", "", "n=100&unit=feet&distance=12.5cm", "12.5"},
+        {IDC_AIR_DISTANCE, "0", "", "n=100&unit=feet&distance=0ft", "0"},
         {IDC_AIR_DISTANCE, "3281", kDistanceRange, "n=100&unit=feet", nullptr},
         {IDC_AIR_DISTANCE, "-12", kDistanceWritten, "n=100&unit=feet", nullptr},
         {IDC_AIR_DISTANCE, "12 yd", kDistanceWritten, "n=100&unit=feet", nullptr},
@@ -167,19 +167,24 @@ TEST_F(PageControllerTest, EachBoxTakesWhatTheCommandLineTakes) {
 
 // A distance's delay in the page's air, as the command-line tool gives it
 // (wavelength-table --distance 12m -t 20 -s 48000), and in the dialog's air
-// at 1130 ft/s; a bare number in the length unit shown, meters with delays.
+// at 1130 ft/s; a bare number in the unit beside the box: the distance's
+// own, else the length unit shown (meters with delays).
 TEST_F(PageControllerTest, ADistanceShowsItsDelay) {
+    EXPECT_EQ(text(IDC_AIR_DISTANCE_UNIT), "ft");
     user.typeAndLeave(IDC_AIR_DISTANCE, "12 m");
     EXPECT_EQ(text(IDC_AIR_DISTANCE_DELAY), "34.841 msec");
-    EXPECT_EQ(text(IDC_AIR_DISTANCE_UNIT), "ft");
     user.typeAndLeave(IDC_AIR_TEMPERATURE, "20");
     user.typeAndLeave(IDC_AIR_SAMPLES, "48000");
     EXPECT_EQ(text(IDC_AIR_DISTANCE_DELAY), "34.964 msec, 1678 samples");
     EXPECT_EQ(address(), "n=100&unit=feet&temperature=20&samples=48000&distance=12m");
-    user.click(IDC_DELAY);
-    EXPECT_EQ(text(IDC_AIR_DISTANCE_UNIT), "m");
+    EXPECT_EQ(text(IDC_AIR_DISTANCE_UNIT), "m"); // the distance's own
+    user.typeAndLeave(IDC_AIR_DISTANCE, "40");   // in it
+    EXPECT_EQ(address(), "n=100&unit=feet&temperature=20&samples=48000&distance=40m");
     user.typeAndLeave(IDC_AIR_DISTANCE, "");
     EXPECT_EQ(text(IDC_AIR_DISTANCE_DELAY), "");
+    EXPECT_EQ(text(IDC_AIR_DISTANCE_UNIT), "ft"); // none given: the unit shown
+    user.click(IDC_DELAY);
+    EXPECT_EQ(text(IDC_AIR_DISTANCE_UNIT), "m");
     EXPECT_TRUE(messages().empty());
 }
 

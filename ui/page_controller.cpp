@@ -107,18 +107,13 @@ Text copyOf(const char* text) {
     return copyOf(text, std::strlen(text));
 }
 
-// A part's text as its box shows it: the number, without its scale; a
-// distance with its symbol after a space (12 m).
+// A part's text as its box shows it: the number, without its scale (a
+// distance's unit is shown beside its box).
 Text numberOf(AirPart part, const char* text) {
     Distance distance;
     if (part == AirPart::distance &&
         readDistance(text, DisplayUnit::meters, distance) == DistanceReading::taken) {
-        Text t{};
-        TextSink sink = textSink(t.text, sizeof t.text);
-        appendText(sink, distance.number);
-        appendText(sink, " ");
-        appendText(sink, unitOf(distance.unit).symbol);
-        return t;
+        return copyOf(distance.number);
     }
     ScaledNumber split;
     const char* end = splitPart(part, text, split) ? split.numberEnd : text + std::strlen(text);
@@ -158,16 +153,15 @@ Text pointed(const char* text) {
 // "68F", "1125ft/s", "12m"): the number with a decimal comma read as a
 // point, on the scale the box names after it ("68 f", "20C", "343 m/s"),
 // else on the one pressed; a distance with its symbol, in the unit shown
-// where it names none.
-Text partText(WindowHandle dialog, AirPart part, const char* box) {
+// beside its box where it names none.
+Text partText(WindowHandle dialog, AirPart part, const char* box, DisplayUnit distanceUnit) {
     Text t = pointed(trimmed(box).text);
     if (t.text[0] == '\0') {
         return t;
     }
     if (part == AirPart::distance) {
         Distance distance;
-        if (readDistance(t.text, bareDistanceUnit(selectedUnit(dialog)), distance) ==
-            DistanceReading::taken) {
+        if (readDistance(t.text, distanceUnit, distance) == DistanceReading::taken) {
             t = copyOf(distanceText(distance).text);
         }
         return t;
@@ -346,7 +340,7 @@ void PageController::onAirCommand(int id, unsigned code) {
     if (const AirBox* box = airBox(id); box != nullptr && code == kEnKillFocus) {
         char typed[kEntryBufferSize];
         surface::readText(dialog(), id, typed);
-        const Text text = partText(dialog(), box->part, typed);
+        const Text text = partText(dialog(), box->part, typed, distanceUnit());
         if (std::strcmp(text.text, air[box->part]) == 0) { // left unchanged: as it was
             surface::setText(dialog(), id, numberOf(box->part, air[box->part]).text);
             return;
@@ -489,12 +483,19 @@ void PageController::writeDelays() {
     }
 }
 
-// The unit a distance without a symbol is read in, and the delay of the
-// one given ("34.964 msec, 1678 samples"), in the page's air (in the
-// dialog's at 1130 ft/s in double precision, as the tool works it).
+// The unit beside the distance's box: the distance's own where one is
+// given, else the length unit shown (meters with delays). A number typed
+// without a symbol is in it.
+DisplayUnit PageController::distanceUnit() const {
+    Distance distance;
+    return distanceOf(air, distance) ? distance.unit : bareDistanceUnit(selectedUnit(dialog()));
+}
+
+// The unit beside the distance's box, and the delay of the one given
+// ("34.964 msec, 1678 samples"), in the page's air (in the dialog's at
+// 1130 ft/s in double precision, as the tool works it).
 void PageController::writeDistance(long rate) {
-    const DisplayUnit bare = bareDistanceUnit(selectedUnit(dialog()));
-    surface::setText(dialog(), IDC_AIR_DISTANCE_UNIT, unitOf(bare).symbol);
+    surface::setText(dialog(), IDC_AIR_DISTANCE_UNIT, unitOf(distanceUnit()).symbol);
     char said[64];
     TextSink text = textSink(said, sizeof said);
     Distance distance;

@@ -42,6 +42,7 @@ class PageController {
     void writeRowsInAir();
     void writeDelays();
     void writeDistance(long rate);
+    DisplayUnit distanceUnit() const;
     void writeAir();
 
     DialogController& controller;

@@ -2,7 +2,8 @@
 """Sets 440 Hz in meters on the page as a person would and saves a picture:
 of the dialog in a desktop window, or with --phone of a 360 x 740 phone's
 screen, set by touch; with --air, 27.5 Hz in meters in a room's air at
-20 C and 50 % relative humidity, the delays in samples at 48 kHz.
+20 C and 50 % relative humidity, the delays in samples at 48 kHz, and the
+delay of 12 m.
 
     screenshot.py PAGE OUT.png [--phone | --air]"""
 import sys
@@ -46,7 +47,12 @@ def main():
 
 def in_an_air(page, out):
     page.open_air()
-    for part, value in (("temperature", "20"), ("humidity", "50"), ("samples", "48000")):
+    for part, value in (
+        ("temperature", "20"),
+        ("humidity", "50"),
+        ("samples", "48000"),
+        ("distance", "12"),
+    ):
         page.click(pg.AIR_BOXES[part])  # an empty box: typing fills it
         page.type_text(value)
         page.press("tab")
