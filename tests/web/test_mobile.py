@@ -206,11 +206,7 @@ class EverySize(unittest.TestCase):
         toggle: the message is painted over everything (what a screenshot
         shows), OK has the focus and Enter answers it; the box then keeps
         what was typed, selected, to be mended."""
-        for width, height, touch in self.sizes:
-            where = size_name(width, height, touch)
-            page = self.open(width, height, touch)
-            if not self.docked(page):
-                continue
+        for page, where, _ in self.docked_pages(""):
             with self.subTest(where):
                 page.open_air()
                 box = pg.AIR_BOXES["temperature"]
@@ -240,15 +236,19 @@ class EverySize(unittest.TestCase):
                     f"{where}: the box after the message: its id, its text, the selection",
                 )
 
+    def docked_pages(self, fragment):
+        """The page at each size where the units and the air are docked,
+        opened at the fragment: the page, the size's name, its height."""
+        for width, height, touch in self.sizes:
+            page = self.open(width, height, touch, fragment=fragment)
+            if self.docked(page):
+                yield page, size_name(width, height, touch), height
+
     def test_the_last_row_rises_above_the_dock(self):
         """Scrolled to the page's end, the last row's last text (its samples)
         stands wholly above the units and the air."""
         last = f'[data-samples-of="{pg.LENGTH[-1]}"]'
-        for width, height, touch in self.sizes:
-            where = size_name(width, height, touch)
-            page = self.open(width, height, touch, fragment="#n=100&unit=feet&samples=48000")
-            if not self.docked(page):
-                continue
+        for page, where, height in self.docked_pages("#n=100&unit=feet&samples=48000"):
             with self.subTest(where):
                 page.reveal(last)
                 for _ in range(3):  # on to the page's end
@@ -257,11 +257,7 @@ class EverySize(unittest.TestCase):
                 self.in_view(page, last, f"{where}, at the end")
 
     def test_the_headings_stay_in_view_while_the_rows_scroll(self):
-        for width, height, touch in self.sizes:
-            where = size_name(width, height, touch)
-            page = self.open(width, height, touch, fragment="#n=100&unit=feet&samples=48000")
-            if not self.docked(page):
-                continue
+        for page, where, _ in self.docked_pages("#n=100&unit=feet&samples=48000"):
             with self.subTest(where):
                 page.reveal(pg.control(pg.LENGTH[-1]))
                 for heading in ("freq", "full", "half", "quarter", "samples-0", "samples-2"):

@@ -60,11 +60,15 @@ NODE_MODULES = "/usr/share/nodejs"
 FEATURES = ["--enable-bulk-memory"]
 
 
-def binaryen(tool):
-    found = shutil.which(tool) or f"/usr/bin/{tool}"
+def tool(name, package):
+    found = shutil.which(name) or f"/usr/bin/{name}"
     if not Path(found).exists():
-        sys.exit(f"make_site.py: no {tool} (Debian's binaryen)")
+        sys.exit(f"make_site.py: no {name} ({package})")
     return found
+
+
+def binaryen(name):
+    return tool(name, "Debian's binaryen")
 
 
 def trimmed(program, interface):
@@ -166,41 +170,28 @@ def with_start_state(page, shown):
 def compact_style(css):
     """The style as Debian's clean-css minifies it (its level 2: rules
     merged where that keeps their meaning)."""
-    return subprocess.run(
-        [tool("cleancss", "Debian's cleancss"), "-O2"],
-        input=css,
-        check=True,
-        capture_output=True,
-        text=True,
-        env=node_environment(),
-    ).stdout.strip()
-
-
-def tool(name, package):
-    found = shutil.which(name) or f"/usr/bin/{name}"
-    if not Path(found).exists():
-        sys.exit(f"make_site.py: no {name} ({package})")
-    return found
-
-
-def node_environment():
-    """Debian's node programs find their own modules there."""
-    paths = [NODE_MODULES, os.environ.get("NODE_PATH")]
-    return {**os.environ, "NODE_PATH": os.pathsep.join(p for p in paths if p)}
+    return node_tool(["cleancss", "-O2"], css)
 
 
 def compact_script(code):
     """The script as Debian's terser minifies it: compressed, and its names
     shortened, those it declares at its top too (each script of the page's
     stands alone: the page's and the program's are one)."""
+    terser = ["terser", "--ecma", "2020", "--compress", "passes=2", "--mangle", "--toplevel"]
+    return node_tool(terser, code)
+
+
+def node_tool(command, text):
+    """What one of Debian's node programs makes of the text, which finds
+    its own modules there (NODE_MODULES)."""
+    paths = [NODE_MODULES, os.environ.get("NODE_PATH")]
     return subprocess.run(
-        [tool("terser", "Debian's terser"), "--ecma", "2020", "--compress", "passes=2"]
-        + ["--mangle", "--toplevel"],
-        input=code,
+        [tool(command[0], f"Debian's {command[0]}"), *command[1:]],
+        input=text,
         check=True,
         capture_output=True,
         text=True,
-        env=node_environment(),
+        env={**os.environ, "NODE_PATH": os.pathsep.join(p for p in paths if p)},
     ).stdout.strip()
 
 
