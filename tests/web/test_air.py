@@ -488,6 +488,21 @@ class AirTest(unittest.TestCase, PageChecks):
             shared,
         )
 
+    def test_the_window_keeps_the_dialogs_width(self):
+        """Whatever the air's line says, the desktop window is as wide as
+        the dialog's client area: the line wraps inside it."""
+        widths = []
+        for what in ("", "#n=440&unit=meters&temperature=20&humidity=50&pressure=101.325"):
+            self.page.open_fresh(self.page.url + what)
+            self.page.open_air()
+            widths.append(
+                self.browser.script(
+                    "return [document.querySelector('main > .window').offsetWidth,"
+                    " document.getElementById('dialog').offsetWidth]"
+                )
+            )
+        self.check("the window and the dialog, in the dialog's air and a humid one", *widths)
+
     def test_reset_gives_the_start_state_again(self):
         self.page.open_fresh(self.page.url + "#n3=4&unit=delay&temperature=20&samples=48000")
         self.press_action("reset")

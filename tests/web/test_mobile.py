@@ -408,6 +408,29 @@ class TouchJourneys(JourneyTest):
             self.answer(message, f"0 in row {row}")
             self.expect(f"click {then}", f"0 in row {row}, after OK", message)
 
+    def test_copy_table_by_touch(self):
+        self.page.click_element("#copy-table")
+        said = pg.wait_until(
+            lambda: self.page.browser.script(
+                "return document.getElementById('action-said').textContent"
+            )
+        )
+        self.check("a tap on Copy table: what is said", "Table copied", said)
+        self.page.browser.script(
+            "const t = document.createElement('textarea'); t.id = 'wl-paste';"
+            " document.body.prepend(t); t.focus();"
+        )
+        self.page.press("control+v")
+        pasted = self.page.browser.script("return document.getElementById('wl-paste').value")
+        self.check(
+            "the table pasted: its heading and row N",
+            [
+                "row    frequency  full wave length  1/2 wave length  1/4 wave length",
+                "N            100         11.300 ft         5.650 ft         2.825 ft",
+            ],
+            pasted.split("\n")[:2],
+        )
+
     def test_boxes_ask_for_the_decimal_keypad(self):
         self.check("the frequency boxes' keypads", ["decimal"] * 8, probes.keypads(self.page))
         # Every control is inside the page's, which takes no double tap.
