@@ -264,7 +264,12 @@ def painted(page, selector):
     few or none change. (Viewport pixels are CSS pixels in every engine
     here, and a narrow WebKit page's frame stands at the window's corner.)"""
     r = page.where(selector)
-    hide = "document.querySelector(arguments[0]).style.visibility = arguments[1]"
+    # Each picture once the change has been painted: two frames later.
+    hide = (
+        "document.querySelector(arguments[0]).style.visibility = arguments[1];"
+        " return new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))"
+    )
+    page.browser.script(hide, selector, "")
     shown = page.picture()
     page.browser.script(hide, selector, "hidden")
     try:
