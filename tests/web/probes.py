@@ -4,6 +4,8 @@ its accessible names and modal box, the app's stores and workers, axe-core's
 findings. Each is a function of a page.Page."""
 
 
+import time
+
 import page as pg
 
 
@@ -269,20 +271,27 @@ def painted(page, selector):
         "document.querySelector(arguments[0]).style.visibility = arguments[1];"
         " return new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))"
     )
-    page.browser.script(hide, selector, "")
-    shown = page.picture()
-    page.browser.script(hide, selector, "hidden")
-    try:
-        hidden = page.picture()
-    finally:
+    share = 0.0
+    # WebKit's pictures of its narrow frame, on a busy machine, can lag the
+    # frame's own: where nothing changed, the pair again, a little later.
+    for _ in range(5):
         page.browser.script(hide, selector, "")
-    box = (
-        max(0, round(r["x"])),
-        max(0, round(r["y"])),
-        min(shown.width, round(r["x"] + r["width"])),
-        min(shown.height, round(r["y"] + r["height"])),
-    )
-    if box[2] <= box[0] or box[3] <= box[1]:
-        return 0.0
-    mine, beneath = shown.crop(box).getdata(), hidden.crop(box).getdata()
-    return sum(1 for a, b in zip(mine, beneath) if a != b) / len(mine)
+        shown = page.picture()
+        box = (
+            max(0, round(r["x"])),
+            max(0, round(r["y"])),
+            min(shown.width, round(r["x"] + r["width"])),
+            min(shown.height, round(r["y"] + r["height"])),
+        )
+        if box[2] <= box[0] or box[3] <= box[1]:
+            return 0.0
+        page.browser.script(hide, selector, "hidden")
+        try:
+            mine, beneath = shown.crop(box).getdata(), page.picture().crop(box).getdata()
+        finally:
+            page.browser.script(hide, selector, "")
+        share = sum(1 for a, b in zip(mine, beneath) if a != b) / len(mine)
+        if share > 0:
+            break
+        time.sleep(0.25)
+    return share
