@@ -234,9 +234,6 @@ function dialogEvents(controls, note, call) {
 // the range message is up.
 function dialogOperations(controls, trackbars, note, call, actions) {
   const { dialog, message, ok, idOf, control } = controls;
-  // The range message, modal: while it is up the dialog is inert, and the
-  // box that was receiving the focus when a box was left delivers its own
-  // loss of focus, as on the desktop.
   // Each length box's delay in samples, made the first time one is written:
   // under its box, named by its row and its column's samples heading.
   const samplesCell = (id) => {
@@ -257,6 +254,9 @@ function dialogOperations(controls, trackbars, note, call, actions) {
     }
     return dialog.querySelector(`[data-samples-of="${id}"]`);
   };
+  // The range message, modal: while it is up the dialog is inert, and the
+  // box that was receiving the focus when a box was left delivers its own
+  // loss of focus, as on the desktop.
   let answer = null;
   ok.addEventListener("mousedown", (event) => event.preventDefault()); // see below
   ok.addEventListener("click", () => answer && answer());
