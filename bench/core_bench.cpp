@@ -3,10 +3,10 @@
 // snprintf of the same value, one full refresh against 24 bare snprintf
 // calls. bench/run prints the ratios.
 #include "dialog_controller.h"
-#include "dialog_layout.h"
 #include "frequency_entry.h"
 #include "harmonic_table.h"
 #include "length_text.h"
+#include "template_facts.h"
 
 #include <benchmark/benchmark.h>
 

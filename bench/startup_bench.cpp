@@ -6,7 +6,7 @@
 // check state), which a floor must.
 //
 //   startup_bench RUNS PROGRAM_A PROGRAM_B...
-#include "dialog_layout.h"
+#include "template_facts.h"
 
 #include <windows.h>
 

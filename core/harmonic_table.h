@@ -2,14 +2,14 @@
 // them harmonics of one fundamental.
 #pragma once
 
-#include "resource.h"
+#include "dialog_texts.h"
 
 #include <cstdint>
 
 namespace wl {
 
 constexpr int kRowCount = 8;
-// Row k has the multiplier k + 1; its label is the template's (resource.h).
+// Row k has the multiplier k + 1; its label is the dialog's (dialog_texts.h).
 inline constexpr const char* kRowLabels[kRowCount] = {
     WL_ROW_LABEL_1, WL_ROW_LABEL_2, WL_ROW_LABEL_3, WL_ROW_LABEL_4,
     WL_ROW_LABEL_5, WL_ROW_LABEL_6, WL_ROW_LABEL_7, WL_ROW_LABEL_8};

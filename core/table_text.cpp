@@ -1,5 +1,6 @@
 #include "table_text.h"
 
+#include "dialog_texts.h"
 #include "to_chars_text.h"
 
 #include <cassert>
@@ -11,7 +12,7 @@ namespace wl {
 
 namespace {
 
-// The dialog's headings (resource.h names them for the template too).
+// The dialog's headings.
 constexpr const char* kCellNames[] = {WL_HEADING_FULL, WL_HEADING_HALF, WL_HEADING_QUARTER};
 // The columns of the machine-readable formats.
 constexpr const char* kColumnNames[] = {"full", "half", "quarter"};

@@ -6,23 +6,6 @@
 #define IDD_MAIN 101
 #define IDI_MAIN 102
 
-#define WL_DIALOG_CAPTION "Frequency Wave Length Utility"
-
-/* The column headings and the row labels, which the command-line tool's
-   tables show too. */
-#define WL_HEADING_FREQUENCY "frequency"
-#define WL_HEADING_FULL "full wave length"
-#define WL_HEADING_HALF "1/2 wave length"
-#define WL_HEADING_QUARTER "1/4 wave length"
-#define WL_ROW_LABEL_1 "N"
-#define WL_ROW_LABEL_2 "N * 2"
-#define WL_ROW_LABEL_3 "N * 3"
-#define WL_ROW_LABEL_4 "N * 4"
-#define WL_ROW_LABEL_5 "N * 5"
-#define WL_ROW_LABEL_6 "N * 6"
-#define WL_ROW_LABEL_7 "N * 7"
-#define WL_ROW_LABEL_8 "N * 8"
-
 #define IDC_STATIC (-1)
 #define IDC_SLIDER 1000
 

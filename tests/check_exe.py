@@ -333,7 +333,9 @@ def check_hardening(pe):
 def main():
     exe, ico, version = sys.argv[1:4]
     template = dialog_template.read(
-        os.path.join(ROOT, "res", "wavelength.rc"), os.path.join(ROOT, "res", "resource.h")
+        os.path.join(ROOT, "res", "wavelength.rc"),
+        os.path.join(ROOT, "res", "resource.h"),
+        os.path.join(ROOT, "core", "dialog_texts.h"),
     )
     pe = pefile.PE(exe)
     check_pe(pe)

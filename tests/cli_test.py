@@ -32,7 +32,9 @@ UNITS = ["feet", "inches", "meters", "centimeters", "delay"]
 SYMBOLS = {"feet": "ft", "inches": "in", "meters": "m", "centimeters": "cm", "delay": "ms"}
 # The dialog's row labels and column headings, which the text tables show.
 TEMPLATE = dialog_template.read(
-    os.path.join(ROOT, "res", "wavelength.rc"), os.path.join(ROOT, "res", "resource.h")
+    os.path.join(ROOT, "res", "wavelength.rc"),
+    os.path.join(ROOT, "res", "resource.h"),
+    os.path.join(ROOT, "core", "dialog_texts.h"),
 )
 STATICS = [c for c in TEMPLATE.controls if c.window_class == "static"]
 LABELS = [c.text for c in STATICS if (c.styles | c.ex_styles) & {"SS_RIGHT", "WS_EX_RIGHT"}]

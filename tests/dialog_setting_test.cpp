@@ -5,6 +5,7 @@
 #include "dialog_controller.h"
 #include "dialog_setting.h"
 #include "fake_surface.h"
+#include "setting_shown.h"
 
 #include <gtest/gtest.h>
 
@@ -215,7 +216,7 @@ TEST(DialogSetting, AFreshDialogShowsWhatTheSettingWasTakenFrom) {
         FakeDialog fresh;
         DialogController opened;
         opened.onInit(fresh.handle());
-        opened.showSetting(controller.setting());
+        showSetting(opened, settingShown(controller));
         for (int id = kFirstControlId; id <= kLastControlId; ++id) {
             ASSERT_EQ(fresh.control(id), dialog.control(id))
                 << "control " << id << ", trial " << trial;
@@ -239,7 +240,7 @@ TEST(DialogSetting, ADialogShowingTheStartStateIsTakenOverAsIfStarted) {
         FakeDialog shown = started;
         shown.control(box).text = typed;
         DialogController takenOver;
-        takenOver.onInitShown(shown.handle());
+        takeOverShown(takenOver, shown.handle());
         ASSERT_EQ(shown.control(box).text, typed) << "trial " << trial;
         started.control(box).text = typed;
         for (int id = kFirstControlId; id <= kLastControlId; ++id) {
@@ -258,7 +259,7 @@ TEST(DialogSetting, ADialogShowingTheStartStateIsTakenOverAsIfStarted) {
                 ASSERT_EQ(shown.control(id), started.control(id))
                     << "control " << id << ", trial " << trial << ", event " << event;
             }
-            ASSERT_EQ(textOf(takenOver.setting()), textOf(controller.setting()))
+            ASSERT_EQ(textOf(settingShown(takenOver)), textOf(settingShown(controller)))
                 << "trial " << trial;
         }
     }
@@ -301,7 +302,7 @@ TEST(DialogSetting, AnAddressChangedWhileTheMessageIsUpIsShownAfterIt) {
         FakeDialog fresh;
         DialogController opened;
         opened.onInit(fresh.handle());
-        opened.showSetting(c.shown);
+        showSetting(opened, c.shown);
         for (int id = kFirstControlId; id <= kLastControlId; ++id) {
             ASSERT_EQ(dialog.control(id), fresh.control(id)) << name << ": control " << id;
         }
@@ -315,7 +316,7 @@ TEST(DialogSetting, AnAddressChangedWhileTheMessageIsUpIsShownAfterIt) {
         }
         address.onCommand(IDC_INCHES, kBnClicked);
         opened.onCommand(IDC_INCHES, kBnClicked);
-        written.push_back(textOf(opened.setting()));
+        written.push_back(textOf(settingShown(opened)));
         EXPECT_EQ(dialog.addressWrites, written) << name << ": an event after it";
     }
 }

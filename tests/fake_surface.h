@@ -6,7 +6,7 @@
 #pragma once
 
 #include "dialog_controller.h"
-#include "dialog_layout.h"
+#include "template_facts.h"
 
 #include <functional>
 #include <map>

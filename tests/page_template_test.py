@@ -34,7 +34,8 @@ def shell(script):
                 os.path.join(WEB, "dialog.css"),
             ]
             + ["--template", rc, "--ids", os.path.join(RES, "resource.h")]
-            + ["--page-ids", os.path.join(ROOT, "ui", "page_controls.h")]
+            + ["--ids", os.path.join(ROOT, "core", "dialog_texts.h")]
+            + ["--page-ids", os.path.join(ROOT, "page", "page_controls.h")]
             + ["--codes", os.path.join(ROOT, "ui", "dialog_surface.h")]
             + ["--interface", os.path.join(WEB, "page_interface.h")]
             + ["--air", os.path.join(ROOT, "core", "air.h")]

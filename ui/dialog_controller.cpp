@@ -67,7 +67,6 @@ void DialogController::begin(WindowHandle dialogWindow) {
     surface::setSliderRange(dialog, IDC_SLIDER, kMinFundamental, kMaxFundamental);
 }
 
-// The table, with the unit's toggle alone pressed.
 void DialogController::show(const HarmonicTable& shown, DisplayUnit unit) {
     table = shown;
     for (const UnitToggle& toggle : kUnitToggles) {

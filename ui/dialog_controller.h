@@ -3,7 +3,6 @@
 // window only through the operations of dialog_surface.h.
 #pragma once
 
-#include "dialog_setting.h"
 #include "dialog_surface.h"
 #include "harmonic_table.h"
 #include "length_text.h"
@@ -36,23 +35,13 @@ struct DialogController {
     void onClose(WindowHandle dialogWindow);
     void refresh();
 
-    // What only the page uses (dialog_controller_page.cpp, which the exe
-    // does not link): onInit with a setting to start in; the setting shown,
-    // and a setting to show (its table re-derived from the start table, its
-    // unit's toggle alone pressed); and onInit for a dialog that already
-    // shows the start state, as the page does (its build wrote in what onInit
-    // writes): the same state, taken over without a write, so that nothing
-    // typed or clicked meanwhile is overwritten.
-    void onInit(WindowHandle dialogWindow, const Setting& setting);
     // What every start does first, writing no text: the icon, the slider's
     // range (a start that then writes its own rows).
     void begin(WindowHandle dialogWindow);
-    Setting setting() const;
-    void showSetting(const Setting& setting);
-    void onInitShown(WindowHandle dialogWindow);
+    // The table, with the unit's toggle alone pressed.
+    void show(const HarmonicTable& shown, DisplayUnit unit);
 
   private:
-    void show(const HarmonicTable& shown, DisplayUnit unit);
     void selectUnit(int id);
     void acceptTypedEntry(int row);
 };

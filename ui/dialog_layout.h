@@ -38,24 +38,20 @@ inline constexpr UnitToggle kUnitToggles[kUnitCount] = {
     {IDC_DELAY, DisplayUnit::delay},
 };
 
-// The template's first group, in template order: the tab stops (the slider,
-// the frequency boxes, the toggles), then row N's read-only boxes. A column
-// heading starts the next group. The arrow keys move through the whole group
-// from a toggle; Tab visits only the tab stops.
-inline constexpr int kFirstGroup[] = {
-    IDC_SLIDER,      IDC_FREQ_1, IDC_FREQ_2, IDC_FREQ_3, IDC_FREQ_4,    IDC_FREQ_5,
-    IDC_FREQ_6,      IDC_FREQ_7, IDC_FREQ_8, IDC_FEET,   IDC_INCHES,    IDC_METERS,
-    IDC_CENTIMETERS, IDC_DELAY,  IDC_FULL_1, IDC_HALF_1, IDC_QUARTER_1,
-};
-constexpr int kFirstGroupSize = sizeof kFirstGroup / sizeof *kFirstGroup;
-constexpr int kTabStopCount = 1 + kRowCount + kUnitCount; // the first ones of kFirstGroup
+// A toggle for every unit, at its unit's index (the controller finds a
+// unit's toggle there).
+constexpr bool togglesInUnitOrder() {
+    for (int i = 0; i < kUnitCount; ++i) {
+        if (kUnitToggles[i].id == 0 || static_cast<int>(kUnitToggles[i].unit) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(togglesInUnitOrder(), "a toggle for every unit, at its unit's index");
 
 // The caption of the range message box.
 constexpr char kRangeCaption[] = "Invalid Frequency";
-
-// Every control identifier lies in this range.
-constexpr int kFirstControlId = IDC_SLIDER;
-constexpr int kLastControlId = IDC_DELAY;
 
 // The row whose frequency box this is, or -1.
 constexpr int rowOfFrequencyBox(int id) {
@@ -76,8 +72,5 @@ constexpr int toggleIndex(int id) {
     }
     return -1;
 }
-
-static_assert(kFirstGroup[kTabStopCount - 1] == IDC_DELAY && kFirstGroup[kRowCount] == IDC_FREQ_8,
-              "the tab stops come first in the group");
 
 } // namespace wl

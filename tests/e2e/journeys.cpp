@@ -1,9 +1,9 @@
 // The journeys: each starts the exe afresh, uses it through real keyboard
 // and mouse input and checks what the window shows; and the start-up checks
 // (arguments, close, the start-up error) and the screenshot.
-#include "dialog_layout.h"
 #include "expectations.h"
 #include "suites.h"
+#include "template_facts.h"
 
 #include <commctrl.h>
 

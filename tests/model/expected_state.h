@@ -4,10 +4,10 @@
 // end-to-end soaks apply each event here and then compare the window.
 #pragma once
 
-#include "dialog_layout.h"
 #include "frequency_entry.h"
 #include "harmonic_table.h"
 #include "length_text.h"
+#include "template_facts.h"
 
 #include <random>
 #include <string>

@@ -20,7 +20,9 @@ import dialog_template  # noqa: E402
 
 # The dialog template as the page's build reads it.
 TEMPLATE = dialog_template.read(
-    os.path.join(ROOT, "res", "wavelength.rc"), os.path.join(ROOT, "res", "resource.h")
+    os.path.join(ROOT, "res", "wavelength.rc"),
+    os.path.join(ROOT, "res", "resource.h"),
+    os.path.join(ROOT, "core", "dialog_texts.h"),
 )
 
 
@@ -28,7 +30,7 @@ def _identifiers():
     """The control identifiers, from the headers the resources, the page's
     build and the code share."""
     ids = {}
-    for header in (("res", "resource.h"), ("ui", "page_controls.h")):
+    for header in (("res", "resource.h"), ("page", "page_controls.h")):
         with open(os.path.join(ROOT, *header), encoding="ascii") as f:
             for name, value in re.findall(r"#define (IDC_\w+) (\d+)", f.read()):
                 ids[name] = int(value)

@@ -104,11 +104,14 @@ def _styles(token, defines):
     return names
 
 
-def read(script_path, header_path):
-    """The template in the resource script, with the identifiers of the header."""
-    header = _without_comments(Path(header_path).read_text(encoding="ascii"))
+def read(script_path, *header_paths):
+    """The template in the resource script, with the identifiers and texts
+    of the headers it includes."""
+    defines = {}
+    for path in header_paths:
+        defines.update(_defines(_without_comments(Path(path).read_text(encoding="ascii"))))
     script = _without_comments(Path(script_path).read_text(encoding="ascii"))
-    defines = {**_defines(header), **_defines(script)}
+    defines.update(_defines(script))
     found = re.search(
         r"^\s*\w+\s+DIALOGEX\s+([^\n]+)\n(.*?)^\s*BEGIN\s*$(.*?)^\s*END\s*$",
         script,

@@ -12,7 +12,8 @@ and beside each length box its delay in samples, placed here and made by
 the page's script the first time they are shown.
 
     make_shell.py OUT.html --page dialog.html --style dialog.css
-        --template wavelength.rc --ids resource.h --page-ids page_controls.h
+        --template wavelength.rc --ids resource.h --ids dialog_texts.h
+        --page-ids page_controls.h
         --codes dialog_surface.h --interface page_interface.h --air air.h
         --entry frequency_entry.h --program PROGRAM_SCRIPT PAGE_SCRIPT..."""
 import argparse
@@ -325,11 +326,11 @@ def read(path):
 def arguments():
     parser = argparse.ArgumentParser(description="Writes the page around the program.")
     parser.add_argument("out")
+    parser.add_argument("--ids", action="append", required=True)
     for name in (
         "page",
         "style",
         "template",
-        "ids",
         "page-ids",
         "codes",
         "interface",
@@ -346,7 +347,7 @@ def main():
     a = arguments()
     page_interface.check_scripts(a.interface, read(a.program), [read(s) for s in a.scripts])
     try:
-        template = dialog_template.read(a.template, a.ids)
+        template = dialog_template.read(a.template, *a.ids)
     except ValueError as error:
         sys.exit(f"make_shell.py: {a.template}: {error}")
     page_ids = defines(a.page_ids)
@@ -367,7 +368,7 @@ def main():
             "<!-- @SAMPLE_RATES@ -->", "".join(f'<option value="{r}"></option>' for r in rates)
         )
     )
-    page = with_identifiers(page, {**defines(a.ids), **page_ids})
+    page = with_identifiers(page, {**defines(a.ids[0]), **page_ids})
     code = codes(read(a.codes)) + "".join(read(s).replace('"use strict";\n', "") for s in a.scripts)
     page = page.replace("@PAGE_SCRIPT@", '"use strict";\n' + code.rstrip("\n"))
     page = page.replace(

@@ -5,6 +5,7 @@
 #include "number_text.h"
 #include "page_controls.h"
 #include "page_surface.h"
+#include "setting_shown.h"
 #include "table_text.h"
 
 #include <cmath>
@@ -205,10 +206,10 @@ void PageController::setAir(const AirGiven& parts) {
 
 void PageController::onInit(WindowHandle dialog, const Setting& setting) {
     if (wl::inRoomAir(setting)) {
-        controller.onInitShown(dialog); // its rows written once, below
+        takeOverShown(controller, dialog); // its rows written once, below
         controller.begin(dialog);
     } else {
-        controller.onInit(dialog, setting);
+        startInSetting(controller, dialog, setting);
     }
     // The scales a box's number starts on.
     for (const ScaleToggle& toggle : kScaleToggles) {
@@ -224,13 +225,13 @@ void PageController::onInit(WindowHandle dialog, const Setting& setting) {
 }
 
 void PageController::onInitShown(WindowHandle dialog) {
-    controller.onInitShown(dialog);
+    takeOverShown(controller, dialog);
     setAir(AirGiven{});
 }
 
 Setting PageController::setting() const {
     if (!inRoomAir()) {
-        Setting s = controller.setting();
+        Setting s = settingShown(controller);
         s.air = air;
         return s;
     }
@@ -254,7 +255,7 @@ void PageController::showSetting(const Setting& setting) {
         pressUnit(dialog(), kUnitToggles[static_cast<int>(setting.unit)].id);
         refresh();
     } else {
-        controller.showSetting(setting);
+        wl::showSetting(controller, setting);
         writeDelays();
     }
     writeAir();
@@ -413,7 +414,7 @@ void PageController::setAirPart(AirPart part, const char* text, int box) {
     } else if (wasInRoomAir && !inRoomAir()) {
         // Back to the dialog, which stores the frequency as it stores one typed.
         const EntryResult stored = acceptEntry(static_cast<float>(given), givenRow + 1);
-        controller.showSetting(dialogSetting(givenRow, stored.value, selectedUnit(dialog())));
+        wl::showSetting(controller, dialogSetting(givenRow, stored.value, selectedUnit(dialog())));
     }
     writeAir();
     refresh();
