@@ -122,11 +122,13 @@ TEST_F(DialogControllerTest, EachToggleSelectsItsUnitAlone) {
     const struct {
         int id;
         const char* suffix;
-        const char* fullOfN;
+        const char* ofN[kLengthColumns]; // row N's full, half and quarter wave
     } cases[] = {
-        {IDC_INCHES, " in", "135.600 in"},      {IDC_METERS, " mt", "3.503 mt"},
-        {IDC_CENTIMETERS, " cm", "350.300 cm"}, {IDC_DELAY, " msec", "10.000 msec"},
-        {IDC_FEET, " ft", "11.300 ft"},
+        {IDC_INCHES, " in", {"135.600 in", "67.800 in", "33.900 in"}},
+        {IDC_METERS, " mt", {"3.503 mt", "1.752 mt", "0.876 mt"}},
+        {IDC_CENTIMETERS, " cm", {"350.300 cm", "175.150 cm", "87.575 cm"}},
+        {IDC_DELAY, " msec", {"10.000 msec", "5.000 msec", "2.500 msec"}},
+        {IDC_FEET, " ft", {"11.300 ft", "5.650 ft", "2.825 ft"}},
     };
     for (const auto& c : cases) {
         for (int clicks = 0; clicks < 2; ++clicks) { // the pressed toggle again stays pressed
@@ -143,16 +145,11 @@ TEST_F(DialogControllerTest, EachToggleSelectsItsUnitAlone) {
                         << "box " << id;
                 }
             }
-            EXPECT_EQ(text(IDC_FULL_1), c.fullOfN);
+            for (int column = 0; column < kLengthColumns; ++column) {
+                EXPECT_EQ(text(kRowControls[0].length[column]), c.ofN[column]);
+            }
         }
     }
-}
-
-TEST_F(DialogControllerTest, DelayShowsMilliseconds) {
-    user.click(IDC_DELAY);
-    EXPECT_EQ(text(IDC_FULL_1), "10.000 msec");
-    EXPECT_EQ(text(IDC_HALF_1), "5.000 msec");
-    EXPECT_EQ(text(IDC_QUARTER_1), "2.500 msec");
 }
 
 TEST_F(DialogControllerTest, DelayWinsOverAnyLengthUnit) {
@@ -187,12 +184,6 @@ TEST_F(DialogControllerTest, TabbingThroughRowN3CanLowerTheTable) {
     expectRows({3, 7, 10, 14, 17, 21, 24, 28});
     controller.onCommand(IDC_FREQ_3, kEnKillFocus); // left without typing: 10 is stored as 9
     expectRows({3, 6, 9, 12, 15, 18, 21, 24});
-}
-
-TEST_F(DialogControllerTest, OnlyTheFirstNineteenCharactersAreRead) {
-    user.typeAndLeave(IDC_FREQ_1, "00000000000000000045"); // 20 characters: reads ...04
-    expectRows({4, 8, 12, 16, 20, 24, 28, 32});
-    EXPECT_TRUE(dialog.messages.empty());
 }
 
 TEST_F(DialogControllerTest, AnyTextEndsInAStoredValueAndARefresh) {

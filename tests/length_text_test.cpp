@@ -1,4 +1,5 @@
 #include "length_text.h"
+#include "units.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,9 @@ TEST(LengthText, ConstantsHaveTheirSinglePrecisionBits) {
     EXPECT_EQ(bitsOf(kSpeedFactor), 0x4989F080u);
     EXPECT_EQ(bitsOf(kThousandth), 0x3A83126Fu);
     EXPECT_EQ(bitsOf(kDelayFactor), 0x3A67FC60u);
-    EXPECT_EQ(bitsOf(0.31f), 0x3E9EB852u);
+    // The dialog's meters and centimeters to the foot: 0.31 and 31, not 0.3048.
+    EXPECT_EQ(bitsOf(unitOf(DisplayUnit::meters).dialogPerFoot), 0x3E9EB852u);
+    EXPECT_EQ(bitsOf(unitOf(DisplayUnit::centimeters).dialogPerFoot), 0x41F80000u);
 }
 
 struct TextCase {
