@@ -3,14 +3,15 @@
 // sweep and generated texts, every re-derivation from an in-range entry, the
 // command-line tool's speeds of sound and its lengths at them, the delays
 // of distances, numbers on each scale of the air converted exactly and
-// written on the partner one, and the shortest decimals of doubles and
-// floats of every kind.
+// written on the partner one, rooms' modes and their bands, and the
+// shortest decimals of doubles and floats of every kind.
 #include "air.h"
 #include "decimal_reader.h"
 #include "distance.h"
 #include "frequency_entry.h"
 #include "harmonic_table.h"
 #include "length_text.h"
+#include "room_modes.h"
 #include "scale_conversion.h"
 #include "to_chars_text.h"
 
@@ -101,6 +102,42 @@ void printBits(double value) {
     std::uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
     std::printf(" %08x%08x", static_cast<unsigned>(bits >> 32), static_cast<unsigned>(bits));
+}
+
+void dumpRoomModes() {
+    static RoomMode modes[20000];
+    const struct {
+        Room room;
+        double speed;
+        double upTo;
+    } rooms[] = {
+        {{3, {5.5, 4.2, 2.7}}, 343.21, 300},
+        {{3, {5.4864, 4.2672, 2.7432}}, kDialogMetersPerSecond, 500},
+        {{2, {30, 20}}, 331.3, 200},
+        {{1, {0.1}}, 10000, 3000},
+        {{3, {1000, 0.1, 3}}, 1, 0.3},
+    };
+    for (const auto& r : rooms) {
+        const long count = listModes(r.room, r.speed, r.upTo, modes, 20000);
+        std::printf("room %d %ld\n", r.room.dimensions, count);
+        for (long i = 0; i < count; ++i) {
+            std::printf("%d %d %d %d", static_cast<int>(modes[i].order[0]),
+                        static_cast<int>(modes[i].order[1]), static_cast<int>(modes[i].order[2]),
+                        static_cast<int>(kindOf(modes[i])));
+            printBits(modes[i].frequency);
+            std::printf("\n");
+        }
+        ModeBand bands[kMaxModeBands];
+        const int made = modeBands(modes, count, r.upTo, bands, kMaxModeBands);
+        for (int i = 0; i < made; ++i) {
+            std::printf("band %s %ld %d", bandName(bands[i].number).text, bands[i].modes,
+                        bands[i].fewerThanBelow ? 1 : 0);
+            printBits(bands[i].centre);
+            printBits(bands[i].low);
+            printBits(bands[i].high);
+            std::printf("\n");
+        }
+    }
 }
 
 void dumpAir() {
@@ -289,6 +326,7 @@ int main() {
     dumpAir();
     dumpDistances();
     dumpScales();
+    dumpRoomModes();
     dumpShortestDecimals();
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
