@@ -9,7 +9,26 @@
 
 namespace wl {
 
+bool readLengthSymbol(const char* text, DisplayUnit& unit) {
+    if (*text == '\0') {
+        return true;
+    }
+    const char* symbol = *text == ' ' ? text + 1 : text;
+    for (const Unit& u : kUnits) {
+        if (!u.isDelay && sameText(symbol, u.symbol)) {
+            unit = u.unit;
+            return true;
+        }
+    }
+    return false;
+}
+
 DistanceReading readDistance(const char* text, DisplayUnit bareUnit, Distance& distance) {
+    return readLength(text, bareUnit, kMinDistanceMeters, kMaxDistanceMeters, distance);
+}
+
+DistanceReading readLength(const char* text, DisplayUnit bareUnit, double minMeters,
+                           double maxMeters, Distance& distance) {
     assert(!unitOf(bareUnit).isDelay);
     double value = 0;
     const char* rest = nullptr;
@@ -21,21 +40,11 @@ DistanceReading readDistance(const char* text, DisplayUnit bareUnit, Distance& d
         return DistanceReading::unreadable;
     }
     DisplayUnit unit = bareUnit;
-    if (*rest != '\0') {
-        const char* symbol = *rest == ' ' ? rest + 1 : rest;
-        bool named = false;
-        for (const Unit& u : kUnits) {
-            if (!u.isDelay && sameText(symbol, u.symbol)) {
-                unit = u.unit;
-                named = true;
-            }
-        }
-        if (!named) {
-            return DistanceReading::unreadable;
-        }
+    if (!readLengthSymbol(rest, unit)) {
+        return DistanceReading::unreadable;
     }
     const double meters = metersOf(value, unit);
-    if (!(meters >= kMinDistanceMeters && meters <= kMaxDistanceMeters + kDistanceEndSlackMeters)) {
+    if (!(meters >= minMeters && meters <= maxMeters + kDistanceEndSlackMeters)) {
         return DistanceReading::outOfRange;
     }
     std::memcpy(distance.number, text, length);

@@ -10,9 +10,16 @@ namespace {
 
 // 10^(m / 10) and 10^(j / 20) for odd j, each the double nearest.
 constexpr double kTenths[10] = {
-    1.0,          1.2589254117941673, 1.5848931924611134, 1.9952623149688795,
-    2.51188643150958, 3.1622776601683795, 3.9810717055349727, 5.011872336272723,
-    6.3095734448019325, 7.943282347242815,
+    1.0,
+    1.2589254117941673,
+    1.5848931924611134,
+    1.9952623149688795,
+    2.51188643150958,
+    3.1622776601683795,
+    3.9810717055349727,
+    5.011872336272723,
+    6.3095734448019325,
+    7.943282347242815,
 };
 constexpr double kOddTwentieths[10] = {
     1.1220184543019633, 1.4125375446227544, 1.7782794100389228, 2.2387211385683394,
@@ -25,7 +32,7 @@ struct Nominal {
     int digits;
     int decimals;
 };
-constexpr Nominal kNominals[10] = {{1, 0},  {125, 2}, {16, 1}, {2, 0}, {25, 1},
+constexpr Nominal kNominals[10] = {{1, 0},   {125, 2}, {16, 1}, {2, 0},  {25, 1},
                                    {315, 2}, {4, 0},   {5, 0},  {63, 1}, {8, 0}};
 
 int floorDiv(int a, int b) {
@@ -104,7 +111,8 @@ ModeKind kindOf(const RoomMode& mode) {
     return nonZero <= 1 ? ModeKind::axial : nonZero == 2 ? ModeKind::tangential : ModeKind::oblique;
 }
 
-double modeFrequency(const Room& room, double speed, const std::int32_t (&order)[kMaxRoomDimensions]) {
+double modeFrequency(const Room& room, double speed,
+                     const std::int32_t (&order)[kMaxRoomDimensions]) {
     double sum = 0;
     for (int i = 0; i < room.dimensions; ++i) {
         const double a = order[i] / room.meters[i];

@@ -21,12 +21,12 @@ constexpr double kMinRoomMeters = 0.1, kMaxRoomMeters = 1000;
 constexpr long kMaxListedModes = 1000000;
 
 struct Room {
-    int dimensions = 0;                       // 1, 2 or 3
+    int dimensions = 0;                     // 1, 2 or 3
     double meters[kMaxRoomDimensions] = {}; // each in [kMinRoomMeters, kMaxRoomMeters]
 };
 
 struct RoomMode {
-    double frequency; // hertz
+    double frequency;                       // hertz
     std::int32_t order[kMaxRoomDimensions]; // p, q, r; 0 past the room's dimensions
 };
 
@@ -36,7 +36,8 @@ inline constexpr const char* kModeKindNames[] = {"axial", "tangential", "oblique
 ModeKind kindOf(const RoomMode& mode);
 
 // The mode's frequency at that speed of sound (m/s).
-double modeFrequency(const Room& room, double speed, const std::int32_t (&order)[kMaxRoomDimensions]);
+double modeFrequency(const Room& room, double speed,
+                     const std::int32_t (&order)[kMaxRoomDimensions]);
 
 // How many modes lie at or below upTo hertz, counted no further than past
 // `limit`: limit + 1 means more than limit. It costs no memory, and time in

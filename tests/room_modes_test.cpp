@@ -24,7 +24,8 @@ Room roomOf(std::vector<double> meters) {
 
 std::vector<RoomMode> modesOf(const Room& room, double upTo) {
     std::vector<RoomMode> modes(static_cast<std::size_t>(countModes(room, kSpeed, upTo, 3000000)));
-    const long listed = listModes(room, kSpeed, upTo, modes.data(), static_cast<long>(modes.size()));
+    const long listed =
+        listModes(room, kSpeed, upTo, modes.data(), static_cast<long>(modes.size()));
     EXPECT_EQ(listed, static_cast<long>(modes.size()));
     return modes;
 }
@@ -119,8 +120,12 @@ TEST(ModeBands, CentresNamesAndEdges) {
         const char* name;
         double centre;
     } cases[] = {
-        {0, "1000", 1000},        {-17, "20", 19.952623149688795}, {-15, "31.5", 31.622776601683793},
-        {5, "3150", 3162.2776601683795}, {-38, "0.16", 0.15848931924611134}, {-40, "0.1", 0.1},
+        {0, "1000", 1000},
+        {-17, "20", 19.952623149688795},
+        {-15, "31.5", 31.622776601683793},
+        {5, "3150", 3162.2776601683795},
+        {-38, "0.16", 0.15848931924611134},
+        {-40, "0.1", 0.1},
         {-11, "80", 79.43282347242815},
     };
     for (const auto& c : cases) {
@@ -138,7 +143,8 @@ TEST(ModeBands, CountEachModeOnceAndMarkAFallingCount) {
     const Room walls = roomOf({1.715});
     const std::vector<RoomMode> modes = modesOf(walls, 1000);
     ModeBand bands[kMaxModeBands];
-    const int made = modeBands(modes.data(), static_cast<long>(modes.size()), 1000, bands, kMaxModeBands);
+    const int made =
+        modeBands(modes.data(), static_cast<long>(modes.size()), 1000, bands, kMaxModeBands);
     ASSERT_GT(made, 0);
     EXPECT_STREQ(bandName(bands[0].number).text, "100");
     EXPECT_LE(bands[made - 1].high, 1000);
