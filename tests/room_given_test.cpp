@@ -19,7 +19,7 @@ TEST(RoomGiven, ReadsOneTwoOrThreeLengthsInOneUnit) {
         {"18x14x9ft", DisplayUnit::meters, 3, {5.4864, 4.2672, 2.7432}, "18x14x9ft"},
         {"5m", DisplayUnit::feet, 1, {5}, "5m"},
         {"5.5x4.2 m", DisplayUnit::feet, 2, {5.5, 4.2}, "5.5x4.2m"},
-        {"10", DisplayUnit::feet, 1, {3.048}, "10ft"},          // bare: the shown unit
+        {"10", DisplayUnit::feet, 1, {3.048}, "10ft"}, // bare: the shown unit
         {"100x50", DisplayUnit::centimeters, 2, {1, 0.5}, "100x50cm"},
         {"0.1x1000m", DisplayUnit::feet, 2, {0.1, 1000}, "0.1x1000m"}, // the range's ends
         {"3280.84ft", DisplayUnit::feet, 1, {1000.000032}, "3280.84ft"},

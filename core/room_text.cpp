@@ -1,0 +1,335 @@
+#include "room_text.h"
+
+#include "distance.h"
+#include "number_text.h"
+
+#include <cstring>
+
+namespace wl {
+
+namespace {
+
+constexpr char kFrequencyHeading[] = "frequency";
+constexpr char kOrderHeading[] = "order";
+constexpr char kBandHeading[] = "band";
+constexpr char kModesHeading[] = "modes";
+constexpr char kFewerMark[] = "fewer than below";
+constexpr char kIndexNames[kMaxRoomDimensions][2] = {"p", "q", "r"};
+
+int digitsOf(long value) {
+    int digits = 1;
+    for (; value >= 10; value /= 10) {
+        ++digits;
+    }
+    return digits;
+}
+
+void addSpaces(TableText& out, int count) {
+    for (int i = 0; i < count; ++i) {
+        out.add(" ");
+    }
+}
+
+// A text padded to a width, on the left (right-aligned) or the right.
+void addAligned(TableText& out, const char* text, int width, bool right) {
+    const int length = static_cast<int>(std::strlen(text));
+    if (right) {
+        addSpaces(out, width - length);
+    }
+    out.add(text);
+    if (!right) {
+        addSpaces(out, width - length);
+    }
+}
+
+struct Number {
+    char text[32];
+};
+Number wholeText(long value) {
+    Number n;
+    TextSink sink = textSink(n.text, sizeof n.text);
+    appendInt(sink, static_cast<std::int32_t>(value));
+    return n;
+}
+
+// The widest index any mode of the listing has: its axial mode's along the
+// longest reach.
+long widestIndex(const RoomListing& listing) {
+    const double speed = roomMetersPerSecond(listing.air);
+    long widest = 0;
+    for (int i = 0; i < listing.given.dimensions; ++i) {
+        std::int32_t order[kMaxRoomDimensions] = {};
+        order[i] = static_cast<std::int32_t>(2 * listing.given.room.meters[i] * listing.upTo / speed);
+        while (order[i] > 0 && modeFrequency(listing.given.room, speed, order) > listing.upTo) {
+            --order[i];
+        }
+        while (modeFrequency(listing.given.room, speed, {order[0] + (i == 0), order[1] + (i == 1),
+                                                         order[2] + (i == 2)}) <= listing.upTo) {
+            ++order[i];
+        }
+        widest = order[i] > widest ? order[i] : widest;
+    }
+    return widest;
+}
+
+struct OrderColumn {
+    int indexWidth;
+    int width;
+};
+OrderColumn orderColumn(const RoomListing& listing) {
+    const int index = digitsOf(widestIndex(listing));
+    const int block = listing.given.dimensions * (index + 1) - 1;
+    const int heading = static_cast<int>(sizeof kOrderHeading) - 1;
+    return {index, block > heading ? block : heading};
+}
+
+// The band of the listing that holds the frequency, or null.
+const ModeBand* bandHolding(const RoomListing& listing, double frequency) {
+    int low = 0, high = listing.bandCount; // binary search on the bands' lows
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (listing.bands[middle].high <= frequency) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    return low < listing.bandCount && listing.bands[low].low <= frequency ? &listing.bands[low]
+                                                                         : nullptr;
+}
+
+void addRoomLine(TableText& out, const RoomListing& listing, bool markdown) {
+    out.add("room ");
+    for (int i = 0; i < listing.given.dimensions; ++i) {
+        out.add(i > 0 ? " x " : "");
+        out.add(listing.given.lengths[i].number);
+    }
+    out.add(" ");
+    out.add(unitOf(listing.given.lengths[0].unit).symbol);
+    out.add(": ");
+    out.add(wholeText(listing.count).text);
+    out.add(listing.count == 1 ? " mode up to " : " modes up to ");
+    appendShortest(out, listing.upTo);
+    out.add(markdown ? " Hz\n\n" : " Hz\n\n");
+}
+
+void addJsonList(TableText& out, const double* values, int count) {
+    out.add("[");
+    for (int i = 0; i < count; ++i) {
+        out.add(i > 0 ? ", " : "");
+        appendShortest(out, values[i]);
+    }
+    out.add("]");
+}
+
+void addJsonHead(TableText& out, const RoomListing& listing, bool oneLine) {
+    out.add(oneLine ? "{" : "{\n  ");
+    const Air air = distanceAir(listing.air); // the dialog's as a speed given, as -c 1130ft/s
+    appendJsonSpeedOfSound(out, air);
+    appendJsonAirAndRate(out, air, 0);
+    const RoomGiven& given = listing.given;
+    out.add("\"room\": {\"given\": \"");
+    out.add(roomText(given).text);
+    out.add("\", \"dimensions\": ");
+    double values[kMaxRoomDimensions];
+    for (int i = 0; i < given.dimensions; ++i) {
+        values[i] = given.lengths[i].value;
+    }
+    addJsonList(out, values, given.dimensions);
+    out.add(", \"unit\": \"");
+    out.add(unitOf(given.lengths[0].unit).name);
+    out.add("\", \"symbol\": \"");
+    out.add(unitOf(given.lengths[0].unit).symbol);
+    out.add("\", \"meters\": ");
+    addJsonList(out, given.room.meters, given.dimensions);
+    out.add("}, \"up_to\": ");
+    appendShortest(out, listing.upTo);
+    out.add(", \"modes\": [");
+}
+
+void addJsonBand(TableText& out, const ModeBand& band) {
+    out.add("{\"name\": \"");
+    out.add(bandName(band.number).text);
+    out.add("\", \"centre\": ");
+    appendShortest(out, band.centre);
+    out.add(", \"low\": ");
+    appendShortest(out, band.low);
+    out.add(", \"high\": ");
+    appendShortest(out, band.high);
+    out.add(", \"modes\": ");
+    appendWhole(out, band.modes);
+    out.add(band.fewerThanBelow ? ", \"fewer_than_below\": true}" : ", \"fewer_than_below\": false}");
+}
+
+} // namespace
+
+double roomMetersPerSecond(const Air& air) {
+    return distanceAir(air).metersPerSecond;
+}
+
+ModeFrequencyText modeFrequencyText(double frequency) {
+    ModeFrequencyText result;
+    TextSink sink = textSink(result.text, sizeof result.text);
+    appendFixed3(sink, frequency);
+    return result;
+}
+
+void appendRoomHead(TableText& out, const RoomListing& listing, RoomFormat format) {
+    switch (format) {
+    case RoomFormat::text: {
+        appendAirLine(out, distanceAir(listing.air));
+        addRoomLine(out, listing, false);
+        out.add(kFrequencyHeading);
+        out.add("  ");
+        addAligned(out, kOrderHeading, orderColumn(listing).width, false);
+        out.add("  kind\n");
+        break;
+    }
+    case RoomFormat::markdown:
+        appendAirLine(out, distanceAir(listing.air));
+        addRoomLine(out, listing, true);
+        out.add("| frequency | order | kind |\n| ---: | ---: | --- |\n");
+        break;
+    case RoomFormat::csv:
+        out.add("frequency (Hz)");
+        for (int i = 0; i < listing.given.dimensions; ++i) {
+            out.add(",");
+            out.add(kIndexNames[i]);
+        }
+        out.add(",kind,band (Hz)");
+        out.add(kCsvLineEnd);
+        break;
+    case RoomFormat::json:
+    case RoomFormat::jsonLines:
+        addJsonHead(out, listing, format == RoomFormat::jsonLines);
+        break;
+    }
+}
+
+void appendRoomMode(TableText& out, const RoomListing& listing, long i, RoomFormat format) {
+    const RoomMode& mode = listing.modes[i];
+    const int dimensions = listing.given.dimensions;
+    const char* kind = kModeKindNames[static_cast<int>(kindOf(mode))];
+    switch (format) {
+    case RoomFormat::text: {
+        const OrderColumn column = orderColumn(listing);
+        addAligned(out, modeFrequencyText(mode.frequency).text,
+                   static_cast<int>(sizeof kFrequencyHeading) - 1, true);
+        out.add("  ");
+        for (int d = 0; d < dimensions; ++d) {
+            addAligned(out, wholeText(mode.order[d]).text, column.indexWidth + (d > 0), true);
+        }
+        addSpaces(out, column.width - (dimensions * (column.indexWidth + 1) - 1));
+        out.add("  ");
+        out.add(kind);
+        out.add("\n");
+        break;
+    }
+    case RoomFormat::markdown:
+        out.add("| ");
+        out.add(modeFrequencyText(mode.frequency).text);
+        out.add(" | ");
+        for (int d = 0; d < dimensions; ++d) {
+            out.add(d > 0 ? " " : "");
+            out.add(wholeText(mode.order[d]).text);
+        }
+        out.add(" | ");
+        out.add(kind);
+        out.add(" |\n");
+        break;
+    case RoomFormat::csv: {
+        appendShortest(out, mode.frequency);
+        for (int d = 0; d < dimensions; ++d) {
+            out.add(",");
+            appendWhole(out, mode.order[d]);
+        }
+        out.add(",");
+        out.add(kind);
+        out.add(",");
+        const ModeBand* band = bandHolding(listing, mode.frequency);
+        out.add(band ? bandName(band->number).text : "");
+        out.add(kCsvLineEnd);
+        break;
+    }
+    case RoomFormat::json:
+    case RoomFormat::jsonLines:
+        out.add(i > 0 ? "," : "");
+        out.add(format == RoomFormat::json ? "\n    " : (i > 0 ? " " : ""));
+        out.add("{\"frequency\": ");
+        appendShortest(out, mode.frequency);
+        out.add(", \"order\": [");
+        for (int d = 0; d < dimensions; ++d) {
+            out.add(d > 0 ? ", " : "");
+            appendWhole(out, mode.order[d]);
+        }
+        out.add("], \"kind\": \"");
+        out.add(kind);
+        out.add("\"}");
+        break;
+    }
+}
+
+void appendRoomBands(TableText& out, const RoomListing& listing, RoomFormat format) {
+    const bool json = format == RoomFormat::json;
+    switch (format) {
+    case RoomFormat::text: {
+        if (listing.bandCount == 0) {
+            return;
+        }
+        int nameWidth = static_cast<int>(sizeof kBandHeading) - 1;
+        long most = 0;
+        for (int b = 0; b < listing.bandCount; ++b) {
+            const int length = static_cast<int>(std::strlen(bandName(listing.bands[b].number).text));
+            nameWidth = length > nameWidth ? length : nameWidth;
+            most = listing.bands[b].modes > most ? listing.bands[b].modes : most;
+        }
+        const int heading = static_cast<int>(sizeof kModesHeading) - 1;
+        const int countWidth = digitsOf(most) > heading ? digitsOf(most) : heading;
+        out.add("\n");
+        addAligned(out, kBandHeading, nameWidth, false);
+        out.add("  ");
+        addAligned(out, kModesHeading, countWidth, true);
+        out.add("\n");
+        for (int b = 0; b < listing.bandCount; ++b) {
+            const ModeBand& band = listing.bands[b];
+            addAligned(out, bandName(band.number).text, nameWidth, false);
+            out.add("  ");
+            addAligned(out, wholeText(band.modes).text, countWidth, true);
+            if (band.fewerThanBelow) {
+                out.add("  ");
+                out.add(kFewerMark);
+            }
+            out.add("\n");
+        }
+        break;
+    }
+    case RoomFormat::markdown:
+        if (listing.bandCount == 0) {
+            return;
+        }
+        out.add("\n| band | modes | fewer than below |\n| --- | ---: | --- |\n");
+        for (int b = 0; b < listing.bandCount; ++b) {
+            const ModeBand& band = listing.bands[b];
+            out.add("| ");
+            out.add(bandName(band.number).text);
+            out.add(" | ");
+            out.add(wholeText(band.modes).text);
+            out.add(band.fewerThanBelow ? " | yes |\n" : " | |\n");
+        }
+        break;
+    case RoomFormat::csv:
+        break;
+    case RoomFormat::json:
+    case RoomFormat::jsonLines:
+        out.add(json && listing.count > 0 ? "\n  ], \"bands\": [" : "], \"bands\": [");
+        for (int b = 0; b < listing.bandCount; ++b) {
+            out.add(b > 0 ? "," : "");
+            out.add(json ? "\n    " : (b > 0 ? " " : ""));
+            addJsonBand(out, listing.bands[b]);
+        }
+        out.add(json && listing.bandCount > 0 ? "\n  ]\n}\n" : (json ? "]\n}\n" : "]}\n"));
+        break;
+    }
+}
+
+} // namespace wl

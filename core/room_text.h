@@ -1,0 +1,49 @@
+// A room's modes as the command-line tool prints them and the page shows
+// them, in every format: text and Markdown (the air's line, the room, the
+// modes with their frequencies to thousandths of a hertz, then the bands),
+// CSV (the modes, each with its band), JSON and JSON Lines (one object with
+// numbers at a double's shortest text). A listing can run to a million
+// modes, so each part is appended on its own and the tool writes it out at
+// once.
+#pragma once
+
+#include "air.h"
+#include "room_given.h"
+#include "room_modes.h"
+#include "table_text.h"
+
+namespace wl {
+
+// The highest mode listed: its range and the default.
+constexpr double kMinUpToHertz = 1, kMaxUpToHertz = 3000, kDefaultUpToHertz = 300;
+
+struct RoomListing {
+    RoomGiven given;
+    double upTo = kDefaultUpToHertz;
+    Air air; // the speed the modes are worked at (distanceAir's)
+    const RoomMode* modes = nullptr;
+    long count = 0;
+    const ModeBand* bands = nullptr;
+    int bandCount = 0;
+};
+
+enum class RoomFormat { text, markdown, csv, json, jsonLines };
+
+// The speed the modes of a room are worked at in this air: the one given,
+// or for the dialog's its 1130 ft/s as a speed given.
+double roomMetersPerSecond(const Air& air);
+
+// Before the modes: the air's line and the room's, and the heading.
+void appendRoomHead(TableText& out, const RoomListing& listing, RoomFormat format);
+// Mode i of the listing, one line (one member of the modes' array in JSON).
+void appendRoomMode(TableText& out, const RoomListing& listing, long i, RoomFormat format);
+// After the modes: the bands (text, Markdown, JSON) and the end.
+void appendRoomBands(TableText& out, const RoomListing& listing, RoomFormat format);
+
+// A mode's frequency as the text and the page write it: to thousandths.
+struct ModeFrequencyText {
+    char text[16];
+};
+ModeFrequencyText modeFrequencyText(double frequency);
+
+} // namespace wl
