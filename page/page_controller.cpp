@@ -31,16 +31,13 @@ struct ScaleToggle {
     int id;
     AirPart part;
     Scale scale;
-    const char* suffix; // what the part's text ends in on this scale, as the address writes it
-    int partner;        // the pair's other toggle
+    int partner; // the pair's other toggle
 };
 constexpr ScaleToggle kScaleToggles[] = {
-    {IDC_AIR_CELSIUS, AirPart::temperature, Scale::celsius, "", IDC_AIR_FAHRENHEIT},
-    {IDC_AIR_FAHRENHEIT, AirPart::temperature, Scale::fahrenheit, "F", IDC_AIR_CELSIUS},
-    {IDC_AIR_METERS_PER_SECOND, AirPart::speed, Scale::metersPerSecond, "m/s",
-     IDC_AIR_FEET_PER_SECOND},
-    {IDC_AIR_FEET_PER_SECOND, AirPart::speed, Scale::feetPerSecond, "ft/s",
-     IDC_AIR_METERS_PER_SECOND},
+    {IDC_AIR_CELSIUS, AirPart::temperature, Scale::celsius, IDC_AIR_FAHRENHEIT},
+    {IDC_AIR_FAHRENHEIT, AirPart::temperature, Scale::fahrenheit, IDC_AIR_CELSIUS},
+    {IDC_AIR_METERS_PER_SECOND, AirPart::speed, Scale::metersPerSecond, IDC_AIR_FEET_PER_SECOND},
+    {IDC_AIR_FEET_PER_SECOND, AirPart::speed, Scale::feetPerSecond, IDC_AIR_METERS_PER_SECOND},
 };
 
 constexpr char kNotAFrequency[] =
@@ -169,13 +166,13 @@ Text partText(WindowHandle dialog, AirPart part, const char* box, DisplayUnit di
     }
     ScaledNumber split;
     const bool named = splitPart(part, t.text, split) && split.named;
-    const char* suffix = named ? scaleOf(part, t.text)->suffix : "";
+    const char* suffix = named ? writtenSuffix(scaleOf(part, t.text)->scale) : "";
     if (named) {
         t = numberOf(part, t.text);
     }
     for (const ScaleToggle& toggle : kScaleToggles) {
         if (!named && toggle.part == part && surface::isChecked(dialog, toggle.id)) {
-            suffix = toggle.suffix;
+            suffix = writtenSuffix(toggle.scale);
         }
     }
     std::strncat(t.text, suffix, sizeof t.text - std::strlen(t.text) - 1);
@@ -358,7 +355,8 @@ void PageController::onAirCommand(int id, unsigned code) {
             textOnPartnerScale(current->scale, numberOf(scale->part, air[scale->part]).text,
                                converted)) {
             Text t = copyOf(converted.text);
-            std::strncat(t.text, scale->suffix, sizeof t.text - std::strlen(t.text) - 1);
+            std::strncat(t.text, writtenSuffix(scale->scale),
+                         sizeof t.text - std::strlen(t.text) - 1);
             setAirPart(scale->part, t.text, 0);
         }
     }
