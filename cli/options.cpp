@@ -292,11 +292,11 @@ int parseCommandLine(int argc, char** argv, Options& options) {
         frequency = frequency != nullptr ? frequency : text;
         keep(text);
     };
-    static const GetoptTables tables = getoptTables();
+    const GetoptTables tables = getoptTables();
     opterr = 0;
     for (;;) {
         // A negative number is a frequency, not an option; so is "-", which
-        // musl's getopt_long (the WebAssembly build's) takes for their end.
+        // musl's getopt_long takes for their end.
         if (optind < argc &&
             (isNegativeNumber(argv[optind]) || std::strcmp(argv[optind], "-") == 0)) {
             keepFrequency(argv[optind++]);

@@ -61,9 +61,25 @@ EntryResult acceptText(const char* text, int multiplier) {
     return acceptEntry(static_cast<float>(parseEntry(text)), multiplier);
 }
 
-bool readGivenFrequency(const char* text, double& value) {
+BoxText boxText(const char* text) {
+    BoxText box{};
+    std::strncpy(box.text, text, kEntryMaxLength);
+    return box;
+}
+
+bool readFrequency(const char* text, double& value) {
     return std::strlen(text) <= static_cast<std::size_t>(kEntryMaxLength) &&
-           readNumber(text, value);
+           readDecimalNumber(text, value);
+}
+
+bool readGivenFrequency(const char* text, double& value) {
+    double read = 0;
+    // (No infinity: a finite double minus itself is zero.)
+    if (!readFrequency(text, read) || read - read != 0) {
+        return false;
+    }
+    value = read;
+    return true;
 }
 
 GivenEntry acceptGiven(double value, int multiplier) {

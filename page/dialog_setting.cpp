@@ -78,11 +78,7 @@ bool readUnit(const char* text, int length, DisplayUnit& unit) {
 } // namespace
 
 HarmonicTable tableOf(const Setting& setting) {
-    HarmonicTable table;
-    table.initialise();
-    table.setRow(setting.row, setting.value);
-    table.resync();
-    return table;
+    return tableFromRow(setting.row, setting.value);
 }
 
 Setting settingOf(const HarmonicTable& table, DisplayUnit unit) {
