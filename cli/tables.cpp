@@ -6,6 +6,7 @@
 #include "length_text.h"
 #include "number_text.h"
 
+#include <cassert>
 #include <cstdio>
 #include <cstring>
 
@@ -19,8 +20,8 @@ void write(const wl::TableText& out) {
 
 } // namespace
 
-TableRun tableRun(const Options& options) {
-    TableRun run{options, {}, {}};
+TableRun tableRun(const Options& options, WorkedRows& worked) {
+    TableRun run{options, {}, {}, worked};
     run.kind.unit = options.unit;
     run.kind.air = options.air;
     run.kind.sampleRate = options.sampleRate;
@@ -28,6 +29,29 @@ TableRun tableRun(const Options& options) {
     run.kind.texts = options.format == Format::text || options.format == Format::markdown;
     run.jsonHead = wl::jsonHead(run.kind);
     return run;
+}
+
+Table makeTable(TableRun& run, const wl::HarmonicTable& harmonics) {
+    if (run.kind.air.model != wl::AirModel::dialog) {
+        return wl::dialogTable(harmonics, run.kind); // (its lengths are the air's)
+    }
+    Table table;
+    for (int k = 0; k < wl::kRowCount; ++k) {
+        Row& row = table.rows[k];
+        const std::int32_t frequency = harmonics.row(k);
+        assert(frequency >= 1 && frequency <= kHighestRow);
+        row.frequency = frequency;
+        if (!run.worked.done[frequency]) {
+            run.worked.texts[frequency] = wl::formatRowLengths(frequency, run.kind.unit);
+            run.worked.done[frequency] = true;
+        }
+        for (int c = 0; c < wl::kLengthColumns; ++c) {
+            row.cells[c] = run.worked.texts[frequency].column[c];
+            row.lengths[c] = 0; // the texts are the numbers
+        }
+    }
+    wl::fillLengths(table, run.kind);
+    return table;
 }
 
 Table makeTableInAir(const TableRun& run, double frequency) {

@@ -11,14 +11,28 @@ namespace cli {
 using Row = wl::TableRow;
 using Table = wl::Table;
 
+// The dialog's rows are whole hertz up to its highest harmonic: each row's
+// texts, in the run's unit, are worked once and kept (a run of a million
+// tables takes about a sixth of the time it takes working them each time:
+// bench/tool_bench.py).
+constexpr int kHighestRow = wl::kMaxFundamental * wl::kRowCount;
+struct WorkedRows {
+    wl::RowLengths texts[kHighestRow + 1];
+    bool done[kHighestRow + 1];
+};
+
 // What every table of a run is made and printed with, from the options:
-// its kind, and the start of each JSON object.
+// its kind, the start of each JSON object, and the rows worked so far.
 struct TableRun {
     const Options& options;
     wl::TableKind kind;
     wl::JsonHead jsonHead;
+    WorkedRows& worked; // empty at the start
 };
-TableRun tableRun(const Options& options);
+TableRun tableRun(const Options& options, WorkedRows& worked);
+
+// The dialog's rows (at the options' speed of sound).
+Table makeTable(TableRun& run, const wl::HarmonicTable& harmonics);
 
 // The rows of a frequency as given in the options' row, in the given air:
 // the fundamental is it divided by the row's multiplier, every other row

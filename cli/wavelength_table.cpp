@@ -200,7 +200,7 @@ struct Run {
                           static_cast<int>(stored), wl::kRowLabels[row]);
             say(given, shows);
         }
-        printTable(tables, wl::dialogTable(harmonics, tables.kind), printed++);
+        printTable(tables, makeTable(tables, harmonics), printed++);
     }
 
     void say(const Given& given, const char* message) {
@@ -248,6 +248,10 @@ int readStandardInput(Run& run) {
     }
     return -1;
 }
+
+// The dialog's rows a run has worked (3 MB, zero at the start: no bytes in
+// the program's file).
+WorkedRows workedRows;
 
 #ifdef _WIN32
 // Windows hands a program its arguments in the ANSI code page, with a
@@ -326,7 +330,7 @@ int main(int argc, char** argv) {
             return notAFrequency(given);
         }
     }
-    Run run{options, tableRun(options)};
+    Run run{options, tableRun(options, workedRows)};
     printStart(run.tables);
     for (int i = 0; i < options.frequencyCount && !std::ferror(stdout); ++i) {
         const char* text = options.frequencies[i];

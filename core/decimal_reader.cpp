@@ -193,17 +193,11 @@ DecimalReading readDecimal(const char* text) {
 #endif
 }
 
-namespace {
-
-// A number at the very start of the text; none after white space.
-DecimalReading readUnspaced(const char* text) {
-    return isEntrySpace(*text) ? DecimalReading{0, text} : readDecimal(text);
-}
-
-} // namespace
-
 bool readDecimalNumber(const char* text, double& value) {
-    const DecimalReading reading = readUnspaced(text);
+    if (isEntrySpace(*text)) {
+        return false;
+    }
+    const DecimalReading reading = readDecimal(text);
     if (reading.end == text || *reading.end != '\0') {
         return false;
     }
@@ -212,7 +206,10 @@ bool readDecimalNumber(const char* text, double& value) {
 }
 
 bool readNumber(const char* text, double& value, const char** rest) {
-    const DecimalReading reading = readUnspaced(text);
+    if (isEntrySpace(*text)) {
+        return false;
+    }
+    const DecimalReading reading = readDecimal(text);
     // (No infinity: a finite double minus itself is zero.)
     if (reading.end == text || reading.value - reading.value != 0) {
         return false;

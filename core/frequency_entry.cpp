@@ -67,19 +67,20 @@ BoxText boxText(const char* text) {
     return box;
 }
 
+namespace {
+
+bool fitsTheBox(const char* text) {
+    return std::strlen(text) <= static_cast<std::size_t>(kEntryMaxLength);
+}
+
+} // namespace
+
 bool readFrequency(const char* text, double& value) {
-    return std::strlen(text) <= static_cast<std::size_t>(kEntryMaxLength) &&
-           readDecimalNumber(text, value);
+    return fitsTheBox(text) && readDecimalNumber(text, value);
 }
 
 bool readGivenFrequency(const char* text, double& value) {
-    double read = 0;
-    // (No infinity: a finite double minus itself is zero.)
-    if (!readFrequency(text, read) || read - read != 0) {
-        return false;
-    }
-    value = read;
-    return true;
+    return fitsTheBox(text) && readNumber(text, value);
 }
 
 GivenEntry acceptGiven(double value, int multiplier) {
