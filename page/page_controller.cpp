@@ -31,7 +31,8 @@ struct ScaleToggle {
     int id;
     AirPart part;
     Scale scale;
-    int partner; // the pair's other toggle
+    int partner;                               // the pair's other toggle
+    const char* suffix = writtenSuffix(scale); // as the address writes it
 };
 constexpr ScaleToggle kScaleToggles[] = {
     {IDC_AIR_CELSIUS, AirPart::temperature, Scale::celsius, IDC_AIR_FAHRENHEIT},
@@ -166,13 +167,13 @@ Text partText(WindowHandle dialog, AirPart part, const char* box, DisplayUnit di
     }
     ScaledNumber split;
     const bool named = splitPart(part, t.text, split) && split.named;
-    const char* suffix = named ? writtenSuffix(scaleOf(part, t.text)->scale) : "";
+    const char* suffix = named ? scaleOf(part, t.text)->suffix : "";
     if (named) {
         t = numberOf(part, t.text);
     }
     for (const ScaleToggle& toggle : kScaleToggles) {
         if (!named && toggle.part == part && surface::isChecked(dialog, toggle.id)) {
-            suffix = writtenSuffix(toggle.scale);
+            suffix = toggle.suffix;
         }
     }
     std::strncat(t.text, suffix, sizeof t.text - std::strlen(t.text) - 1);
@@ -355,8 +356,7 @@ void PageController::onAirCommand(int id, unsigned code) {
             textOnPartnerScale(current->scale, numberOf(scale->part, air[scale->part]).text,
                                converted)) {
             Text t = copyOf(converted.text);
-            std::strncat(t.text, writtenSuffix(scale->scale),
-                         sizeof t.text - std::strlen(t.text) - 1);
+            std::strncat(t.text, scale->suffix, sizeof t.text - std::strlen(t.text) - 1);
             setAirPart(scale->part, t.text, 0);
         }
     }
@@ -418,14 +418,26 @@ void PageController::setAirPart(AirPart part, const char* text, int box) {
     refresh();
 }
 
-void PageController::copyTable(bool csv) {
+// What the table shown is made with, as the tool makes it for the same
+// setting: the unit, the air, the sample rate, and whether the cells'
+// texts are wanted.
+TableKind PageController::shownKind(bool texts) const {
     TableKind kind;
     kind.unit = selectedUnit(dialog());
     kind.air = settled;
     kind.sampleRate = sampleRateOf(air);
-    kind.texts = !csv;
-    const Table table =
-        inRoomAir() ? tableInAir(given, givenRow + 1, kind) : dialogTable(controller.table, kind);
+    kind.texts = texts;
+    return kind;
+}
+
+Table PageController::shownTable(const TableKind& kind) const {
+    return inRoomAir() ? tableInAir(given, givenRow + 1, kind)
+                       : dialogTable(controller.table, kind);
+}
+
+void PageController::copyTable(bool csv) {
+    const TableKind kind = shownKind(!csv);
+    const Table table = shownTable(kind);
     TableText out;
     if (csv) {
         appendCsvHeading(out, kind);
@@ -469,15 +481,11 @@ void PageController::writeDelays() {
     if (rate == 0) {
         return;
     }
-    const bool room = inRoomAir();
-    const RowsInAir rows = rowsInAir(given, givenRow + 1);
+    const Table table = shownTable(shownKind(false));
     for (int k = 0; k < kRowCount; ++k) {
         for (int c = 0; c < kLengthColumns; ++c) {
-            const int divisor = kLengthDivisors[c];
-            const double milliseconds = room ? delayMillisecondsInAir(rows.frequency[k], divisor)
-                                             : delayMilliseconds(controller.table.row(k), divisor);
             surface::setSamples(dialog(), kRowControls[k].length[c],
-                                wholeText(samplesOf(milliseconds, rate)).text);
+                                wholeText(table.rows[k].samples[c]).text);
         }
     }
 }
