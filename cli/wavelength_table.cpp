@@ -1,7 +1,6 @@
 // wavelength-table: prints the table the dialog shows, for scripts and for
 // copying into documents, from the same core code; or the same rows at the
 // speed of sound of a room's air.
-#include "decimal_reader.h"
 #include "frequency_entry.h"
 #include "harmonic_table.h"
 #include "number_text.h"
