@@ -120,7 +120,7 @@ inline constexpr OptionEntry kOptionTable[] = {
      "--unit's length ({unit-default} by default, meters for delay)",
      "instead of the tables, the delay over this distance, from {range} m: 12m, 39.37 ft, or a "
      "bare number in --unit's length ({unit-default} by default); again for another row; without "
-     "-t, -H, -P or -c at -c 1130ft/s",
+     "-t, -H, -P or -c at -c {dialog-speed}ft/s",
      "Print, instead of the tables, the time sound takes over this distance, in milliseconds\n"
      "(`34.964 msec` for 12\\~m at 20\\~\\(deC), as when a delayed speaker is lined up with the\n"
      "mains; given again, each is another row, in the order given.\n"
@@ -128,9 +128,10 @@ inline constexpr OptionEntry kOptionTable[] = {
      "right after it or after one space (`12m`, `12 m`, `39.37ft`); a bare number is in the\n"
      "length of `--unit` ({unit-default} by default, meters for the delay).\n"
      "It is from {range} m in any unit (feet and inches by the international foot: up to\n"
-     "3280.84 ft).\n"
+     "{max-distance-feet} ft).\n"
      "The delay is worked at the speed of sound of the options of a room's air, and without\n"
-     "them at the dialog's 1130 ft/s as `--speed 1130ft/s` gives it; `--samples` adds it in\n"
+     "them at the dialog's {dialog-speed} ft/s as `--speed {dialog-speed}ft/s` gives it; "
+     "`--samples` adds it in\n"
      "whole samples.\n"
      "No frequency may be given with it; see `Distances`.",
      nullptr, [](Options& o, const Reading&) { o.action = Action::distances; }},
@@ -190,11 +191,12 @@ inline constexpr OptionEntry kOptionTable[] = {
     {wl::kSpeedName, 'c', Value::speed, "SPEED", wl::kMinMetersPerSecond, wl::kMaxMetersPerSecond,
      0, nullptr, "a speed from {range} m/s as 343m/s, or in ft/s as 1125ft/s",
      "lengths at this speed of sound: 343m/s, 343 m/s,\n"
-     "1125ft/s or 1125 ft/s (1130ft/s: 344.424 m/s exactly)",
+     "1125ft/s or 1125 ft/s ({dialog-speed}ft/s: {dialog-si-speed} m/s exactly)",
      "Work the lengths at this speed of sound, in m/s or ft/s, written with its unit after at\n"
      "most one space: `343m/s`, `343 m/s` or `1125ft/s`, from {range} m/s.\n"
      "Feet per second are converted from the number's exact decimal value with the\n"
-     "international foot and rounded once, so that `1130ft/s` is the dialog's 344.424 m/s.",
+     "international foot and rounded once, so that `{dialog-speed}ft/s` is the dialog's "
+     "{dialog-si-speed} m/s.",
      nullptr,
      [](Options& o, const Reading& r) {
          o.airAsked.speed = true;

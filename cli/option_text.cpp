@@ -109,6 +109,18 @@ void fill(Builder& b, const char* text, const OptionEntry* entry, Said said) {
             b.number(wl::kEntryMaxLength);
         } else if (is("start")) {
             b.number(wl::kStartFrequency);
+        } else if (is("dialog-speed")) {
+            b.number(wl::kDialogFeetPerSecond);
+        } else if (is("dialog-foot")) {
+            b.number(static_cast<double>(wl::unitOf(wl::DisplayUnit::meters).dialogPerFoot));
+        } else if (is("foot")) {
+            b.number(wl::kMetersPerFoot);
+        } else if (is("dialog-si-speed")) {
+            b.number(wl::kDialogMetersPerSecond);
+        } else if (is("one-hertz-inches")) {
+            b.add(wl::formatRowLengths(1, wl::DisplayUnit::inches).column[0].text);
+        } else if (is("max-distance-feet")) {
+            b.number(wl::kMaxDistanceMeters / wl::kMetersPerFoot);
         } else if (is("humid")) {
             b.range(wl::kHumidMinCelsius, wl::kHumidMaxCelsius);
         } else if (is("humid-pressure")) {

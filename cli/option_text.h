@@ -17,7 +17,11 @@ enum class Said { help, manual };
 
 // The text with the option's {range} and {default} (when it is one's) and
 // these numbers filled in: {box}, the characters the dialog reads of a typed
-// box; {start}, the start table's fundamental; {humid} and
+// box; {start}, the start table's fundamental; {dialog-speed}, the dialog's
+// speed of sound in ft/s, {dialog-foot}, its meters to the foot, {foot}, the
+// international foot's, {dialog-si-speed}, the dialog's speed in m/s with
+// it, and {one-hertz-inches}, the dialog's full length of 1 Hz in inches;
+// {max-distance-feet}, the longest distance in feet; {humid} and
 // {humid-pressure}, where the humid-air equation holds; {dry-20} and
 // {humid-20}, the speeds in m/s at 20 C of dry air and of the humid-air
 // equation at 0 %; {lengths}, the symbols a distance takes; {unit-default},

@@ -36,14 +36,15 @@ constexpr char kUsageStart[] =
     "Default: {start} in row N.\n"
     "\n";
 
+// (The same.)
 constexpr char kUsageEnd[] =
     "\n"
-    "Without -t, -H, -P or -c the lengths are the dialog's: at 1130 ft/s, worked\n"
-    "in single precision, with 0.31 m to the foot (not 0.3048), so that 1 Hz in\n"
-    "inches reads 13560.001 in, and the dialog stores whole hertz. With any of\n"
+    "Without -t, -H, -P or -c the lengths are the dialog's: at {dialog-speed} ft/s, worked\n"
+    "in single precision, with {dialog-foot} m to the foot (not {foot}), so that 1 Hz in\n"
+    "inches reads {one-hertz-inches}, and the dialog stores whole hertz. With any of\n"
     "them (and no -a) a frequency is the number given, and the lengths are\n"
-    "worked in double precision with the international foot of 0.3048 m:\n"
-    "-c 1130ft/s gives the dialog's speed in SI lengths. A delay is the same in\n"
+    "worked in double precision with the international foot of {foot} m:\n"
+    "-c {dialog-speed}ft/s gives the dialog's speed in SI lengths. A delay is the same in\n"
     "any air: the time of the wavelength is one period.\n"
     "\n"
     "Exit status: 0; 1 when a table shows another frequency than the one given\n"
@@ -97,7 +98,7 @@ void printHelp() {
             line += *line == '\n' || *line == ' ';
         }
     }
-    std::fputs(kUsageEnd, stdout);
+    std::fputs(filled(kUsageEnd).text, stdout);
 }
 
 // getopt_long's tables, made from the option table: in order, with
@@ -292,11 +293,11 @@ int parseCommandLine(int argc, char** argv, Options& options) {
         frequency = frequency != nullptr ? frequency : text;
         keep(text);
     };
-    static const GetoptTables tables = getoptTables();
+    const GetoptTables tables = getoptTables();
     opterr = 0;
     for (;;) {
         // A negative number is a frequency, not an option; so is "-", which
-        // musl's getopt_long (the WebAssembly build's) takes for their end.
+        // musl's getopt_long takes for their end.
         if (optind < argc &&
             (isNegativeNumber(argv[optind]) || std::strcmp(argv[optind], "-") == 0)) {
             keepFrequency(argv[optind++]);

@@ -14,71 +14,59 @@ namespace cli {
 
 namespace {
 
-bool inAir(const Options& options) {
-    return options.air.model != wl::AirModel::dialog;
-}
-
 void write(const wl::TableText& out) {
     std::fwrite(out.text, 1, static_cast<std::size_t>(out.length), stdout);
 }
 
 } // namespace
 
-wl::TableKind tableKind(const Options& options) {
-    wl::TableKind kind;
-    kind.unit = options.unit;
-    kind.air = options.air;
-    kind.sampleRate = options.sampleRate;
+TableRun tableRun(const Options& options, WorkedRows& worked) {
+    TableRun run{options, {}, {}, worked};
+    run.kind.unit = options.unit;
+    run.kind.air = options.air;
+    run.kind.sampleRate = options.sampleRate;
     // The other formats, in a room's air, carry the numbers.
-    kind.texts = options.format == Format::text || options.format == Format::markdown;
-    return kind;
+    run.kind.texts = options.format == Format::text || options.format == Format::markdown;
+    run.jsonHead = wl::jsonHead(run.kind);
+    return run;
 }
 
-Table makeTable(const wl::HarmonicTable& harmonics, const Options& options) {
-    // The dialog's rows are whole hertz up to its highest harmonic: each
-    // row's texts are worked once in the unit (a run's one).
-    constexpr int kHighest = wl::kMaxFundamental * wl::kRowCount;
-    static wl::RowLengths worked[kHighest + 1];
-    static bool done[kHighest + 1];
-    static wl::DisplayUnit workedIn = options.unit;
-    if (options.unit != workedIn) {
-        std::memset(done, 0, sizeof done);
-        workedIn = options.unit;
+Table makeTable(TableRun& run, const wl::HarmonicTable& harmonics) {
+    if (run.kind.air.model != wl::AirModel::dialog) {
+        return wl::dialogTable(harmonics, run.kind); // (its lengths are the air's)
     }
     Table table;
     for (int k = 0; k < wl::kRowCount; ++k) {
         Row& row = table.rows[k];
         const std::int32_t frequency = harmonics.row(k);
+        assert(frequency >= 1 && frequency <= kHighestRow);
         row.frequency = frequency;
-        if (!inAir(options)) {
-            assert(frequency >= 1 && frequency <= kHighest);
-            if (!done[frequency]) {
-                worked[frequency] = wl::formatRowLengths(frequency, options.unit);
-                done[frequency] = true;
-            }
-            for (int c = 0; c < wl::kLengthColumns; ++c) {
-                row.cells[c] = worked[frequency].column[c];
-                row.lengths[c] = 0; // the texts are the numbers
-            }
+        if (!run.worked.done[frequency]) {
+            run.worked.texts[frequency] = wl::formatRowLengths(frequency, run.kind.unit);
+            run.worked.done[frequency] = true;
+        }
+        for (int c = 0; c < wl::kLengthColumns; ++c) {
+            row.cells[c] = run.worked.texts[frequency].column[c];
+            row.lengths[c] = 0; // the texts are the numbers
         }
     }
-    wl::fillLengths(table, tableKind(options));
+    wl::fillLengths(table, run.kind);
     return table;
 }
 
-Table makeTableInAir(double frequency, const Options& options) {
-    return wl::tableInAir(frequency, options.row, tableKind(options));
+Table makeTableInAir(const TableRun& run, double frequency) {
+    return wl::tableInAir(frequency, run.options.row, run.kind);
 }
 
-void printStart(const Options& options) {
+void printStart(const TableRun& run) {
     wl::TableText out;
-    switch (options.format) {
+    switch (run.options.format) {
     case Format::text:
     case Format::markdown:
-        wl::appendAirLine(out, options.air);
+        wl::appendAirLine(out, run.options.air);
         break;
     case Format::csv:
-        wl::appendCsvHeading(out, tableKind(options));
+        wl::appendCsvHeading(out, run.kind);
         break;
     case Format::json:
         out.add("[\n");
@@ -89,27 +77,25 @@ void printStart(const Options& options) {
     write(out);
 }
 
-void printTable(const Table& table, const Options& options, int index) {
-    const wl::TableKind kind = tableKind(options);
+void printTable(const TableRun& run, const Table& table, int index) {
     wl::TableText out;
-    switch (options.format) {
+    switch (run.options.format) {
     case Format::text:
         out.add(index > 0 ? "\n" : "");
-        wl::appendTextTable(out, table, kind);
+        wl::appendTextTable(out, table, run.kind);
         break;
     case Format::markdown:
         out.add(index > 0 ? "\n" : "");
-        wl::appendMarkdownTable(out, table, kind);
+        wl::appendMarkdownTable(out, table, run.kind);
         break;
     case Format::csv:
-        wl::appendCsvTable(out, table, kind);
+        wl::appendCsvTable(out, table, run.kind);
         break;
     case Format::json:
     case Format::jsonl: {
-        static const wl::JsonHead head = wl::jsonHead(kind);
-        const bool oneLine = options.format == Format::jsonl;
+        const bool oneLine = run.options.format == Format::jsonl;
         out.add(index > 0 && !oneLine ? ",\n" : "");
-        wl::appendJsonTable(out, head, table, kind, oneLine);
+        wl::appendJsonTable(out, run.jsonHead, table, run.kind, oneLine);
         out.add(oneLine ? "\n" : "");
         break;
     }
@@ -117,8 +103,8 @@ void printTable(const Table& table, const Options& options, int index) {
     write(out);
 }
 
-void printEnd(const Options& options, int tables) {
-    if (options.format == Format::json) {
+void printEnd(const TableRun& run, int tables) {
+    if (run.options.format == Format::json) {
         std::printf("%s]\n", tables > 0 ? "\n" : "");
     }
 }

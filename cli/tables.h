@@ -11,21 +11,39 @@ namespace cli {
 using Row = wl::TableRow;
 using Table = wl::Table;
 
-// What the options make every table of the run with.
-wl::TableKind tableKind(const Options& options);
+// The dialog's rows are whole hertz up to its highest harmonic: each row's
+// texts, in the run's unit, are worked once and kept (a run of a million
+// tables takes about a sixth of the time it takes working them each time:
+// bench/tool_bench.py).
+constexpr int kHighestRow = wl::kMaxFundamental * wl::kRowCount;
+struct WorkedRows {
+    wl::RowLengths texts[kHighestRow + 1];
+    bool done[kHighestRow + 1];
+};
+
+// What every table of a run is made and printed with, from the options:
+// its kind, the start of each JSON object, and the rows worked so far.
+struct TableRun {
+    const Options& options;
+    wl::TableKind kind;
+    wl::JsonHead jsonHead;
+    WorkedRows& worked; // empty at the start
+};
+TableRun tableRun(const Options& options, WorkedRows& worked);
 
 // The dialog's rows (at the options' speed of sound).
-Table makeTable(const wl::HarmonicTable& harmonics, const Options& options);
+Table makeTable(TableRun& run, const wl::HarmonicTable& harmonics);
+
 // The rows of a frequency as given in the options' row, in the given air:
 // the fundamental is it divided by the row's multiplier, every other row
 // that fundamental's multiple.
-Table makeTableInAir(double frequency, const Options& options);
+Table makeTableInAir(const TableRun& run, double frequency);
 
 // What comes before the first table (the air, CSV's heading, JSON's "["),
 // each table, and what comes after the last.
-void printStart(const Options& options);
-void printTable(const Table& table, const Options& options, int index);
-void printEnd(const Options& options, int tables);
+void printStart(const TableRun& run);
+void printTable(const TableRun& run, const Table& table, int index);
+void printEnd(const TableRun& run, int tables);
 
 // Instead of the tables, the delays of the options' distances, a row each
 // in the order given, in the options' format.

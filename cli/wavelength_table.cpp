@@ -1,7 +1,6 @@
 // wavelength-table: prints the table the dialog shows, for scripts and for
 // copying into documents, from the same core code; or the same rows at the
 // speed of sound of a room's air.
-#include "decimal_reader.h"
 #include "frequency_entry.h"
 #include "harmonic_table.h"
 #include "number_text.h"
@@ -32,13 +31,7 @@ using namespace cli;
 // before each block is asked for, that is whenever the next read may wait,
 // so that a reader that sends one line and waits gets its table.
 struct Input {
-#ifdef __EMSCRIPTEN__
-    // Under node, a read returns only once it has filled what it was asked
-    // for (or at the end); a byte at a time it returns what has come.
-    char block[1];
-#else
     char block[1 << 16];
-#endif
     int at = 0, end = 0;
     bool failed = false, ended = false;
     // The first bytes again, when they turned out not to be a byte order mark.
@@ -137,29 +130,15 @@ bool readLine(Input& in, bool list, InputLine& line) {
     return true;
 }
 
-// Reads a frequency's text as the options say: whole, a plain decimal number
-// of at most the box's characters; or as the dialog reads a typed box.
-bool readFrequency(const char* text, int length, bool hasNul, const Options& options,
-                   double& value) {
-    // What the box would hold: its first characters.
-    char box[wl::kEntryMaxLength + 1];
-    const int kept = length < wl::kEntryMaxLength ? length : wl::kEntryMaxLength;
-    std::memcpy(box, text, static_cast<std::size_t>(kept));
-    box[kept] = '\0';
+// Reads a frequency's text as the options say: as the dialog reads a typed
+// box, or whole, as the command line gives a frequency (frequency_entry.h).
+// A line of standard input may hold a zero byte, which no frequency has.
+bool readFrequency(const char* text, bool hasNul, const Options& options, double& value) {
     if (options.asTyped) {
-        value = wl::parseEntry(box);
+        value = wl::parseEntry(wl::boxText(text).text);
         return true;
     }
-    const bool space = text[0] == ' ' || (text[0] >= '\t' && text[0] <= '\r');
-    if (hasNul || length == 0 || length > wl::kEntryMaxLength || space) {
-        return false;
-    }
-    const wl::DecimalReading reading = wl::readDecimal(box);
-    if (reading.end != box + length) {
-        return false;
-    }
-    value = reading.value;
-    return true;
+    return !hasNul && wl::readFrequency(text, value);
 }
 
 // A frequency as its messages name it: where it came from, and its text.
@@ -188,33 +167,31 @@ int notAFrequency(const Given& given) {
     return kExitUsage;
 }
 
+// A run of tables: how they are printed, how many have been, and whether
+// one showed another frequency than the one given.
 struct Run {
     const Options& options;
-    int tables = 0;
+    TableRun tables;
+    int printed = 0;
     bool notAsGiven = false;
 
     // The table of one frequency, after what its rows show that was not
     // asked for: the range message, or the frequency the dialog stores.
     void print(const Given& given, double value) {
-        const int row = options.row - 1;
         if (asGiven(options)) {
-            const double lowest = wl::kMinFundamental * options.row;
-            const double highest = wl::kMaxFundamental * options.row;
-            if (!(value >= lowest && value <= highest)) {
-                say(given, wl::rangeMessage(options.row).text);
-                value = value < lowest ? lowest : highest;
+            const wl::GivenEntry entry = wl::acceptGiven(value, options.row);
+            if (entry.message[0] != '\0') {
+                say(given, entry.message);
             }
-            printTable(makeTableInAir(value, options), options, tables++);
+            printTable(tables, makeTableInAir(tables, entry.value), printed++);
             return;
         }
         const wl::EntryResult result = wl::acceptEntry(static_cast<float>(value), options.row);
         if (result.message[0] != '\0') {
             say(given, result.message);
         }
-        wl::HarmonicTable harmonics;
-        harmonics.initialise();
-        harmonics.setRow(row, result.value);
-        harmonics.resync();
+        const int row = options.row - 1;
+        const wl::HarmonicTable harmonics = wl::tableFromRow(row, result.value);
         const std::int32_t stored = harmonics.row(row);
         if (!options.asTyped && static_cast<double>(stored) != value) {
             char shows[64];
@@ -222,7 +199,7 @@ struct Run {
                           static_cast<int>(stored), wl::kRowLabels[row]);
             say(given, shows);
         }
-        printTable(makeTable(harmonics, options), options, tables++);
+        printTable(tables, makeTable(tables, harmonics), printed++);
     }
 
     void say(const Given& given, const char* message) {
@@ -246,7 +223,7 @@ int finish(int status) {
 
 // The frequencies of standard input, one a line, each checked as it comes.
 int readStandardInput(Run& run) {
-    static Input in;
+    Input in;
     in.skipByteOrderMark();
     const bool list = !run.options.asTyped;
     InputLine line;
@@ -256,7 +233,7 @@ int readStandardInput(Run& run) {
         }
         const Given given{line.text, line.length, number};
         double value = 0;
-        if (!readFrequency(line.text, line.length, line.hasNul, run.options, value)) {
+        if (!readFrequency(line.text, line.hasNul, run.options, value)) {
             return notAFrequency(given);
         }
         run.print(given, value);
@@ -271,14 +248,20 @@ int readStandardInput(Run& run) {
     return -1;
 }
 
+// The dialog's rows a run has worked (3 MB, zero at the start: no bytes in
+// the program's file).
+WorkedRows workedRows;
+
 #ifdef _WIN32
 // Windows hands a program its arguments in the ANSI code page, with a
 // character that it lacks turned into a look-alike: fullwidth digits arrive
 // as ASCII ones. An argument that is not ASCII is given as UTF-8 instead, as
 // on Linux, where it is no frequency, option or value either.
-void takeArgumentsAsUtf8(int argc, char** argv) {
-    static char utf8[8][64];
-    static char replacement[] = "\xef\xbf\xbd"; // U+FFFD, past the eighth
+struct Utf8Arguments {
+    char text[8][64];
+    char replacement[4] = "\xef\xbf\xbd"; // U+FFFD, past the eighth
+};
+void takeArgumentsAsUtf8(int argc, char** argv, Utf8Arguments& utf8) {
     int wideCount = 0, startInfo = 0;
     wchar_t** wide = nullptr;
     wchar_t** environment = nullptr;
@@ -295,10 +278,10 @@ void takeArgumentsAsUtf8(int argc, char** argv) {
             continue;
         }
         if (converted == 8) {
-            argv[i] = replacement;
+            argv[i] = utf8.replacement;
             continue;
         }
-        char* out = utf8[converted++];
+        char* out = utf8.text[converted++];
         const int written = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, out, 63, nullptr, nullptr);
         out[written > 0 ? written - 1 : 0] = '\0';
         if (written == 0) { // longer than the buffer: cut at a whole character
@@ -317,7 +300,8 @@ int main(int argc, char** argv) {
     // The same bytes as elsewhere: lines end as written (CSV's CRLF included).
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
-    takeArgumentsAsUtf8(argc, argv);
+    Utf8Arguments utf8; // what argv points into from here
+    takeArgumentsAsUtf8(argc, argv, utf8);
 #endif
     Options options;
     const int parsed = parseCommandLine(argc, argv, options);
@@ -341,28 +325,27 @@ int main(int argc, char** argv) {
         const char* text = options.frequencies[i];
         const Given given{text, static_cast<int>(std::strlen(text)), 0};
         double value = 0;
-        if (std::strcmp(text, "-") != 0 &&
-            !readFrequency(text, given.length, false, options, value)) {
+        if (std::strcmp(text, "-") != 0 && !readFrequency(text, false, options, value)) {
             return notAFrequency(given);
         }
     }
-    Run run{options};
-    printStart(options);
+    Run run{options, tableRun(options, workedRows)};
+    printStart(run.tables);
     for (int i = 0; i < options.frequencyCount && !std::ferror(stdout); ++i) {
         const char* text = options.frequencies[i];
         if (std::strcmp(text, "-") == 0) {
             const int status = readStandardInput(run);
             if (status >= 0) {
-                printEnd(options, run.tables); // a JSON array stays whole
+                printEnd(run.tables, run.printed); // a JSON array stays whole
                 return finish(status);
             }
             continue;
         }
         const Given given{text, static_cast<int>(std::strlen(text)), 0};
         double value = 0;
-        readFrequency(text, given.length, false, options, value);
+        readFrequency(text, false, options, value);
         run.print(given, value);
     }
-    printEnd(options, run.tables);
+    printEnd(run.tables, run.printed);
     return finish(run.notAsGiven ? kExitNotAsGiven : kExitOk);
 }

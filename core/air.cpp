@@ -121,13 +121,13 @@ struct ScaleWord {
     Scale scale;
 };
 constexpr ScaleWord kTemperatureWords[] = {
-    {"C", Scale::celsius},
+    {symbolOf(Scale::celsius), Scale::celsius},
     {"c", Scale::celsius},
-    {"F", Scale::fahrenheit},
+    {symbolOf(Scale::fahrenheit), Scale::fahrenheit},
     {"f", Scale::fahrenheit},
 };
-constexpr ScaleWord kSpeedWords[] = {{"m/s", Scale::metersPerSecond},
-                                     {"ft/s", Scale::feetPerSecond}};
+constexpr ScaleWord kSpeedWords[] = {{symbolOf(Scale::metersPerSecond), Scale::metersPerSecond},
+                                     {symbolOf(Scale::feetPerSecond), Scale::feetPerSecond}};
 
 // A number, then one of the words after at most one space, or (where a
 // bare number is on a scale) nothing.

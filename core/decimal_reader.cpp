@@ -193,6 +193,18 @@ DecimalReading readDecimal(const char* text) {
 #endif
 }
 
+bool readDecimalNumber(const char* text, double& value) {
+    if (isEntrySpace(*text)) {
+        return false;
+    }
+    const DecimalReading reading = readDecimal(text);
+    if (reading.end == text || *reading.end != '\0') {
+        return false;
+    }
+    value = reading.value;
+    return true;
+}
+
 bool readNumber(const char* text, double& value, const char** rest) {
     if (isEntrySpace(*text)) {
         return false;

@@ -18,6 +18,8 @@ DecimalReading readDecimal(const char* text);
 // which gets what follows:
 // a finite decimal number, not after white space;
 bool readNumber(const char* text, double& value, const char** rest = nullptr);
+// the same, but ±infinity past the largest double;
+bool readDecimalNumber(const char* text, double& value);
 // a whole decimal number in plain digits within the bounds.
 bool readWhole(const char* text, long minimum, long maximum, long& value);
 

@@ -61,9 +61,26 @@ EntryResult acceptText(const char* text, int multiplier) {
     return acceptEntry(static_cast<float>(parseEntry(text)), multiplier);
 }
 
+BoxText boxText(const char* text) {
+    BoxText box{};
+    std::strncpy(box.text, text, kEntryMaxLength);
+    return box;
+}
+
+namespace {
+
+bool fitsTheBox(const char* text) {
+    return std::strlen(text) <= static_cast<std::size_t>(kEntryMaxLength);
+}
+
+} // namespace
+
+bool readFrequency(const char* text, double& value) {
+    return fitsTheBox(text) && readDecimalNumber(text, value);
+}
+
 bool readGivenFrequency(const char* text, double& value) {
-    return std::strlen(text) <= static_cast<std::size_t>(kEntryMaxLength) &&
-           readNumber(text, value);
+    return fitsTheBox(text) && readNumber(text, value);
 }
 
 GivenEntry acceptGiven(double value, int multiplier) {

@@ -39,9 +39,20 @@ EntryResult acceptEntry(float value, int multiplier);
 // The whole path of a typed text: parse, narrow to single precision, accept.
 EntryResult acceptText(const char* text, int multiplier);
 
-// In a room's air a frequency is the number given, in double precision: a
-// decimal number of at most kEntryMaxLength characters, read whole and not
-// after white space; false for any other text.
+// What the dialog's box holds of a text put into it: its first
+// kEntryMaxLength characters.
+struct BoxText {
+    char text[kEntryMaxLength + 1];
+};
+BoxText boxText(const char* text);
+
+// A frequency as the command line gives it: a decimal number of at most
+// kEntryMaxLength characters, read whole and not after white space, past
+// the largest double ±infinity (which a row's range clamps); false for any
+// other text.
+bool readFrequency(const char* text, double& value);
+// In a room's air on the page a frequency is the number given, in double
+// precision: the same, and finite.
 bool readGivenFrequency(const char* text, double& value);
 
 // A frequency given in the row with that multiplier, clamped into the row's

@@ -41,4 +41,12 @@ void HarmonicTable::resync() {
     }
 }
 
+HarmonicTable tableFromRow(int k, std::int32_t value) {
+    HarmonicTable table;
+    table.initialise();
+    table.setRow(k, value);
+    table.resync();
+    return table;
+}
+
 } // namespace wl

@@ -29,4 +29,7 @@ struct HarmonicTable {
     void resync();
 };
 
+// The start table with row k set to the value and every row re-derived.
+HarmonicTable tableFromRow(int k, std::int32_t value);
+
 } // namespace wl

@@ -5,6 +5,7 @@
 // back to the same double (20 C is 68 F).
 #pragma once
 
+#include "constant_text.h"
 #include "frequency_entry.h"
 
 namespace wl {
@@ -24,6 +25,29 @@ constexpr Scale partnerOf(Scale scale) {
            : scale == Scale::fahrenheit      ? Scale::celsius
            : scale == Scale::metersPerSecond ? Scale::feetPerSecond
                                              : Scale::metersPerSecond;
+}
+
+// The symbol that names a value's scale after its number ("20 C", "68F",
+// "343 m/s"), as the command line and the page read it (a temperature's in
+// either case).
+inline constexpr const char* kScaleSymbols[] = {"C", "F", "m/s", "ft/s"};
+static_assert(sizeof kScaleSymbols / sizeof kScaleSymbols[0] ==
+                  static_cast<int>(Scale::feetPerSecond) + 1,
+              "a symbol for every scale");
+constexpr const char* symbolOf(Scale scale) {
+    return kScaleSymbols[static_cast<int>(scale)];
+}
+// What a value's text ends in as the page's address writes it: its symbol,
+// but none for Celsius, the scale a bare temperature is on.
+constexpr const char* writtenSuffix(Scale scale) {
+    return scale == Scale::celsius ? "" : symbolOf(scale);
+}
+constexpr int longestScaleSymbol() {
+    int longest = 0;
+    for (const char* symbol : kScaleSymbols) {
+        longest = textLength(symbol) > longest ? textLength(symbol) : longest;
+    }
+    return longest;
 }
 
 // The number the text starts with (one readNumber takes) on the partner

@@ -1,7 +1,10 @@
 // Number texts by std::to_chars, for the command-line tool, which writes
 // millions: the shortest decimal that reads back to a double or a float,
-// and "%0.3f". The page's build works them out here instead
+// and "%0.3f". The WebAssembly build works them out here instead
 // (WL_OWN_NUMBER_CONVERSIONS): its libc++ has no floating-point to_chars.
+// The page's program takes a double's shortest digits from its script
+// (WL_PAGE_NUMBERS), so those worked out here serve the core under node,
+// whose tests and core dump compare them with the other builds'.
 // A file of its own, so that the exe, whose size counts, links none of
 // to_chars's tables.
 #pragma once

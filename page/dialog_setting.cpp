@@ -77,14 +77,6 @@ bool readUnit(const char* text, int length, DisplayUnit& unit) {
 
 } // namespace
 
-HarmonicTable tableOf(const Setting& setting) {
-    HarmonicTable table;
-    table.initialise();
-    table.setRow(setting.row, setting.value);
-    table.resync();
-    return table;
-}
-
 Setting settingOf(const HarmonicTable& table, DisplayUnit unit) {
     // A row re-derives itself as what it stored or one less (61 stored in
     // row N * 7 reads 60), so the row and value the table came from are

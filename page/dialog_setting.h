@@ -69,7 +69,9 @@ constexpr int kSettingTextSize = settingTextSize();
 Setting settingOf(const HarmonicTable& table, DisplayUnit unit);
 
 // The table a setting gives: the start table with the row stored and re-derived.
-HarmonicTable tableOf(const Setting& setting);
+inline HarmonicTable tableOf(const Setting& setting) {
+    return tableFromRow(setting.row, setting.value);
+}
 
 void writeSetting(const Setting& setting, char (&text)[kSettingTextSize]);
 

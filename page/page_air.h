@@ -11,7 +11,8 @@
 namespace wl {
 
 // Room for a value as given: at most a box's characters, and a unit.
-constexpr int kGivenSize = kEntryMaxLength + static_cast<int>(sizeof "ft/s");
+constexpr int kGivenSize = kEntryMaxLength + longestScaleSymbol() + 1;
+static_assert(longestScaleSymbol() >= longestSymbol(), "room for a distance's symbol");
 
 // Beside the air's own parts, the delays' sample rate and a distance whose
 // delay is shown (written with its symbol: 12m).

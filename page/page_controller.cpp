@@ -31,16 +31,14 @@ struct ScaleToggle {
     int id;
     AirPart part;
     Scale scale;
-    const char* suffix; // what the part's text ends in on this scale, as the address writes it
-    int partner;        // the pair's other toggle
+    int partner;                               // the pair's other toggle
+    const char* suffix = writtenSuffix(scale); // as the address writes it
 };
 constexpr ScaleToggle kScaleToggles[] = {
-    {IDC_AIR_CELSIUS, AirPart::temperature, Scale::celsius, "", IDC_AIR_FAHRENHEIT},
-    {IDC_AIR_FAHRENHEIT, AirPart::temperature, Scale::fahrenheit, "F", IDC_AIR_CELSIUS},
-    {IDC_AIR_METERS_PER_SECOND, AirPart::speed, Scale::metersPerSecond, "m/s",
-     IDC_AIR_FEET_PER_SECOND},
-    {IDC_AIR_FEET_PER_SECOND, AirPart::speed, Scale::feetPerSecond, "ft/s",
-     IDC_AIR_METERS_PER_SECOND},
+    {IDC_AIR_CELSIUS, AirPart::temperature, Scale::celsius, IDC_AIR_FAHRENHEIT},
+    {IDC_AIR_FAHRENHEIT, AirPart::temperature, Scale::fahrenheit, IDC_AIR_CELSIUS},
+    {IDC_AIR_METERS_PER_SECOND, AirPart::speed, Scale::metersPerSecond, IDC_AIR_FEET_PER_SECOND},
+    {IDC_AIR_FEET_PER_SECOND, AirPart::speed, Scale::feetPerSecond, IDC_AIR_METERS_PER_SECOND},
 };
 
 constexpr char kNotAFrequency[] =
@@ -420,14 +418,26 @@ void PageController::setAirPart(AirPart part, const char* text, int box) {
     refresh();
 }
 
-void PageController::copyTable(bool csv) {
+// What the table shown is made with, as the tool makes it for the same
+// setting: the unit, the air, the sample rate, and whether the cells'
+// texts are wanted.
+TableKind PageController::shownKind(bool texts) const {
     TableKind kind;
     kind.unit = selectedUnit(dialog());
     kind.air = settled;
     kind.sampleRate = sampleRateOf(air);
-    kind.texts = !csv;
-    const Table table =
-        inRoomAir() ? tableInAir(given, givenRow + 1, kind) : dialogTable(controller.table, kind);
+    kind.texts = texts;
+    return kind;
+}
+
+Table PageController::shownTable(const TableKind& kind) const {
+    return inRoomAir() ? tableInAir(given, givenRow + 1, kind)
+                       : dialogTable(controller.table, kind);
+}
+
+void PageController::copyTable(bool csv) {
+    const TableKind kind = shownKind(!csv);
+    const Table table = shownTable(kind);
     TableText out;
     if (csv) {
         appendCsvHeading(out, kind);
@@ -471,15 +481,11 @@ void PageController::writeDelays() {
     if (rate == 0) {
         return;
     }
-    const bool room = inRoomAir();
-    const RowsInAir rows = rowsInAir(given, givenRow + 1);
+    const Table table = shownTable(shownKind(false));
     for (int k = 0; k < kRowCount; ++k) {
         for (int c = 0; c < kLengthColumns; ++c) {
-            const int divisor = kLengthDivisors[c];
-            const double milliseconds = room ? delayMillisecondsInAir(rows.frequency[k], divisor)
-                                             : delayMilliseconds(controller.table.row(k), divisor);
             surface::setSamples(dialog(), kRowControls[k].length[c],
-                                wholeText(samplesOf(milliseconds, rate)).text);
+                                wholeText(table.rows[k].samples[c]).text);
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "dialog_controller.h"
 #include "dialog_setting.h"
 #include "page_air.h"
+#include "table_text.h"
 
 namespace wl {
 
@@ -33,6 +34,8 @@ class PageController {
 
   private:
     bool inRoomAir() const;
+    TableKind shownKind(bool texts) const;
+    Table shownTable(const TableKind& kind) const;
     void setAir(const AirGiven& parts);
     void onAirCommand(int id, unsigned code);
     void setAirPart(AirPart part, const char* text, int box);

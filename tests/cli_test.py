@@ -67,7 +67,7 @@ def run(*args, stdin=b"", stdout=None):
 
 def core_texts():
     """{frequency: {unit: (full, half, quarter)}} as the core formats them."""
-    # Into a file, not a pipe: node can leave a long output to a pipe unwritten at exit.
+    # Into a file: the dump is some 40 MB.
     with tempfile.TemporaryFile() as dump:
         subprocess.run(RUNNER + [DUMP], stdout=dump, check=True, timeout=300)
         dump.seek(0)

@@ -77,8 +77,11 @@ void dumpTextEntries() {
         std::uint64_t bits;
         std::memcpy(&bits, &value, sizeof bits);
         const int m = static_cast<int>(nextRandom(state) % kRowCount) + 1;
-        std::printf("%s|%08x%08x|%d\n", text, static_cast<unsigned>(bits >> 32),
-                    static_cast<unsigned>(bits), static_cast<int>(acceptText(text, m).value));
+        double given = 0; // as the command line reads a frequency: whole, infinity too
+        const bool taken = readFrequency(text, given);
+        std::printf("%s|%08x%08x|%d|%d\n", text, static_cast<unsigned>(bits >> 32),
+                    static_cast<unsigned>(bits), static_cast<int>(acceptText(text, m).value),
+                    taken && given == value);
     }
 }
 

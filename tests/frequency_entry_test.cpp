@@ -214,6 +214,57 @@ TEST(AcceptText, StoresTheClampedTruncatedMultipleOfTheSingleQuotient) {
     }
 }
 
+// A frequency given whole: on the command line past the largest double too
+// (a row's range clamps it), on the page only a finite one.
+TEST(ReadFrequency, TakesADecimalNumberWholeInTheBoxsCharacters) {
+    struct Case {
+        const char* text;
+        bool taken;      // by readFrequency
+        double value;    // what it reads
+        bool takenGiven; // by readGivenFrequency
+    };
+    const Case cases[] = {
+        {"440", true, 440, true},
+        {"27.5", true, 27.5, true},
+        {"-5", true, -5, true},
+        {"+.5e1", true, 5, true},
+        {"1234567890123456789", true, 1234567890123456789.0, true},
+        {"1e999", true, kInf, false},
+        {"-1e999", true, -kInf, false},
+        {"12345678901234567890", false, 0, false}, // a character more than the box holds
+        {" 440", false, 0, false},
+        {"440 ", false, 0, false},
+        {"", false, 0, false},
+        {"440Hz", false, 0, false},
+        {"1e", false, 0, false},
+        {"0x1A", false, 0, false},
+        {"nan", false, 0, false},
+        {"inf", false, 0, false},
+    };
+    for (const Case& c : cases) {
+        double value = -1, given = -1;
+        EXPECT_EQ(readFrequency(c.text, value), c.taken) << "\"" << c.text << "\"";
+        EXPECT_EQ(value, c.taken ? c.value : -1) << "\"" << c.text << "\"";
+        EXPECT_EQ(readGivenFrequency(c.text, given), c.takenGiven) << "\"" << c.text << "\"";
+        EXPECT_EQ(given, c.takenGiven ? c.value : -1) << "\"" << c.text << "\"";
+    }
+}
+
+TEST(BoxText, KeepsTheCharactersTheBoxHolds) {
+    const struct {
+        const char* text;
+        const char* kept;
+    } cases[] = {
+        {"00000000000000000440", "0000000000000000044"},
+        {"1234567890123456789", "1234567890123456789"},
+        {"440", "440"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_STREQ(boxText(c.text).text, c.kept) << "\"" << c.text << "\"";
+    }
+}
+
 TEST(AcceptEntry, TakesEveryValueTheParserCanGive) {
     const float values[] = {std::numeric_limits<float>::infinity(),
                             -std::numeric_limits<float>::infinity(),
