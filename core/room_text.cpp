@@ -59,12 +59,14 @@ long widestIndex(const RoomListing& listing) {
     long widest = 0;
     for (int i = 0; i < listing.given.dimensions; ++i) {
         std::int32_t order[kMaxRoomDimensions] = {};
-        order[i] = static_cast<std::int32_t>(2 * listing.given.room.meters[i] * listing.upTo / speed);
+        order[i] =
+            static_cast<std::int32_t>(2 * listing.given.room.meters[i] * listing.upTo / speed);
         while (order[i] > 0 && modeFrequency(listing.given.room, speed, order) > listing.upTo) {
             --order[i];
         }
-        while (modeFrequency(listing.given.room, speed, {order[0] + (i == 0), order[1] + (i == 1),
-                                                         order[2] + (i == 2)}) <= listing.upTo) {
+        while (modeFrequency(listing.given.room, speed,
+                             {order[0] + (i == 0), order[1] + (i == 1), order[2] + (i == 2)}) <=
+               listing.upTo) {
             ++order[i];
         }
         widest = order[i] > widest ? order[i] : widest;
@@ -95,7 +97,7 @@ const ModeBand* bandHolding(const RoomListing& listing, double frequency) {
         }
     }
     return low < listing.bandCount && listing.bands[low].low <= frequency ? &listing.bands[low]
-                                                                         : nullptr;
+                                                                          : nullptr;
 }
 
 void addRoomLine(TableText& out, const RoomListing& listing, bool markdown) {
@@ -158,7 +160,8 @@ void addJsonBand(TableText& out, const ModeBand& band) {
     appendShortest(out, band.high);
     out.add(", \"modes\": ");
     appendWhole(out, band.modes);
-    out.add(band.fewerThanBelow ? ", \"fewer_than_below\": true}" : ", \"fewer_than_below\": false}");
+    out.add(band.fewerThanBelow ? ", \"fewer_than_below\": true}"
+                                : ", \"fewer_than_below\": false}");
 }
 
 } // namespace
@@ -279,7 +282,8 @@ void appendRoomBands(TableText& out, const RoomListing& listing, RoomFormat form
         int nameWidth = static_cast<int>(sizeof kBandHeading) - 1;
         long most = 0;
         for (int b = 0; b < listing.bandCount; ++b) {
-            const int length = static_cast<int>(std::strlen(bandName(listing.bands[b].number).text));
+            const int length =
+                static_cast<int>(std::strlen(bandName(listing.bands[b].number).text));
             nameWidth = length > nameWidth ? length : nameWidth;
             most = listing.bands[b].modes > most ? listing.bands[b].modes : most;
         }

@@ -334,10 +334,33 @@ void waitOutDoubleClick(POINT screen) {
     lastTime = GetTickCount();
 }
 
+// Under Wine a motion that X reports late can move the pointer off the
+// control between the press and the release, which then clicks nothing (a
+// toggle took the focus and stayed up, once, on a busy machine): the press
+// and the release each go once the pointer stands on the point after every
+// input before it.
+void standAt(POINT screen) {
+    const DWORD thread = GetWindowThreadProcessId(WindowFromPoint(screen), nullptr);
+    waitUntil(
+        [&] {
+            markerTaken(thread);
+            POINT cursor{};
+            GetCursorPos(&cursor);
+            if (cursor.x == screen.x && cursor.y == screen.y) {
+                return true;
+            }
+            sendMouse(screen, 0);
+            return false;
+        },
+        3000);
+}
+
 void clickAt(POINT screen) {
     waitOutDoubleClick(screen);
     sendMouse(screen, 0);
+    standAt(screen);
     sendMouse(screen, MOUSEEVENTF_LEFTDOWN);
+    standAt(screen);
     sendMouse(screen, MOUSEEVENTF_LEFTUP);
 }
 
