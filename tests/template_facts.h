@@ -18,7 +18,7 @@ inline constexpr int kFirstGroup[] = {
     IDC_CENTIMETERS, IDC_DELAY,  IDC_FULL_1, IDC_HALF_1, IDC_QUARTER_1,
 };
 constexpr int kFirstGroupSize = sizeof kFirstGroup / sizeof *kFirstGroup;
-constexpr int kTabStopCount = 1 + kRowCount + kUnitCount; // the first ones of kFirstGroup
+constexpr int kTabStopCount = 1 + kRowCount + kDialogToggleCount; // the first ones of kFirstGroup
 
 // Every control identifier lies in this range.
 constexpr int kFirstControlId = IDC_SLIDER;
