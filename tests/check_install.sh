@@ -48,7 +48,10 @@ completes() { # completes EXPECTED WORD...: what bash offers for the last word
         echo \"\${COMPREPLY[*]}\"" completes "${@:2}")
     [ "$offered" = "$1" ] || fail "bash completes '${*:2}' as '$offered', expected '$1'"
 }
-completes "feet inches meters centimeters delay" --unit =
+# The units' names as the build's page_facts.json has them.
+units=$(/usr/bin/python3 -c 'import json, sys
+print(" ".join(u["name"] for u in json.load(open(sys.argv[1]))["units"]))' "$build/page_facts.json")
+completes "$units" --unit =
 completes "meters" --unit m
 completes "json jsonl" --format = js
 completes "44100 48000" --samples 4

@@ -21,15 +21,13 @@ import time
 import unittest
 from fractions import Fraction
 
+import dialog_template  # res/, on the PYTHONPATH
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, os.path.join(ROOT, "web", "make_page"))
-import dialog_template  # noqa: E402
 
 TOOL, DUMP = sys.argv[1], sys.argv[2]
 RUNNER = sys.argv[3:4]
 VERSION = os.environ["WL_VERSION"]
-UNITS = ["feet", "inches", "meters", "centimeters", "delay"]
-SYMBOLS = {"feet": "ft", "inches": "in", "meters": "m", "centimeters": "cm", "delay": "ms"}
 # The dialog's row labels and column headings, which the text tables show.
 TEMPLATE = dialog_template.read(
     os.path.join(ROOT, "res", "wavelength.rc"),
@@ -65,23 +63,32 @@ def run(*args, stdin=b"", stdout=None):
     return done.returncode, out, WINE_CLIENT_ERROR.sub("", err) if RUNNER else err
 
 
-def core_texts():
-    """{frequency: {unit: (full, half, quarter)}} as the core formats them."""
+def core_dump():
+    """The units ({name: symbol}, in their order) and {frequency: {unit:
+    (full, half, quarter)}} as the core formats them."""
     # Into a file, not a pipe: node can leave a long output to a pipe unwritten at exit.
     with tempfile.TemporaryFile() as dump:
         subprocess.run(RUNNER + [DUMP], stdout=dump, check=True, timeout=300)
         dump.seek(0)
-        out = dump.read().decode()
+        lines = dump.read().decode().splitlines()
+    units = {}
+    while lines[0].startswith("unit|"):
+        _, name, symbol, _ = lines.pop(0).split("|")
+        units[name] = symbol
     texts = {}
-    for line in out.splitlines()[:24000]:
+    for line in lines[:24000]:
         fields = line.split("|")
         texts[int(fields[0])] = {
-            u: tuple(fields[1 + 3 * i : 4 + 3 * i]) for i, u in enumerate(UNITS)
+            u: tuple(fields[1 + 3 * i : 4 + 3 * i]) for i, u in enumerate(units)
         }
-    return texts
+    return units, texts
 
 
-TEXTS = core_texts()
+SYMBOLS, TEXTS = core_dump()
+UNITS = list(SYMBOLS)
+# What --unit takes, as its message lists it: "feet (ft), ... or delay (ms)".
+NAMED = [f"{name} ({symbol})" for name, symbol in SYMBOLS.items()]
+UNIT_TAKES = f"--unit takes {', '.join(NAMED[:-1])} or {NAMED[-1]}"
 
 
 def rows(fundamental):
@@ -318,7 +325,7 @@ class Runs(unittest.TestCase):
                 None,
                 2,
                 "",
-                "--unit takes feet (ft), inches (in), meters (m), centimeters (cm) or delay (ms), not ''",
+                UNIT_TAKES + ", not ''",
             ),
             (
                 ["-t", "30.0000001", "-H", "50"],

@@ -21,7 +21,10 @@ SEED = 20261224
 TRIALS = 25
 
 START = pg.start_state()
-FEET, INCHES, METERS, CENTIMETERS, DELAY = range(5)
+FEET, INCHES, METERS, CENTIMETERS, DELAY = (
+    [u["name"] for u in pg.UNITS].index(name)
+    for name in ("feet", "inches", "meters", "centimeters", "delay")
+)
 # Fragments and the rows and pressed toggle they open; None: the start state.
 FRAGMENTS = [
     ("", None),
