@@ -407,7 +407,8 @@ def main():
         )
     )
     page = with_identifiers(page, {**defines(a.ids[0]), **page_ids})
-    code = codes(facts, scripts + [read(a.program)]) + "".join(s.replace('"use strict";\n', "") for s in scripts)
+    kept = "".join(s.replace('"use strict";\n', "") for s in scripts)
+    code = codes(facts, scripts + [read(a.program)]) + kept
     page = page.replace("@PAGE_SCRIPT@", '"use strict";\n' + code.rstrip("\n"))
     page = page.replace(
         "@PROGRAM_SCRIPT@", read(a.program).replace('"use strict";\n', "").rstrip("\n")
