@@ -64,31 +64,35 @@ def run(*args, stdin=b"", stdout=None):
 
 
 def core_dump():
-    """The units ({name: symbol}, in their order) and {frequency: {unit:
-    (full, half, quarter)}} as the core formats them."""
+    """The units ({name: symbol}, in their order), the lengths' symbols and
+    {frequency: {unit: (full, half, quarter)}} as the core formats them."""
     # Into a file, not a pipe: node can leave a long output to a pipe unwritten at exit.
     with tempfile.TemporaryFile() as dump:
         subprocess.run(RUNNER + [DUMP], stdout=dump, check=True, timeout=300)
         dump.seek(0)
         lines = dump.read().decode().splitlines()
-    units = {}
+    units, lengths = {}, []
     while lines[0].startswith("unit|"):
-        _, name, symbol, _ = lines.pop(0).split("|")
+        _, name, symbol, _, kind = lines.pop(0).split("|")
         units[name] = symbol
+        lengths += [symbol] if kind == "length" else []
     texts = {}
     for line in lines[:24000]:
         fields = line.split("|")
         texts[int(fields[0])] = {
             u: tuple(fields[1 + 3 * i : 4 + 3 * i]) for i, u in enumerate(units)
         }
-    return units, texts
+    return units, lengths, texts
 
 
-SYMBOLS, TEXTS = core_dump()
+def listed(names):
+    """As the messages list names: "a, b or c"."""
+    return f"{', '.join(names[:-1])} or {names[-1]}"
+
+
+SYMBOLS, LENGTH_SYMBOLS, TEXTS = core_dump()
 UNITS = list(SYMBOLS)
-# What --unit takes, as its message lists it: "feet (ft), ... or delay (ms)".
-NAMED = [f"{name} ({symbol})" for name, symbol in SYMBOLS.items()]
-UNIT_TAKES = f"--unit takes {', '.join(NAMED[:-1])} or {NAMED[-1]}"
+UNIT_TAKES = "--unit takes " + listed([f"{name} ({symbol})" for name, symbol in SYMBOLS.items()])
 
 
 def rows(fundamental):
@@ -769,8 +773,8 @@ class Runs(unittest.TestCase):
         dialogs = "speed of sound 344.42 m/s (1130.00 ft/s)\n\n"  # as -c 1130ft/s says it
         takes = (
             "--distance takes a distance from 0 to 1000 m, as 12m or 39.37 ft: a number with"
-            " ft, in, m or cm after it, or bare in --unit's length (feet by default, meters for"
-            " delay), not "
+            f" {listed(LENGTH_SYMBOLS)} after it, or bare in --unit's length (feet by default,"
+            " meters for delay), not "
         )
         beside = "--distance prints delays, not tables: no frequency with it, not "
         self.check_runs(

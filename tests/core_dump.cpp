@@ -29,11 +29,12 @@ namespace {
 
 using namespace wl;
 
-// A line for each unit, "unit|NAME|SYMBOL|SUFFIX": the tests take the units
-// from here.
+// A line for each unit, "unit|NAME|SYMBOL|SUFFIX|length" (or "|delay"): the
+// tests take the units from here.
 void dumpUnits() {
     for (const Unit& u : kUnits) {
-        std::printf("unit|%s|%s|%s\n", u.name, u.symbol, u.suffix);
+        std::printf("unit|%s|%s|%s|%s\n", u.name, u.symbol, u.suffix,
+                    u.isDelay ? "delay" : "length");
     }
 }
 

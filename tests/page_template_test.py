@@ -23,6 +23,8 @@ WEB, RES = os.path.join(ROOT, "web"), os.path.join(ROOT, "res")
 MAKE_PAGE = os.path.join(WEB, "make_page")
 with open(sys.argv[1], encoding="utf-8") as f:
     FACTS = json.load(f)
+# The dialog's units alone: the page of the template's toggles.
+FACTS["units"] = [u for u in FACTS["units"] if u["inDialog"]]
 
 
 def shell(script, facts=FACTS):
