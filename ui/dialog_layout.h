@@ -40,8 +40,19 @@ inline constexpr UnitToggle kDialogToggles[] = {
 };
 constexpr int kDialogToggleCount = sizeof kDialogToggles / sizeof kDialogToggles[0];
 // A unit the template has no toggle for (the tool's and the page's alone)
-// gets one on the page, numbered from here in unit order.
+// gets one on the page, numbered from here in unit order. In the exe it is a
+// control the dialog lacks, which the surface's operations leave alone.
 constexpr int kPageToggleFirst = 1121;
+
+// The template's toggle of the unit, or 0 where it has none.
+constexpr int dialogToggleOf(DisplayUnit unit) {
+    for (const UnitToggle& t : kDialogToggles) {
+        if (t.unit == unit) {
+            return t.id;
+        }
+    }
+    return 0;
+}
 
 // A toggle for every unit, at its unit's index (the controller finds a
 // unit's toggle there): the template's, else the page's.
@@ -52,30 +63,13 @@ constexpr UnitToggles unitToggles() {
     UnitToggles made{};
     int pageOnly = 0;
     for (int i = 0; i < kUnitCount; ++i) {
-        made.toggle[i] = {kPageToggleFirst + pageOnly, kUnits[i].unit};
-        bool inDialog = false;
-        for (const UnitToggle& t : kDialogToggles) {
-            if (t.unit == kUnits[i].unit) {
-                made.toggle[i].id = t.id;
-                inDialog = true;
-            }
-        }
-        pageOnly += inDialog ? 0 : 1;
+        const int id = dialogToggleOf(kUnits[i].unit);
+        made.toggle[i] = {id != 0 ? id : kPageToggleFirst + pageOnly++, kUnits[i].unit};
     }
     return made;
 }
 inline constexpr UnitToggles kUnitToggleTable = unitToggles();
 inline constexpr const UnitToggle (&kUnitToggles)[kUnitCount] = kUnitToggleTable.toggle;
-
-// Whether the template has a toggle for the unit.
-constexpr bool inDialog(DisplayUnit unit) {
-    for (const UnitToggle& t : kDialogToggles) {
-        if (t.unit == unit) {
-            return true;
-        }
-    }
-    return false;
-}
 
 // The template's toggles in unit order, one to a unit, each its own id.
 constexpr bool dialogTogglesInUnitOrder() {

@@ -92,7 +92,7 @@ void writeFacts(std::FILE* out) {
         std::fputs(", \"toggle\": ", out);
         writeString(out, u.toggle);
         std::fprintf(out, ", \"toggleId\": %d, \"inDialog\": %s, \"isDelay\": %s}%s\n",
-                     kUnitToggles[i].id, inDialog(u.unit) ? "true" : "false",
+                     kUnitToggles[i].id, dialogToggleOf(u.unit) != 0 ? "true" : "false",
                      u.isDelay ? "true" : "false", i + 1 < kUnitCount ? "," : "");
     }
     std::fputs("  ]\n}\n", out);
