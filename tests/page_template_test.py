@@ -178,8 +178,9 @@ class PageFromTemplate(unittest.TestCase):
                 self.assertIn(says, error)
 
     def test_the_toggles_are_the_units(self):
-        """A unit the dialog lacks takes its place, in unit order, in the
-        template's row of toggles, which they share evenly."""
+        """A unit the dialog lacks takes its place, in unit order, where the
+        template's toggles stand: at their size, in two rows of three that
+        make the dialog a row's pitch taller."""
         units = FACTS["units"]
         millimeters = dict(units[0], name="millimeters", symbol="mm", suffix="mm")
         millimeters |= {"toggle": "millimeters", "toggleId": 1121, "inDialog": False}
@@ -190,8 +191,11 @@ class PageFromTemplate(unittest.TestCase):
         self.assertEqual(ids, re.findall(r'<button data-control="(\d+)" class="toggle"', page))
         self.assertIn('aria-pressed="false">millimeters</button>', element(page, "1121"))
         self.assertEqual(
-            [f"--x: {x}; --y: 159; --w: 41; --h: 12;" for x in (7, 56, 105, 154, 203, 252)],
+            [f"--x: {x}; --y: {y}; --w: 50; --h: 12;" for y in (159, 173) for x in (7, 125, 243)],
             [rule(page, f'[data-control="{i}"]') for i in ids],
+        )
+        self.assertEqual(
+            "--dialog-width: 300; --dialog-height: 192; --rows: 8;", rule(page, ".client")
         )
 
     def test_toggles_that_are_not_the_units_stop_the_build(self):

@@ -45,6 +45,13 @@ with open(FACTS_FILE, encoding="utf-8") as f:
 UNITS = FACTS["units"]
 # The unit toggles, in unit order, which is the page's.
 TOGGLES = [u["toggleId"] for u in UNITS]
+
+
+def pressed_alone(name):
+    """The toggles' states with the unit's alone pressed."""
+    return [u["name"] == name for u in UNITS]
+
+
 SLIDER = IDS["IDC_SLIDER"]
 RANGE_CAPTION = "Invalid Frequency"
 PHONE = (360, 740)  # the phone the touch tests and the phone's screenshot use

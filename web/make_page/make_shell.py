@@ -15,7 +15,8 @@ the page's script the first time they are shown.
 
 The unit toggles are the units', in their order: the template's toggles
 must be the dialog's units, each saying its unit's text; a unit the dialog
-lacks gets a toggle on the page alone, in its place among them.
+lacks gets a toggle on the page alone, in its place among them (in more
+rows than the template's one where they do not fit in it).
 
     make_shell.py OUT.html --page dialog.html --style dialog.css
         --template wavelength.rc --ids resource.h --ids dialog_texts.h
@@ -312,17 +313,26 @@ def with_identifiers(page, ids):
     return re.sub(r'data-control="(IDC_\w+)"', number, page)
 
 
-def toggle_places(toggles, count):
-    """The rectangles of count toggles in the row the template's toggles
-    make: theirs where they are as many, else spread evenly over the row,
-    as far apart as the template's closest."""
+def toggle_places(toggles, count, pitch):
+    """The rectangles of count toggles where the template's toggles stand,
+    and how much taller the dialog gets for them: the template's own where
+    they are as many; else at the template's size in as few rows as hold
+    them, a row's pitch apart, the rows sharing them evenly, each row's
+    spread over the template's."""
     if count == len(toggles):
-        return [(c.x, c.y, c.width, c.height) for c in toggles]
+        return [(c.x, c.y, c.width, c.height) for c in toggles], 0
     left, right = toggles[0].x, max(c.x + c.width for c in toggles)
-    gap = min(b.x - (a.x + a.width) for a, b in zip(toggles, toggles[1:]))
-    width = (right - left - gap * (count - 1)) // count
-    step = (right - left - width) / (count - 1)
-    return [(left + round(i * step), toggles[0].y, width, toggles[0].height) for i in range(count)]
+    rows = -(-count // len(toggles))
+    in_row = -(-count // rows)
+    width, places = toggles[0].width, []
+    for i in range(count):
+        row, column = divmod(i, in_row)
+        here = min(in_row, count - row * in_row)
+        step = (right - left - width) / (here - 1) if here > 1 else 0
+        places.append(
+            (left + round(column * step), toggles[0].y + row * pitch, width, toggles[0].height)
+        )
+    return places, (rows - 1) * pitch
 
 
 def with_unit_toggles(template, units):
@@ -337,7 +347,8 @@ def with_unit_toggles(template, units):
         sys.exit(
             f"make_shell.py: the template's toggles {said} are not the dialog's units {wanted}"
         )
-    places = toggle_places(toggles, len(units))
+    rows = grid(template.controls)[0]
+    places, taller = toggle_places(toggles, len(units), rows[1] - rows[0])
     made = [
         dataclasses.replace(
             toggles[0],
@@ -353,7 +364,8 @@ def with_unit_toggles(template, units):
     ]
     first = template.controls.index(toggles[0])
     others = [c for c in template.controls if c not in toggles]
-    return dataclasses.replace(template, controls=others[:first] + made + others[first:])
+    controls = others[:first] + made + others[first:]
+    return dataclasses.replace(template, height=template.height + taller, controls=controls)
 
 
 def distinct_ids(template, page_ids):
