@@ -76,7 +76,11 @@ class AddressTest(JourneyTest):
         seen = seen or self.page.shown()
         self.check(f"{what}: the rows", [str(r) for r in rows], seen["freq"])
         self.check(f"{what}: the slider", rows[0], seen["slider"])
-        self.check(f"{what}: the pressed toggle", [i == toggle for i in range(5)], seen["pressed"])
+        self.check(
+            f"{what}: the pressed toggle",
+            [i == toggle for i in range(len(pg.TOGGLES))],
+            seen["pressed"],
+        )
         self.check(
             f"{what}: anything put into the page",
             None,
