@@ -14,6 +14,7 @@ struct Unit {
     const char* name;   // as the command line and the page's address spell it
     const char* symbol; // what --unit takes beside the name; the numbers' formats write it
     const char* suffix; // what a text writes after its number
+    const char* toggle; // what its toggle says
     bool isDelay;       // the time sound takes over a length, not the length
     // The dialog's units per foot, in single precision. Meters and
     // centimeters are 0.31 and 31 to the foot, not 0.3048: the dialog's texts
@@ -26,11 +27,11 @@ struct Unit {
 };
 
 inline constexpr Unit kUnits[] = {
-    {DisplayUnit::feet, "feet", "ft", "ft", false, 1.0f, 1.0, 0.0},
-    {DisplayUnit::inches, "inches", "in", "in", false, 12.0f, 12.0, 0.0},
-    {DisplayUnit::meters, "meters", "m", "mt", false, 0.31f, 0.0, 1.0},
-    {DisplayUnit::centimeters, "centimeters", "cm", "cm", false, 31.0f, 0.0, 100.0},
-    {DisplayUnit::delay, "delay", "ms", "msec", true, 0.0f, 0.0, 0.0},
+    {DisplayUnit::feet, "feet", "ft", "ft", "feet", false, 1.0f, 1.0, 0.0},
+    {DisplayUnit::inches, "inches", "in", "in", "inches", false, 12.0f, 12.0, 0.0},
+    {DisplayUnit::meters, "meters", "m", "mt", "meters", false, 0.31f, 0.0, 1.0},
+    {DisplayUnit::centimeters, "centimeters", "cm", "cm", "centimeters", false, 31.0f, 0.0, 100.0},
+    {DisplayUnit::delay, "delay", "ms", "msec", "delay (msec)", true, 0.0f, 0.0, 0.0},
 };
 constexpr int kUnitCount = sizeof kUnits / sizeof kUnits[0];
 
@@ -72,7 +73,8 @@ constexpr bool wellFormed() {
             return false; // a length has its factors, a delay none
         }
         for (int j = 0; j < i; ++j) {
-            if (sameText(u.name, kUnits[j].name) || sameText(u.symbol, kUnits[j].symbol)) {
+            if (sameText(u.name, kUnits[j].name) || sameText(u.symbol, kUnits[j].symbol) ||
+                sameText(u.toggle, kUnits[j].toggle)) {
                 return false;
             }
         }
@@ -84,7 +86,8 @@ constexpr bool wellFormed() {
 
 static_assert(kUnitCount == static_cast<int>(DisplayUnit::delay) + 1,
               "a record for every unit, the delay last");
-static_assert(unit_checks::wellFormed(),
-              "each unit at its index, with the factors of its kind, its name and symbol its own");
+static_assert(
+    unit_checks::wellFormed(),
+    "each unit at its index, with the factors of its kind, its name, symbol and toggle its own");
 
 } // namespace wl

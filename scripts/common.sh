@@ -21,6 +21,10 @@ if [ -d /usr/share/nodejs ]; then
     export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 fi
 
+# The project's Python modules (res/: the template's reader, the icon's
+# drawing), for the generators and the tests the scripts run.
+export PYTHONPATH="$WL_ROOT/res${PYTHONPATH:+:$PYTHONPATH}"
+
 wl_as_root() {
     if [ "$(id -u)" -eq 0 ]; then
         "$@"

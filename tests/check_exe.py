@@ -13,11 +13,10 @@ import os
 import struct
 import sys
 
+import dialog_template  # res/, on the PYTHONPATH
 import pefile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, os.path.join(ROOT, "web", "make_page"))
-import dialog_template  # noqa: E402
 
 LANG_EN_US = 1033
 failures = []

@@ -48,13 +48,20 @@ completes() { # completes EXPECTED WORD...: what bash offers for the last word
         echo \"\${COMPREPLY[*]}\"" completes "${@:2}")
     [ "$offered" = "$1" ] || fail "bash completes '${*:2}' as '$offered', expected '$1'"
 }
-completes "feet inches meters centimeters delay" --unit =
-completes "meters" --unit m
+# The units' names as the build's page_facts.json has them, all or those
+# that start with a prefix.
+units() {
+    /usr/bin/python3 -c 'import json, sys
+names = [u["name"] for u in json.load(open(sys.argv[1]))["units"]]
+print(" ".join(n for n in names if n.startswith(sys.argv[2])))' "$build/page_facts.json" "$1"
+}
+completes "$(units "")" --unit =
+completes "$(units m)" --unit m
 completes "json jsonl" --format = js
 completes "44100 48000" --samples 4
 completes "1 2 3 4 5 6 7 8" --row ""
 completes "" 440
-completes "meters" --un m
+completes "$(units m)" --un m
 completes "" -- --r
 for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" EXAMPLES; do
     grep -q "^$section" <<<"$rendered" || fail "the manual page has no $section section"

@@ -21,15 +21,13 @@ import time
 import unittest
 from fractions import Fraction
 
+import dialog_template  # res/, on the PYTHONPATH
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, os.path.join(ROOT, "web", "make_page"))
-import dialog_template  # noqa: E402
 
 TOOL, DUMP = sys.argv[1], sys.argv[2]
 RUNNER = sys.argv[3:4]
 VERSION = os.environ["WL_VERSION"]
-UNITS = ["feet", "inches", "meters", "centimeters", "delay"]
-SYMBOLS = {"feet": "ft", "inches": "in", "meters": "m", "centimeters": "cm", "delay": "ms"}
 # The dialog's row labels and column headings, which the text tables show.
 TEMPLATE = dialog_template.read(
     os.path.join(ROOT, "res", "wavelength.rc"),
@@ -65,23 +63,36 @@ def run(*args, stdin=b"", stdout=None):
     return done.returncode, out, WINE_CLIENT_ERROR.sub("", err) if RUNNER else err
 
 
-def core_texts():
-    """{frequency: {unit: (full, half, quarter)}} as the core formats them."""
+def core_dump():
+    """The units ({name: symbol}, in their order), the lengths' symbols and
+    {frequency: {unit: (full, half, quarter)}} as the core formats them."""
     # Into a file: the dump is some 40 MB.
     with tempfile.TemporaryFile() as dump:
         subprocess.run(RUNNER + [DUMP], stdout=dump, check=True, timeout=300)
         dump.seek(0)
-        out = dump.read().decode()
+        lines = dump.read().decode().splitlines()
+    units, lengths = {}, []
+    while lines[0].startswith("unit|"):
+        _, name, symbol, _, kind = lines.pop(0).split("|")
+        units[name] = symbol
+        lengths += [symbol] if kind == "length" else []
     texts = {}
-    for line in out.splitlines()[:24000]:
+    for line in lines[:24000]:
         fields = line.split("|")
         texts[int(fields[0])] = {
-            u: tuple(fields[1 + 3 * i : 4 + 3 * i]) for i, u in enumerate(UNITS)
+            u: tuple(fields[1 + 3 * i : 4 + 3 * i]) for i, u in enumerate(units)
         }
-    return texts
+    return units, lengths, texts
 
 
-TEXTS = core_texts()
+def listed(names):
+    """As the messages list names: "a, b or c"."""
+    return f"{', '.join(names[:-1])} or {names[-1]}"
+
+
+SYMBOLS, LENGTH_SYMBOLS, TEXTS = core_dump()
+UNITS = list(SYMBOLS)
+UNIT_TAKES = "--unit takes " + listed([f"{name} ({symbol})" for name, symbol in SYMBOLS.items()])
 
 
 def rows(fundamental):
@@ -318,7 +329,7 @@ class Runs(unittest.TestCase):
                 None,
                 2,
                 "",
-                "--unit takes feet (ft), inches (in), meters (m), centimeters (cm) or delay (ms), not ''",
+                UNIT_TAKES + ", not ''",
             ),
             (
                 ["-t", "30.0000001", "-H", "50"],
@@ -762,8 +773,8 @@ class Runs(unittest.TestCase):
         dialogs = "speed of sound 344.42 m/s (1130.00 ft/s)\n\n"  # as -c 1130ft/s says it
         takes = (
             "--distance takes a distance from 0 to 1000 m, as 12m or 39.37 ft: a number with"
-            " ft, in, m or cm after it, or bare in --unit's length (feet by default, meters for"
-            " delay), not "
+            f" {listed(LENGTH_SYMBOLS)} after it, or bare in --unit's length (feet by default,"
+            " meters for delay), not "
         )
         beside = "--distance prints delays, not tables: no frequency with it, not "
         self.check_runs(

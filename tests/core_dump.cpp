@@ -1,5 +1,5 @@
 // Prints every result the core gives the program, so that two builds can be
-// compared byte for byte: all length texts, the entry rule over an integer
+// compared byte for byte: the units, all length texts, the entry rule over an integer
 // sweep and generated texts, every re-derivation from an in-range entry, the
 // command-line tool's speeds of sound and its lengths at them, the delays
 // of distances, numbers on each scale of the air converted exactly and
@@ -14,6 +14,7 @@
 #include "room_modes.h"
 #include "scale_conversion.h"
 #include "to_chars_text.h"
+#include "units.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -28,6 +29,15 @@
 namespace {
 
 using namespace wl;
+
+// A line for each unit, "unit|NAME|SYMBOL|SUFFIX|length" (or "|delay"): the
+// tests take the units from here.
+void dumpUnits() {
+    for (const Unit& u : kUnits) {
+        std::printf("unit|%s|%s|%s|%s\n", u.name, u.symbol, u.suffix,
+                    u.isDelay ? "delay" : "length");
+    }
+}
 
 void dumpLengthTexts() {
     for (std::int32_t f = 1; f <= 24000; ++f) {
@@ -322,6 +332,7 @@ int main() {
 #endif
     static char buffer[1 << 16];
     std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+    dumpUnits();
     dumpLengthTexts();
     dumpIntegerEntries();
     dumpTextEntries();

@@ -77,7 +77,7 @@ TEST(ReadDistance, RefusesOtherTextsAndChangesNothing) {
         {"12 ", DistanceReading::unreadable},
         {"12m ", DistanceReading::unreadable},
         {"12\tm", DistanceReading::unreadable},
-        {"12mm", DistanceReading::unreadable},
+        {"12mi", DistanceReading::unreadable},  // a symbol, and more after it
         {"12 ms", DistanceReading::unreadable}, // a delay's symbol, not a length's
         {"12M", DistanceReading::unreadable},
         {"12yd", DistanceReading::unreadable},

@@ -14,7 +14,10 @@ FakeDialog::FakeDialog() {
     for (int id = kFirstControlId; id <= kLastControlId; ++id) {
         controls[id].id = id;
     }
-    // The page's own: the air's, and a distance's.
+    // The page's own: a toggle for every unit, the air's, and a distance's.
+    for (const UnitToggle& toggle : kUnitToggles) {
+        controls[toggle.id].id = toggle.id;
+    }
     for (int id = IDC_AIR_TEMPERATURE; id <= IDC_AIR_DISTANCE_DELAY; ++id) {
         controls[id].id = id;
     }

@@ -3,7 +3,12 @@
 change to wavelength.rc alone (a moved control, a new text, a style, a
 label written by another statement, a new order) shows in the page that
 make_shell.py writes, and what the page cannot show stops the build,
-naming it."""
+naming it. The unit toggles are the units' (the build's page_facts.json):
+the template's must be the dialog's units, and a unit the dialog lacks
+takes its place among them on the page.
+
+    page_template_test.py PAGE_FACTS.json"""
+import json
 import os
 import pathlib
 import re
@@ -16,14 +21,22 @@ import unittest
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 WEB, RES = os.path.join(ROOT, "web"), os.path.join(ROOT, "res")
 MAKE_PAGE = os.path.join(WEB, "make_page")
+with open(sys.argv[1], encoding="utf-8") as f:
+    FACTS = json.load(f)
+# The dialog's units alone: the page of the template's toggles.
+FACTS["units"] = [u for u in FACTS["units"] if u["inDialog"]]
 
 
-def shell(script):
-    """make_shell.py's page for this resource script: (status, page, error)."""
+def shell(script, facts=FACTS):
+    """make_shell.py's page for this resource script and these facts:
+    (status, page, error)."""
     with tempfile.TemporaryDirectory() as scratch:
         rc = os.path.join(scratch, "wavelength.rc")
         with open(rc, "w", encoding="ascii") as f:
             f.write(script)
+        facts_file = os.path.join(scratch, "page_facts.json")
+        with open(facts_file, "w", encoding="utf-8") as f:
+            json.dump(facts, f)
         out = os.path.join(scratch, "shell.html")
         done = subprocess.run(
             [sys.executable, os.path.join(MAKE_PAGE, "make_shell.py"), out]
@@ -36,10 +49,7 @@ def shell(script):
             + ["--template", rc, "--ids", os.path.join(RES, "resource.h")]
             + ["--ids", os.path.join(ROOT, "core", "dialog_texts.h")]
             + ["--page-ids", os.path.join(ROOT, "page", "page_controls.h")]
-            + ["--codes", os.path.join(ROOT, "ui", "dialog_surface.h")]
-            + ["--interface", os.path.join(WEB, "page_interface.h")]
-            + ["--air", os.path.join(ROOT, "core", "air.h")]
-            + ["--entry", os.path.join(ROOT, "core", "frequency_entry.h")]
+            + ["--facts", facts_file]
             + ["--program", os.path.join(WEB, "program.js")]
             + [os.path.join(WEB, n) for n in ("trackbar.js", "dialog.js")],
             capture_output=True,
@@ -84,12 +94,12 @@ class PageFromTemplate(unittest.TestCase):
             ),
             (
                 "a new text, with a mnemonic and an &",
-                (feet, feet.replace('"feet"', '"&foot && feet"')),
+                ("CONTROL WL_HEADING_FREQUENCY,", 'CONTROL "&freq && more",'),
                 (
                     "element",
-                    "1017",
-                    '<button data-control="1017" class="toggle" type="button"'
-                    ' aria-pressed="false">foot &amp; feet</button>',
+                    "-1",
+                    '<div data-control="-1" class="heading" id="head-freq" data-over="entry">'
+                    "freq &amp; more</div>",
                 ),
             ),
             (
@@ -167,6 +177,51 @@ class PageFromTemplate(unittest.TestCase):
                 self.assertNotEqual(0, status)
                 self.assertIn(says, error)
 
+    def test_the_toggles_are_the_units(self):
+        """A unit the dialog lacks takes its place, in unit order, where the
+        template's toggles stand: at their size, in two rows of three that
+        make the dialog a row's pitch taller."""
+        units = FACTS["units"]
+        millimeters = dict(units[0], name="millimeters", symbol="mm", suffix="mm")
+        millimeters |= {"toggle": "millimeters", "toggleId": 1121, "inDialog": False}
+        six = dict(FACTS, units=units[:-1] + [millimeters] + units[-1:])
+        status, page, error = shell(self.script, six)
+        self.assertEqual(0, status, error)
+        ids = [str(u["toggleId"]) for u in six["units"]]
+        self.assertEqual(ids, re.findall(r'<button data-control="(\d+)" class="toggle"', page))
+        self.assertIn('aria-pressed="false">millimeters</button>', element(page, "1121"))
+        self.assertEqual(
+            [f"--x: {x}; --y: {y}; --w: 50; --h: 12;" for y in (159, 173) for x in (7, 125, 243)],
+            [rule(page, f'[data-control="{i}"]') for i in ids],
+        )
+        self.assertEqual(
+            "--dialog-width: 300; --dialog-height: 192; --rows: 8;", rule(page, ".client")
+        )
+
+    def test_toggles_that_are_not_the_units_stop_the_build(self):
+        inches = '    CONTROL "inches", IDC_INCHES, "BUTTON", TOGGLE_STYLE, 67, 159, 50, 12\n'
+        taken = dict(FACTS["units"][0], name="millimeters", toggle="millimeters")
+        taken |= {"toggleId": 1101, "inDialog": False}  # the air's temperature box
+        for what, script, facts, says in [
+            (
+                "a toggle's other text",
+                inches.replace('"inches"', '"inch"'),
+                FACTS,
+                "not the dialog's",
+            ),
+            ("a unit's toggle missing", "", FACTS, "not the dialog's units"),
+            (
+                "a toggle's identifier taken",
+                inches,
+                dict(FACTS, units=FACTS["units"] + [taken]),
+                "more than one control has the identifier [1101]",
+            ),
+        ]:
+            with self.subTest(what):
+                status, _, error = shell(self.script.replace(inches, script), facts)
+                self.assertNotEqual(0, status)
+                self.assertIn(says, error)
+
 
 if __name__ == "__main__":
-    unittest.main(verbosity=2)
+    unittest.main(argv=sys.argv[:1], verbosity=2)

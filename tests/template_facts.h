@@ -11,20 +11,34 @@ namespace wl {
 // The template's first group, in template order: the tab stops (the slider,
 // the frequency boxes, the toggles), then row N's read-only boxes. A column
 // heading starts the next group. The arrow keys move through the whole group
-// from a toggle; Tab visits only the tab stops.
-inline constexpr int kFirstGroup[] = {
-    IDC_SLIDER,      IDC_FREQ_1, IDC_FREQ_2, IDC_FREQ_3, IDC_FREQ_4,    IDC_FREQ_5,
-    IDC_FREQ_6,      IDC_FREQ_7, IDC_FREQ_8, IDC_FEET,   IDC_INCHES,    IDC_METERS,
-    IDC_CENTIMETERS, IDC_DELAY,  IDC_FULL_1, IDC_HALF_1, IDC_QUARTER_1,
+// from a toggle; Tab visits only the tab stops. On the page the toggles are
+// every unit's.
+struct FirstGroup {
+    int id[1 + kRowCount + kUnitCount + kLengthColumns];
 };
+constexpr FirstGroup firstGroup() {
+    FirstGroup group{};
+    int n = 0;
+    group.id[n++] = IDC_SLIDER;
+    for (const RowControls& row : kRowControls) {
+        group.id[n++] = row.frequency;
+    }
+    for (const UnitToggle& toggle : kUnitToggles) {
+        group.id[n++] = toggle.id;
+    }
+    for (int id : kRowControls[0].length) {
+        group.id[n++] = id;
+    }
+    return group;
+}
+inline constexpr FirstGroup kFirstGroupTable = firstGroup();
+inline constexpr const int (&kFirstGroup)[sizeof FirstGroup::id / sizeof(int)] =
+    kFirstGroupTable.id;
 constexpr int kFirstGroupSize = sizeof kFirstGroup / sizeof *kFirstGroup;
 constexpr int kTabStopCount = 1 + kRowCount + kUnitCount; // the first ones of kFirstGroup
 
 // Every control identifier lies in this range.
 constexpr int kFirstControlId = IDC_SLIDER;
 constexpr int kLastControlId = IDC_DELAY;
-
-static_assert(kFirstGroup[kTabStopCount - 1] == IDC_DELAY && kFirstGroup[kRowCount] == IDC_FREQ_8,
-              "the tab stops come first in the group");
 
 } // namespace wl

@@ -31,24 +31,70 @@ struct UnitToggle {
     int id;
     DisplayUnit unit;
 };
-// In template order, which is also the order they are released and read.
-inline constexpr UnitToggle kUnitToggles[kUnitCount] = {
+// The template's toggles, in template order, which is also the order they
+// are released and read: the dialog's units.
+inline constexpr UnitToggle kDialogToggles[] = {
     {IDC_FEET, DisplayUnit::feet},     {IDC_INCHES, DisplayUnit::inches},
     {IDC_METERS, DisplayUnit::meters}, {IDC_CENTIMETERS, DisplayUnit::centimeters},
     {IDC_DELAY, DisplayUnit::delay},
 };
+constexpr int kDialogToggleCount = sizeof kDialogToggles / sizeof kDialogToggles[0];
+// A unit the template has no toggle for (the tool's and the page's alone)
+// gets one on the page, numbered from here in unit order. In the exe it is a
+// control the dialog lacks, which the surface's operations leave alone.
+constexpr int kPageToggleFirst = 1121;
+
+// The template's toggle of the unit, or 0 where it has none.
+constexpr int dialogToggleOf(DisplayUnit unit) {
+    for (const UnitToggle& t : kDialogToggles) {
+        if (t.unit == unit) {
+            return t.id;
+        }
+    }
+    return 0;
+}
 
 // A toggle for every unit, at its unit's index (the controller finds a
-// unit's toggle there).
-constexpr bool togglesInUnitOrder() {
+// unit's toggle there): the template's, else the page's.
+struct UnitToggles {
+    UnitToggle toggle[kUnitCount];
+};
+constexpr UnitToggles unitToggles() {
+    UnitToggles made{};
+    int pageOnly = 0;
     for (int i = 0; i < kUnitCount; ++i) {
-        if (kUnitToggles[i].id == 0 || static_cast<int>(kUnitToggles[i].unit) != i) {
+        const int id = dialogToggleOf(kUnits[i].unit);
+        made.toggle[i] = {id != 0 ? id : kPageToggleFirst + pageOnly++, kUnits[i].unit};
+    }
+    return made;
+}
+inline constexpr UnitToggles kUnitToggleTable = unitToggles();
+inline constexpr const UnitToggle (&kUnitToggles)[kUnitCount] = kUnitToggleTable.toggle;
+
+// The template's toggles in unit order, one to a unit, each its own id.
+constexpr bool dialogTogglesInUnitOrder() {
+    for (int i = 0; i < kDialogToggleCount; ++i) {
+        if (kDialogToggles[i].id == 0 ||
+            (i > 0 && (kDialogToggles[i].unit <= kDialogToggles[i - 1].unit ||
+                       kDialogToggles[i].id == kDialogToggles[i - 1].id))) {
             return false;
         }
     }
     return true;
 }
-static_assert(togglesInUnitOrder(), "a toggle for every unit, at its unit's index");
+static_assert(dialogTogglesInUnitOrder(), "the template's toggles in unit order, one to a unit");
+
+constexpr bool toggleIdsDistinct() {
+    for (int i = 0; i < kUnitCount; ++i) {
+        for (int j = 0; j < i; ++j) {
+            if (kUnitToggles[i].id == kUnitToggles[j].id) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(toggleIdsDistinct(), "each unit's toggle its own id");
 
 // The caption of the range message box.
 constexpr char kRangeCaption[] = "Invalid Frequency";

@@ -176,7 +176,7 @@ std::string App::snapshot() const {
             all += text(id) + "|";
         }
     }
-    for (const wl::UnitToggle& toggle : wl::kUnitToggles) {
+    for (const wl::UnitToggle& toggle : wl::kDialogToggles) {
         all += checked(toggle.id) ? "+" : "-";
     }
     all += std::to_string(sliderPosition()) + "|" + std::to_string(focusedId());

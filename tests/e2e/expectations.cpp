@@ -21,7 +21,7 @@ bool windowShows(const App& app, const std::vector<int>& rows, wl::DisplayUnit u
     if (app.sliderPosition() != rows[0]) {
         return false;
     }
-    for (const wl::UnitToggle& toggle : wl::kUnitToggles) {
+    for (const wl::UnitToggle& toggle : wl::kDialogToggles) {
         if (app.checked(toggle.id) != (toggle.unit == unit)) {
             return false;
         }
@@ -67,7 +67,7 @@ void expectWindow(const App& app, const std::vector<int>& rows, wl::DisplayUnit 
         }
     }
     checkInt(when + ": slider", rows[0], app.sliderPosition());
-    for (const wl::UnitToggle& toggle : wl::kUnitToggles) {
+    for (const wl::UnitToggle& toggle : wl::kDialogToggles) {
         checkInt(when + ": toggle " + std::to_string(toggle.id) + " pressed", toggle.unit == unit,
                  app.checked(toggle.id));
     }

@@ -91,7 +91,7 @@ void eachToggleShowsItsUnitAlone() {
         return;
     }
     for (int i : {1, 2, 3, 4, 0, 0}) { // the last click hits the pressed toggle again
-        const wl::UnitToggle& toggle = wl::kUnitToggles[i];
+        const wl::UnitToggle& toggle = wl::kDialogToggles[i];
         clickControl(app.item(toggle.id));
         app.settle();
         expectWindow(app, rowsFrom(100), toggle.unit, "clicked " + std::to_string(toggle.id));
@@ -265,8 +265,8 @@ void controlsSitAtTheirTemplateRectangles() {
     };
     std::vector<Placed> placed = {{IDC_SLIDER, 7, 7, 286, 18}};
     const int toggleX[] = {7, 67, 125, 185, 243};
-    for (int i = 0; i < wl::kUnitCount; ++i) {
-        placed.push_back({wl::kUnitToggles[i].id, toggleX[i], 159, 50, 12});
+    for (int i = 0; i < wl::kDialogToggleCount; ++i) {
+        placed.push_back({wl::kDialogToggles[i].id, toggleX[i], 159, 50, 12});
     }
     for (int k = 0; k < wl::kRowCount; ++k) {
         const int y = 41 + 14 * k; // rows 14 dialog units apart

@@ -9,14 +9,12 @@ import json
 import math
 import os
 import re
-import sys
 import time
 
+import dialog_template  # res/, on the PYTHONPATH
 import engines
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-sys.path.insert(0, os.path.join(ROOT, "web", "make_page"))
-import dialog_template  # noqa: E402
 
 # The dialog template as the page's build reads it.
 TEMPLATE = dialog_template.read(
@@ -40,8 +38,20 @@ def _identifiers():
 IDS = _identifiers()
 FREQ = [IDS[f"IDC_FREQ_{m}"] for m in range(1, 9)]
 LENGTH = [IDS[f"IDC_{part}_{m}"] for m in range(1, 9) for part in ("FULL", "HALF", "QUARTER")]
-# The unit toggles, in template order.
-TOGGLES = [c.id for c in TEMPLATE.controls if {"BS_PUSHLIKE", "BS_AUTOCHECKBOX"} <= c.styles]
+# What the page's build took from the program's headers.
+FACTS_FILE = os.path.join(ROOT, "build", "web", "page_facts.json")
+with open(FACTS_FILE, encoding="utf-8") as f:
+    FACTS = json.load(f)
+UNITS = FACTS["units"]
+# The unit toggles, in unit order, which is the page's.
+TOGGLES = [u["toggleId"] for u in UNITS]
+
+
+def pressed_alone(name):
+    """The toggles' states with the unit's alone pressed."""
+    return [u["name"] == name for u in UNITS]
+
+
 SLIDER = IDS["IDC_SLIDER"]
 RANGE_CAPTION = "Invalid Frequency"
 PHONE = (360, 740)  # the phone the touch tests and the phone's screenshot use

@@ -21,7 +21,10 @@ SEED = 20261224
 TRIALS = 25
 
 START = pg.start_state()
-FEET, INCHES, METERS, CENTIMETERS, DELAY = range(5)
+FEET, INCHES, METERS, CENTIMETERS, DELAY = (
+    [u["name"] for u in pg.UNITS].index(name)
+    for name in ("feet", "inches", "meters", "centimeters", "delay")
+)
 # Fragments and the rows and pressed toggle they open; None: the start state.
 FRAGMENTS = [
     ("", None),
@@ -73,7 +76,11 @@ class AddressTest(JourneyTest):
         seen = seen or self.page.shown()
         self.check(f"{what}: the rows", [str(r) for r in rows], seen["freq"])
         self.check(f"{what}: the slider", rows[0], seen["slider"])
-        self.check(f"{what}: the pressed toggle", [i == toggle for i in range(5)], seen["pressed"])
+        self.check(
+            f"{what}: the pressed toggle",
+            [i == toggle for i in range(len(pg.TOGGLES))],
+            seen["pressed"],
+        )
         self.check(
             f"{what}: anything put into the page",
             None,

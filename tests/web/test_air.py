@@ -17,7 +17,6 @@ import probes
 from checks import PageChecks
 
 TOOL = None
-UNITS = {"feet": "ft", "inches": "in", "meters": "m", "centimeters": "cm", "delay": "ms"}
 # The tool's options by the address's part names.
 OPTIONS = {
     "temperature": "-t",

@@ -242,7 +242,7 @@ class AppTest(unittest.TestCase, PageChecks):
                 os.path.join(pg.ROOT, "web", "make_page", "make_site.py"),
                 SHELL,
                 PROGRAM,
-                os.path.join(pg.ROOT, "web", "page_interface.h"),
+                pg.FACTS_FILE,
                 version,
                 os.path.join(self.scratch, "single.html"),
                 second,

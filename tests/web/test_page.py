@@ -30,7 +30,7 @@ class PageTest(JourneyTest):
         )
         self.check("start: N * 2 quarter wave", "1.413 ft", seen["length"][5])
         self.check("start: slider", 100, seen["slider"])
-        self.check("start: pressed", [True, False, False, False, False], seen["pressed"])
+        self.check("start: pressed", pg.pressed_alone("feet"), seen["pressed"])
         self.check("start: focus on the slider", pg.SLIDER, seen["focus"])
         self.check("title", "Frequency Wave Length Utility", self.page.title())
 
@@ -99,19 +99,18 @@ class PageTest(JourneyTest):
         self.check("the rows follow", str(2 * (100 + STEP_PAGE)), self.page.shown()["freq"][1])
 
     def test_unit_toggles(self):
-        for i in (1, 2, 3, 4, 0, 0):  # the last click hits the pressed toggle again
+        # Each but the first, then the first twice: the last click hits the pressed toggle again.
+        for i in [*range(1, len(pg.TOGGLES)), 0, 0]:
             self.page.click(pg.TOGGLES[i])
             seen = self.expect(f"click {pg.TOGGLES[i]}", f"clicked {pg.TOGGLES[i]}")
-            if i == 4:
+            if pg.UNITS[i]["name"] == "delay":
                 self.check(
                     "delay: N", ["10.000 msec", "5.000 msec", "2.500 msec"], seen["length"][:3]
                 )
         self.page.press("space")
         self.expect("key space", "Space on the pressed toggle")
         self.check(
-            "Space leaves it pressed",
-            [True, False, False, False, False],
-            self.page.shown()["pressed"],
+            "Space leaves it pressed", pg.pressed_alone("feet"), self.page.shown()["pressed"]
         )
 
     def test_typed_entries(self):
@@ -291,9 +290,7 @@ class PageTest(JourneyTest):
         self.page.press("tab")
         self.page.type_text("5")
         seen = self.page.shown()
-        self.check(
-            "while it is up: the toggles", [True, False, False, False, False], seen["pressed"]
-        )
+        self.check("while it is up: the toggles", pg.pressed_alone("feet"), seen["pressed"])
         self.check(
             "while it is up: the message stays",
             pg.RANGE_CAPTION,
@@ -324,11 +321,35 @@ class PageTest(JourneyTest):
     def test_layout(self):
         rects, scale = probes.layout(self.page)
         template = probes.template_controls()
-        self.check("controls in the dialog", 50, len(rects))
+        shown = [(name, *units) for name, _, _, _, _, *units in rects]
+        toggles = [str(t) for t in pg.TOGGLES]
+        row = [c for c in template if c[0] in toggles]  # the template's toggles
+        self.check("controls in the dialog", len(template) - len(row) + len(toggles), len(rects))
         self.check(
-            "the page's controls, in template order, at template positions",
-            template,
-            [(name, *units) for name, _, _, _, _, *units in rects],
+            "the page's controls but the toggles, in template order, at template positions",
+            [c for c in template if c[0] not in toggles],
+            [c for c in shown if c[0] not in toggles],
+        )
+        placed = [c for c in shown if c[0] in toggles]
+        self.check(
+            "the toggles, in unit order where the template's start",
+            (toggles, template.index(row[0])),
+            ([c[0] for c in placed], shown.index(placed[0])),
+        )
+        if len(placed) == len(row):
+            self.check("the toggles at template positions", row, placed)
+        # Rows of toggles at the template's size, left to right and down, in
+        # the template's row's span.
+        left, right = row[0][1], max(x + w for _, x, _, w, _ in row)
+        for (_, x0, y0, w0, h0), (name, x, y, _, _) in zip(placed, placed[1:]):
+            self.assertTrue(
+                (y == y0 and x >= x0 + w0) or y >= y0 + h0,
+                f"toggle {name} at {x}, {y}: not beside or beneath the one before it",
+            )
+        self.check(
+            "the toggles' sizes and span",
+            [(row[0][3], row[0][4], True)] * len(placed),
+            [(w, h, left <= x and x + w <= right) for _, x, _, w, h in placed],
         )
         # A dialog unit is 1.5 x 1.625 px at 96 dpi, times the page's scale.
         for name, left, top, width, height, *units in rects:

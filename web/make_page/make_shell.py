@@ -4,20 +4,28 @@ controls made from wavelength.rc, its style and its scripts put in;
 make_site.py puts the program and the favicon in. The page's script is
 the event codes of the window operations' header, as constants, and then
 the given scripts in order; they and the program's script must give and
-call what page_interface.h lists.
+call what page_interface.h lists. What it takes of the program's headers
+(the codes, the interface, the sample rates and their headings, the length
+of a box, the units) comes from the build's page_facts.json.
 
 Beside the template's controls go the page's own: the room's air beneath
 the dialog, named in dialog.html by their identifiers (page_controls.h),
 and beside each length box its delay in samples, placed here and made by
 the page's script the first time they are shown.
 
+The unit toggles are the units', in their order: the template's toggles
+must be the dialog's units, each saying its unit's text; a unit the dialog
+lacks gets a toggle on the page alone, in its place among them (in more
+rows than the template's one where they do not fit in it).
+
     make_shell.py OUT.html --page dialog.html --style dialog.css
         --template wavelength.rc --ids resource.h --ids dialog_texts.h
-        --page-ids page_controls.h
-        --codes dialog_surface.h --interface page_interface.h --air air.h
-        --entry frequency_entry.h --program PROGRAM_SCRIPT PAGE_SCRIPT..."""
+        --page-ids page_controls.h --facts page_facts.json
+        --program PROGRAM_SCRIPT PAGE_SCRIPT..."""
 import argparse
+import dataclasses
 import html
+import json
 import re
 import sys
 
@@ -25,15 +33,15 @@ import dialog_template
 import page_interface
 
 
-def codes(header):
-    """`const kCodes = {...}`: the notification and scroll codes the header
-    names (kBnClicked, kTbLineUp, ...) as bnClicked, tbLineUp, ..."""
-    found = re.findall(
-        r"constexpr (?:unsigned|int) k((?:Bn|En|Tb)\w+) = (0x[0-9a-fA-F]+|\d+);", header
-    )
-    if not found:
-        sys.exit("make_shell.py: no notification codes in the header")
-    fields = ", ".join(f"{name[0].lower()}{name[1:]}: {int(value, 0)}" for name, value in found)
+def codes(facts, scripts):
+    """`const kCodes = {...}`: the notification and scroll codes (kBnClicked,
+    kTbLineUp, ...) as bnClicked, tbLineUp, ...; the scripts may use no
+    other."""
+    unknown = {n for script in scripts for n in re.findall(r"\bkCodes\.(\w+)", script)}
+    unknown -= set(facts["codes"])
+    if unknown:
+        sys.exit(f"make_shell.py: the scripts use codes the program lacks: {sorted(unknown)}")
+    fields = ", ".join(f"{name}: {value}" for name, value in facts["codes"].items())
     return (
         "// The notification and scroll codes of dialog_surface.h.\n"
         f"const kCodes = Object.freeze({{ {fields} }});\n"
@@ -305,17 +313,67 @@ def with_identifiers(page, ids):
     return re.sub(r'data-control="(IDC_\w+)"', number, page)
 
 
-def air_facts(path):
-    """The sample rates offered and the samples' headings, from air.h."""
-    header = read(path)
-    rates = re.search(r"kOfferedSampleRates\[\] = \{([\d, ]+)\};", header)
-    headings = re.search(r"kSampleHeadings\[kLengthColumns\] = \{([^}]*)\};", header)
-    if not rates or not headings:
-        sys.exit("make_shell.py: air.h names no kOfferedSampleRates or kSampleHeadings")
-    return (
-        [int(r) for r in rates.group(1).split(",")],
-        re.findall(r'"([^"]*)"', headings.group(1)),
-    )
+def toggle_places(toggles, count, pitch):
+    """The rectangles of count toggles where the template's toggles stand,
+    and how much taller the dialog gets for them: the template's own where
+    they are as many; else at the template's size in as few rows as hold
+    them, a row's pitch apart, the rows sharing them evenly, each row's
+    spread over the template's."""
+    if count == len(toggles):
+        return [(c.x, c.y, c.width, c.height) for c in toggles], 0
+    left, right = toggles[0].x, max(c.x + c.width for c in toggles)
+    rows = -(-count // len(toggles))
+    in_row = -(-count // rows)
+    width, places = toggles[0].width, []
+    for i in range(count):
+        row, column = divmod(i, in_row)
+        here = min(in_row, count - row * in_row)
+        step = (right - left - width) / (here - 1) if here > 1 else 0
+        places.append(
+            (left + round(column * step), toggles[0].y + row * pitch, width, toggles[0].height)
+        )
+    return places, (rows - 1) * pitch
+
+
+def with_unit_toggles(template, units):
+    """The template with its toggles made from the units, in their order,
+    where its first toggle stands: the dialog's units are its toggles, each
+    saying its unit's text; the others are the page's alone."""
+    toggles = [c for c in template.controls if kind(c) == "toggle"]
+    dialog_units = [u for u in units if u["inDialog"]]
+    said = [(c.id, shown_text(c)) for c in toggles]
+    wanted = [(u["toggleId"], u["toggle"]) for u in dialog_units]
+    if said != wanted:
+        sys.exit(
+            f"make_shell.py: the template's toggles {said} are not the dialog's units {wanted}"
+        )
+    rows = grid(template.controls)[0]
+    places, taller = toggle_places(toggles, len(units), rows[1] - rows[0])
+    made = [
+        dataclasses.replace(
+            toggles[0],
+            id=u["toggleId"],
+            name=f"unit {u['name']}",
+            text=u["toggle"].replace("&", "&&"),
+            x=x,
+            y=y,
+            width=w,
+            height=h,
+        )
+        for u, (x, y, w, h) in zip(units, places)
+    ]
+    first = template.controls.index(toggles[0])
+    others = [c for c in template.controls if c not in toggles]
+    controls = others[:first] + made + others[first:]
+    return dataclasses.replace(template, height=template.height + taller, controls=controls)
+
+
+def distinct_ids(template, page_ids):
+    """Stops the build where two controls of the page have one identifier."""
+    ids = [c.id for c in template.controls if c.id >= 0] + list(page_ids.values())
+    twice = sorted({i for i in ids if ids.count(i) > 1})
+    if twice:
+        sys.exit(f"make_shell.py: more than one control has the identifier {twice}")
 
 
 def read(path):
@@ -327,16 +385,7 @@ def arguments():
     parser = argparse.ArgumentParser(description="Writes the page around the program.")
     parser.add_argument("out")
     parser.add_argument("--ids", action="append", required=True)
-    for name in (
-        "page",
-        "style",
-        "template",
-        "page-ids",
-        "codes",
-        "interface",
-        "air",
-        "entry",
-    ):
+    for name in ("page", "style", "template", "page-ids", "facts"):
         parser.add_argument(f"--{name}", required=True)
     parser.add_argument("--program", required=True)
     parser.add_argument("scripts", nargs="+")
@@ -345,31 +394,33 @@ def arguments():
 
 def main():
     a = arguments()
-    page_interface.check_scripts(a.interface, read(a.program), [read(s) for s in a.scripts])
+    facts = json.loads(read(a.facts))
+    scripts = [read(s) for s in a.scripts]
+    page_interface.check_scripts(a.facts, read(a.program), scripts)
     try:
         template = dialog_template.read(a.template, *a.ids)
     except ValueError as error:
         sys.exit(f"make_shell.py: {a.template}: {error}")
+    template = with_unit_toggles(template, facts["units"])
     page_ids = defines(a.page_ids)
-    rates, headings = air_facts(a.air)
-    box = re.search(r"constexpr int kEntryMaxLength = (\d+);", read(a.entry))
-    if not box:
-        sys.exit("make_shell.py: frequency_entry.h names no kEntryMaxLength")
+    distinct_ids(template, page_ids)
     kinds, page = patterns(read(a.page))
-    samples, pitch = samples_placed(template, headings)
+    samples, pitch = samples_placed(template, facts["sampleHeadings"])
     style = read(a.style).replace("/* @TEMPLATE@ */", controls_style(template, samples, pitch))
     markup = controls_markup(template, kinds) + "\n" + samples_markup(samples, kinds)
+    rates = facts["sampleRates"]
     page = (
         page.replace("<!-- @CONTROLS@ -->", markup.lstrip())
         .replace("@CAPTION@", html.escape(template.caption))
-        .replace("@BOX@", box.group(1))
+        .replace("@BOX@", str(facts["entryMaxLength"]))
         .replace("@STYLE@", style.rstrip("\n"))
         .replace(
             "<!-- @SAMPLE_RATES@ -->", "".join(f'<option value="{r}"></option>' for r in rates)
         )
     )
     page = with_identifiers(page, {**defines(a.ids[0]), **page_ids})
-    code = codes(read(a.codes)) + "".join(read(s).replace('"use strict";\n', "") for s in a.scripts)
+    kept = "".join(s.replace('"use strict";\n', "") for s in scripts)
+    code = codes(facts, scripts + [read(a.program)]) + kept
     page = page.replace("@PAGE_SCRIPT@", '"use strict";\n' + code.rstrip("\n"))
     page = page.replace(
         "@PROGRAM_SCRIPT@", read(a.program).replace('"use strict";\n', "").rstrip("\n")

@@ -32,11 +32,11 @@ import sys
 import tempfile
 from pathlib import Path
 
+import make_icon  # res/, on the PYTHONPATH
+import page_interface
+
 HERE = Path(__file__).resolve().parent
 WEB = HERE.parent  # what runs in the browser
-sys.path.insert(0, str(WEB.parent / "res"))
-import make_icon  # noqa: E402
-import page_interface  # noqa: E402
 
 # File name: (size, maskable).
 ICONS = {

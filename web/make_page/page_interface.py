@@ -1,8 +1,9 @@
 """The program's interface with the page's scripts, as web/page_interface.h
-lists it: the operations the module imports from the page ("page".NAME)
-and the entry points it exports. The build trims the module to it, and
-checks that program.js gives exactly those operations and that the page's
-scripts call only those entry points, each of them."""
+lists it and page_facts writes it: the operations the module imports from
+the page ("page".NAME) and the entry points it exports. The build trims the
+module to it, and checks that program.js gives exactly those operations and
+that the page's scripts call only those entry points, each of them."""
+import json
 import re
 import sys
 from pathlib import Path
@@ -19,24 +20,17 @@ RUNTIME_EXPORTS = [
 ]
 
 
-def _listed(header, macro):
-    found = re.search(rf"^#define {macro}\(X\)((?:.*\\\n)*.*)$", header, re.MULTILINE)
-    if not found:
-        sys.exit(f"page_interface.py: no {macro} in the header")
-    return re.findall(r"\bX\((\w+),", found.group(1))
-
-
-def read(header_path):
+def read(facts_path):
     """(imports, exports): the names the header lists, in its order."""
-    header = Path(header_path).read_text(encoding="utf-8")
-    return _listed(header, "WL_PAGE_IMPORTS"), _listed(header, "WL_PAGE_EXPORTS")
+    facts = json.loads(Path(facts_path).read_text(encoding="utf-8"))
+    return facts["imports"], facts["exports"]
 
 
-def check_scripts(header_path, program, scripts):
+def check_scripts(facts_path, program, scripts):
     """Stops the build where program.js's operations are not the imports,
     or the scripts call an entry point that is not listed, or leave one
     uncalled."""
-    imports, exports = read(header_path)
+    imports, exports = read(facts_path)
     block = re.search(r"^  const page = \{\n(.*?)^  \};$", program, re.MULTILINE | re.DOTALL)
     if not block:
         sys.exit("page_interface.py: program.js has no `const page = {...};`")
