@@ -352,19 +352,20 @@ int printRoom(const Options& options, wl::RoomMode* modes, long capacity) {
     if (wl::countModes(options.room.room, speed, options.upTo, capacity) > capacity) {
         return tooManyModes(options, speed);
     }
-    listing.count = wl::listModes(options.room.room, speed, options.upTo, modes, capacity);
-    listing.modes = modes;
     wl::ModeBand bands[wl::kMaxModeBands];
-    listing.bandCount = wl::modeBands(modes, listing.count, options.upTo, bands, wl::kMaxModeBands);
-    listing.bands = bands;
+    wl::listRoom(listing, modes, capacity, bands);
     const wl::RoomFormat format = roomFormat(options.format);
     wl::TableText head;
     wl::appendRoomHead(head, listing, format);
     write(head);
+    // Lines a block at a time: a mode's line is at most about 100 bytes.
+    wl::TableText block;
     for (long i = 0; i < listing.count && !std::ferror(stdout); ++i) {
-        wl::TableText line;
-        wl::appendRoomMode(line, listing, i, format);
-        write(line);
+        wl::appendRoomMode(block, listing, i, format);
+        if (block.length > static_cast<int>(sizeof block.text) - 256 || i + 1 == listing.count) {
+            write(block);
+            block.length = 0;
+        }
     }
     wl::TableText end;
     wl::appendRoomBands(end, listing, format);
