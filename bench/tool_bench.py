@@ -33,11 +33,16 @@ HALL = ("--room=30x20x10m", "--up-to=500")
 
 
 def peak_kib(command):
-    """The command's peak resident memory, its output thrown away."""
-    with open(os.devnull, "wb") as out:
-        child = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=out)
-        _, _, usage = os.wait4(child.pid, 0)
-    return usage.ru_maxrss
+    """The command's peak resident memory, its output thrown away, as GNU
+    time reads it (a child of Python's own would count Python's pages)."""
+    done = subprocess.run(
+        ["/usr/bin/time", "-f", "%M", *command],
+        stdin=subprocess.DEVNULL,
+        stdout=subprocess.DEVNULL,
+        stderr=subprocess.PIPE,
+        check=True,
+    )
+    return int(done.stderr.split()[-1])
 
 
 def piped(command, source):
