@@ -24,6 +24,9 @@ PAGE_BYTES = 75 * 1024
 # wavelength-table reading 10^6 lines of standard input, in every format and
 # air, against cat passing the same output bytes through the same pipe.
 TOOL_OVER_CAT = 8
+# wavelength-table --room listing a hall's modes (about 10^5), in every
+# format, against cat of the same output.
+ROOM_OVER_CAT = 8
 
 # Lighthouse's performance score of the web app.
 LIGHTHOUSE_PERFORMANCE = 100

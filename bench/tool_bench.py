@@ -6,6 +6,8 @@ passing the same output bytes through the same pipe to the same reader.
 The figure at each size should be about the same (the cost grows
 linearly); each is the median of interleaved runs, and a row gives the
 figures at 10^6 lines with the ratios at the smaller sizes after them.
+Then a hall's modes (--room) in every format, the same way, with the
+tool's peak memory.
 
     tool_bench.py TOOL [RUNS]     (default 3)"""
 
@@ -24,6 +26,23 @@ FORMATS = ("text", "markdown", "csv", "json", "jsonl")
 # The dialog's lengths, and a room's air: dry, and humid (the same tables,
 # another equation for the speed, worked once).
 AIRS = ((), ("-t", "20"), ("-t", "20", "-H", "50", "-P", "90"))
+
+
+# A hall of 30 x 20 x 10 m up to 500 Hz: about 81,000 modes.
+HALL = ("--room=30x20x10m", "--up-to=500")
+
+
+def peak_kib(command):
+    """The command's peak resident memory, its output thrown away, as GNU
+    time reads it (a child of Python's own would count Python's pages)."""
+    done = subprocess.run(
+        ["/usr/bin/time", "-f", "%M", *command],
+        stdin=subprocess.DEVNULL,
+        stdout=subprocess.DEVNULL,
+        stderr=subprocess.PIPE,
+        check=True,
+    )
+    return int(done.stderr.split()[-1])
 
 
 def piped(command, source):
@@ -85,6 +104,21 @@ def main():
                         "ok" if ratio <= budget else "OVER",
                     )
                 )
+        for form in FORMATS:
+            command = [tool, *HALL, "-f", form]
+            seconds, floor = measure(command, os.devnull, printed, runs)
+            ratio = seconds / floor
+            size = os.path.getsize(printed) / 2**20
+            rows.append(
+                (
+                    " ".join(["wavelength-table", *HALL, "-f", form])
+                    + f" ({size:.0f} MiB out) / cat of its output",
+                    f"{seconds:.3f} s vs {floor:.3f} s; peak {peak_kib(command)} KiB",
+                    f"{ratio:.1f}",
+                    f"<= {budgets.ROOM_OVER_CAT}",
+                    "ok" if ratio <= budgets.ROOM_OVER_CAT else "OVER",
+                )
+            )
     for row in rows:
         print("| " + " | ".join(row) + " |")
 

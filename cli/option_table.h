@@ -28,6 +28,8 @@ enum class Value {
     temperature, // a number, bare or with C, or with F, within the range in C
     distance, // a number with a length's symbol, or bare in the unit's length, within the range in
               // m
+    length,   // the same, within another range
+    room,     // one to three such numbers joined by x, the symbol after the last
 };
 
 // The names an option takes, by index, and which of them is the default.
@@ -45,6 +47,9 @@ inline constexpr ValueNames kUnitValues = {
     [](int i) { return wl::kUnits[i].name; },
     [](int i) { return wl::kUnits[i].symbol; },
     nullptr,
+};
+inline constexpr ValueNames kWaveValues = {
+    kWaveCount, 0, [](int i) { return kWaves[i].name; }, nullptr, nullptr,
 };
 inline constexpr ValueNames kFormatValues = {
     kFormatCount, static_cast<int>(Options{}.format),     [](int i) { return kFormats[i].name; },
@@ -89,7 +94,10 @@ inline constexpr OptionEntry kOptionTable[] = {
     {"row", 'r', Value::whole, "M", 1, wl::kRowCount, 0, nullptr, "a row from {range}",
      "the row the frequencies are typed into, {range} (1 is N)",
      "The row the frequencies are typed into: {range}, where 1 is N.", nullptr,
-     [](Options& o, const Reading& r) { o.row = static_cast<int>(r.whole); }},
+     [](Options& o, const Reading& r) {
+         o.row = static_cast<int>(r.whole);
+         o.rowGiven = true;
+     }},
     {"unit", 'u', Value::name, "UNIT", 0, 0, 0, &kUnitValues, nullptr, "",
      ", the time in milliseconds that sound takes over each distance; or their symbols\n"
      "{symbols}, or any prefix of a name that names it alone (`c`, `del`).",
@@ -135,6 +143,61 @@ inline constexpr OptionEntry kOptionTable[] = {
      "whole samples.\n"
      "No frequency may be given with it; see `Distances`.",
      nullptr, [](Options& o, const Reading&) { o.action = Action::distances; }},
+    {wl::kRoomName, 'R', Value::room, "DIMENSIONS", wl::kMinRoomMeters, wl::kMaxRoomMeters, 0,
+     nullptr,
+     "one to three lengths from {range} m joined by x, as 5.5x4.2x2.7m or 18x14x9ft: numbers "
+     "with {lengths} after the last, or bare in --unit's length ({unit-default} by default, "
+     "meters for delay)",
+     "instead of the tables, the modes of a room up to --up-to: 5.5x4.2x2.7m, 18x14x9ft, a "
+     "floor plan 5.5x4.2m or a pair of walls 5m, each length from {range} m; without -t, -H, "
+     "-P or -c at -c {dialog-speed}ft/s",
+     "Print, instead of the tables, the frequencies the room rings at: every mode of a\n"
+     "rigid-walled room of these lengths up to `--up-to`, and the one-third-octave bands they\n"
+     "fall in; see `Rooms`.\n"
+     "<DIMENSIONS> are one, two or three lengths joined by `x` (a pair of walls, a floor plan,\n"
+     "a room), each a decimal number without a sign, of at most {box} characters, with\n"
+     "{lengths} after the last, right after it or after one space (`5.5x4.2x2.7m`,\n"
+     "`18x14x9ft`, `5m`); bare numbers are in the length of `--unit` ({unit-default} by\n"
+     "default, meters for the delay).\n"
+     "Each is from {range} m in any unit.\n"
+     "The modes are worked at the speed of sound of the options of a room's air, and without\n"
+     "them at the dialog's {dialog-speed} ft/s as `--speed {dialog-speed}ft/s` gives it.",
+     nullptr,
+     [](Options& o, const Reading& r) {
+         o.action = Action::room;
+         o.roomText = r.text;
+     }},
+    {"up-to", 'U', Value::number, "HZ", wl::kMinUpToHertz, wl::kMaxUpToHertz, wl::kDefaultUpToHertz,
+     nullptr, "a frequency from {range} hertz",
+     "with --room, the highest mode listed ({range} Hz; default {default})",
+     "With `--room`, the highest mode listed, from {range} Hz (default {default}); a mode on\n"
+     "it is listed.",
+     nullptr,
+     [](Options& o, const Reading& r) {
+         o.upTo = r.number;
+         o.upToGiven = true;
+     }},
+    {"length", 'L', Value::length, "LENGTH", wl::kMinRoomMeters, wl::kMaxRoomMeters, 0, nullptr,
+     "a length from {range} m, as 1.715m or 5.6 ft: a number with {lengths} after it, or bare in "
+     "--unit's length ({unit-default} by default, meters for delay)",
+     "instead of a frequency, the one whose --wave is this long, from {range} m, as a room's "
+     "length is written: its table in row N",
+     "Print the table of the fundamental whose wave of the kind `--wave` names is this long: a\n"
+     "pair of walls <LENGTH> apart rings at the fundamental of its half wave, and a trap of\n"
+     "that depth, or a speaker that far from a wall, at that of its quarter wave.\n"
+     "<LENGTH> is written as one of the lengths of `--room`, from {range} m.\n"
+     "The fundamental is worked at the speed of sound of the options of a room's air, and\n"
+     "without them at the dialog's {dialog-speed} ft/s; it is then taken as a frequency given in\n"
+     "row N is, with the same messages and exit statuses.\n"
+     "No frequency or `--row` may be given with it.",
+     nullptr, [](Options& o, const Reading& r) { o.lengthText = r.text; }},
+    {"wave", 'w', Value::name, "WAVE", 0, 0, 0, &kWaveValues, nullptr,
+     ": with --length, which wave of the fundamental it is",
+     ": which wave of its fundamental the length of `--length` is.", nullptr,
+     [](Options& o, const Reading& r) {
+         o.wave = r.index;
+         o.waveGiven = true;
+     }},
     {wl::kTemperatureName, 't', Value::temperature, "C", wl::kDryMinCelsius, wl::kDryMaxCelsius, 0,
      nullptr, "degrees Celsius from {range}, or Fahrenheit as 68F",
      "lengths in dry air at C degrees Celsius ({range}),\n"

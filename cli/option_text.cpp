@@ -121,6 +121,10 @@ void fill(Builder& b, const char* text, const OptionEntry* entry, Said said) {
             b.add(wl::formatRowLengths(1, wl::DisplayUnit::inches).column[0].text);
         } else if (is("max-distance-feet")) {
             b.number(wl::kMaxDistanceMeters / wl::kMetersPerFoot);
+        } else if (is("max-modes")) {
+            char count[24];
+            std::snprintf(count, sizeof count, "%ld", wl::kMaxListedModes);
+            b.add(count);
         } else if (is("humid")) {
             b.range(wl::kHumidMinCelsius, wl::kHumidMaxCelsius);
         } else if (is("humid-pressure")) {

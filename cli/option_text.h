@@ -21,7 +21,8 @@ enum class Said { help, manual };
 // speed of sound in ft/s, {dialog-foot}, its meters to the foot, {foot}, the
 // international foot's, {dialog-si-speed}, the dialog's speed in m/s with
 // it, and {one-hertz-inches}, the dialog's full length of 1 Hz in inches;
-// {max-distance-feet}, the longest distance in feet; {humid} and
+// {max-distance-feet}, the longest distance in feet; {max-modes}, the most
+// modes --room lists; {humid} and
 // {humid-pressure}, where the humid-air equation holds; {dry-20} and
 // {humid-20}, the speeds in m/s at 20 C of dry air and of the humid-air
 // equation at 0 %; {lengths}, the symbols a distance takes; {unit-default},

@@ -22,9 +22,12 @@ namespace {
 constexpr char kUsageStart[] =
     "Usage: wavelength-table [OPTION]... [FREQUENCY]...\n"
     "  or:  wavelength-table --distance=LENGTH... [OPTION]...\n"
+    "  or:  wavelength-table --room=DIMENSIONS [--up-to=HZ] [OPTION]...\n"
+    "  or:  wavelength-table --length=LENGTH [--wave=WAVE] [OPTION]...\n"
     "Prints the full, half and quarter wavelength of sound, or its delay, for a\n"
     "fundamental N and its harmonics N * 2 ... N * 8, as the dialog shows them;\n"
-    "or, with -d, the time sound takes over each distance given.\n"
+    "or, with -d, the time sound takes over each distance given; or, with -R,\n"
+    "the frequencies a room rings at, its modes, up to {max-modes} of them.\n"
     "\n"
     "FREQUENCY is a decimal number of at most {box} characters (an optional sign,\n"
     "digits with an optional point, an optional exponent after e, E, d or D),\n"
@@ -229,6 +232,60 @@ int readDistances(const Options& options, const OptionEntry& entry) {
     return -1;
 }
 
+// The room's lengths and the length of --length, in --unit's length where
+// they name none, within their range.
+int readLengths(Options& options, const OptionEntry* roomOption, const OptionEntry* lengthOption) {
+    const wl::DisplayUnit bare = wl::bareDistanceUnit(options.unit);
+    if (roomOption != nullptr) {
+        const wl::RoomReading read = wl::readRoom(options.roomText, bare, options.room);
+        if (read.reading != wl::DistanceReading::taken) {
+            char message[sizeof(OptionText) + sizeof(Shown) + 64];
+            std::snprintf(
+                message, sizeof message, "--%s takes %s: its %s is not one, in '%s'",
+                roomOption->name, takesText(*roomOption).text, wl::kDimensionNames[read.dimension],
+                shown(options.roomText, static_cast<int>(std::strlen(options.roomText))).text);
+            return usageError("%s", message);
+        }
+    }
+    if (lengthOption != nullptr && wl::readRoomLength(options.lengthText, bare, options.length) !=
+                                       wl::DistanceReading::taken) {
+        return badValue(*lengthOption, options.lengthText);
+    }
+    return -1;
+}
+
+// What a room or a length cannot be given with.
+int roomAndLengthAlone(const Options& options, const char* frequency, int distances) {
+    const char* first = frequency != nullptr ? frequency : "";
+    const Shown named = shown(first, static_cast<int>(std::strlen(first)));
+    if (options.roomText != nullptr) {
+        if (distances > 0 || options.lengthText != nullptr) {
+            return usageError("--room lists modes: no --distance or --length with it");
+        }
+        if (frequency != nullptr) {
+            return usageError("--room lists modes, not tables: no frequency with it, not '%s'",
+                              named.text);
+        }
+    } else if (options.upToGiven) {
+        return usageError("--up-to needs --room");
+    }
+    if (options.lengthText != nullptr) {
+        if (distances > 0) {
+            return usageError("--length gives a table: no --distance with it");
+        }
+        if (frequency != nullptr) {
+            return usageError("--length gives the frequency: no frequency with it, not '%s'",
+                              named.text);
+        }
+        if (options.rowGiven) {
+            return usageError("--length gives the fundamental, in row N: no --row with it");
+        }
+    } else if (options.waveGiven) {
+        return usageError("--wave needs --length");
+    }
+    return -1;
+}
+
 // The option's value, read by its kind and within its range.
 bool readValue(const OptionEntry& entry, const char* value, Reading& r) {
     r = Reading{value, 0, 0, 0, {}};
@@ -245,7 +302,9 @@ bool readValue(const OptionEntry& entry, const char* value, Reading& r) {
                within(r.temperature.celsius, entry.minimum, entry.maximum);
     case Value::name:
         return parseName(value, *entry.names, r.index);
-    case Value::distance: // read once --unit is known: a bare distance is in its length
+    case Value::distance: // read once --unit is known: a bare length is in its unit's
+    case Value::length:
+    case Value::room:
     case Value::none:
         break;
     }
@@ -288,6 +347,8 @@ int parseCommandLine(int argc, char** argv, Options& options) {
     int count = 0, distances = 0;
     const char* frequency = nullptr; // the first, for that message
     const OptionEntry* distanceOption = nullptr;
+    const OptionEntry* roomOption = nullptr;
+    const OptionEntry* lengthOption = nullptr;
     const auto keep = [&](char* text) { argv[1 + count++] = text; };
     const auto keepFrequency = [&](char* text) {
         frequency = frequency != nullptr ? frequency : text;
@@ -338,6 +399,8 @@ int parseCommandLine(int argc, char** argv, Options& options) {
             keep(optarg);
             ++distances;
         }
+        roomOption = entry->value == Value::room ? entry : roomOption;
+        lengthOption = entry->value == Value::length ? entry : lengthOption;
         if (options.action == Action::help) {
             printHelp();
             return kExitOk;
@@ -349,6 +412,20 @@ int parseCommandLine(int argc, char** argv, Options& options) {
     }
     for (int i = optind; i < argc; ++i) { // after "--"
         keepFrequency(argv[i]);
+    }
+    const int alone = roomAndLengthAlone(options, frequency, distances);
+    if (alone >= 0) {
+        return alone;
+    }
+    if (roomOption != nullptr || lengthOption != nullptr) {
+        options.action = roomOption != nullptr ? Action::room : Action::tables;
+        const int air = settleAir(options);
+        if (air >= 0) {
+            return air;
+        }
+        options.frequencies = argv + 1;
+        options.frequencyCount = 0;
+        return readLengths(options, roomOption, lengthOption);
     }
     if (distances > 0 && frequency != nullptr) {
         return usageError("--distance prints delays, not tables: no frequency with it, not '%s'",

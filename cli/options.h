@@ -4,6 +4,7 @@
 #pragma once
 
 #include "air.h"
+#include "room_text.h"
 #include "units.h"
 
 namespace cli {
@@ -34,9 +35,17 @@ inline constexpr FormatName kFormats[] = {
 constexpr int kFormatCount = sizeof kFormats / sizeof kFormats[0];
 static_assert(kFormatCount == static_cast<int>(Format::jsonl) + 1, "a name for every format");
 
-// What a run does: print tables, or instead the delays of distances, or
-// the help or the version.
-enum class Action { tables, distances, help, version };
+// What a run does: print tables, or instead the delays of distances or a
+// room's modes, or the help or the version.
+enum class Action { tables, distances, room, help, version };
+
+// Which wave of the fundamental --length gives: its divisor of the full wave.
+struct WaveName {
+    const char* name;
+    int divisor;
+};
+inline constexpr WaveName kWaves[] = {{"full", 1}, {"half", 2}, {"quarter", 4}};
+constexpr int kWaveCount = sizeof kWaves / sizeof kWaves[0];
 
 struct Options {
     Action action = Action::tables;
@@ -55,6 +64,17 @@ struct Options {
     // distance unit (distance.h), and how many.
     char** distances = nullptr;
     int distanceCount = 0;
+    // A room's lengths as given, and the highest mode listed.
+    const char* roomText = nullptr;
+    wl::RoomGiven room; // read once --unit is known
+    double upTo = wl::kDefaultUpToHertz;
+    bool upToGiven = false;
+    // The length whose wave of that kind gives the fundamental, read in
+    // --unit's length, or null.
+    const char* lengthText = nullptr;
+    wl::Distance length;
+    int wave = 0; // of kWaves
+    bool waveGiven = false, rowGiven = false;
 };
 
 // Whether frequencies are taken as given, in double precision (in a room's

@@ -277,4 +277,100 @@ void printDistances(const Options& options) {
     }
 }
 
+namespace {
+
+wl::RoomFormat roomFormat(Format format) {
+    switch (format) {
+    case Format::text:
+        return wl::RoomFormat::text;
+    case Format::markdown:
+        return wl::RoomFormat::markdown;
+    case Format::csv:
+        return wl::RoomFormat::csv;
+    case Format::json:
+        return wl::RoomFormat::json;
+    case Format::jsonl:
+        break;
+    }
+    return wl::RoomFormat::jsonLines;
+}
+
+// A count past the list's limit is counted to this many modes (a second or
+// so), and beyond said as the room's asymptotic count.
+constexpr long kCountedAtMost = 100000000;
+
+// Why a room's list is refused: how many modes it would give, and the
+// highest whole --up-to that gives no more than may be listed.
+int tooManyModes(const Options& options, double speed) {
+    const wl::Room& room = options.room.room;
+    const long counted = wl::countModes(room, speed, options.upTo, kCountedAtMost);
+    char count[64];
+    if (counted > kCountedAtMost) {
+        std::snprintf(count, sizeof count, "about %.2g",
+                      wl::estimatedModeCount(room, speed, options.upTo));
+    } else {
+        std::snprintf(count, sizeof count, "%ld", counted);
+    }
+    long low = 0, high = static_cast<long>(options.upTo); // count(low) fits, count(high) does not
+    if (wl::countModes(room, speed, 1, wl::kMaxListedModes) > wl::kMaxListedModes) {
+        high = 1;
+    } else {
+        low = 1;
+    }
+    while (high - low > 1) {
+        const long middle = (low + high) / 2;
+        if (wl::countModes(room, speed, static_cast<double>(middle), wl::kMaxListedModes) >
+            wl::kMaxListedModes) {
+            high = middle;
+        } else {
+            low = middle;
+        }
+    }
+    char fits[96];
+    if (low == 0) {
+        std::snprintf(fits, sizeof fits, "none from %g Hz does", wl::kMinUpToHertz);
+    } else {
+        std::snprintf(fits, sizeof fits, "--up-to %ld gives %ld", low,
+                      wl::countModes(room, speed, static_cast<double>(low), wl::kMaxListedModes));
+    }
+    char message[sizeof(Shown) + sizeof count + sizeof fits + 96];
+    std::snprintf(message, sizeof message,
+                  "--room %s has %s modes up to %g Hz, more than the %ld it lists: %s",
+                  shown(options.roomText, static_cast<int>(std::strlen(options.roomText))).text,
+                  count, options.upTo, wl::kMaxListedModes, fits);
+    return usageError("%s", message);
+}
+
+} // namespace
+
+int printRoom(const Options& options, wl::RoomMode* modes, long capacity) {
+    wl::RoomListing listing;
+    listing.given = options.room;
+    listing.upTo = options.upTo;
+    listing.air = options.air;
+    const double speed = wl::roomMetersPerSecond(options.air);
+    if (wl::countModes(options.room.room, speed, options.upTo, capacity) > capacity) {
+        return tooManyModes(options, speed);
+    }
+    wl::ModeBand bands[wl::kMaxModeBands];
+    wl::listRoom(listing, modes, capacity, bands);
+    const wl::RoomFormat format = roomFormat(options.format);
+    wl::TableText head;
+    wl::appendRoomHead(head, listing, format);
+    write(head);
+    // Lines a block at a time: a mode's line is at most about 100 bytes.
+    wl::TableText block;
+    for (long i = 0; i < listing.count && !std::ferror(stdout); ++i) {
+        wl::appendRoomMode(block, listing, i, format);
+        if (block.length > static_cast<int>(sizeof block.text) - 256 || i + 1 == listing.count) {
+            write(block);
+            block.length = 0;
+        }
+    }
+    wl::TableText end;
+    wl::appendRoomBands(end, listing, format);
+    write(end);
+    return kExitOk;
+}
+
 } // namespace cli

@@ -49,4 +49,10 @@ void printEnd(const TableRun& run, int tables);
 // in the order given, in the options' format.
 void printDistances(const Options& options);
 
+// Instead of the tables, the modes of the options' room up to its limit, in
+// the options' format, listed into `modes`; a room of more modes than that
+// holds is refused, with a usage error that says how many it has and which
+// limit would do.
+int printRoom(const Options& options, wl::RoomMode* modes, long capacity);
+
 } // namespace cli

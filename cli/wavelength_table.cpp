@@ -251,6 +251,9 @@ int readStandardInput(Run& run) {
 // The dialog's rows a run has worked (3 MB, zero at the start: no bytes in
 // the program's file).
 WorkedRows workedRows;
+// A room's modes, listed (24 MB at most, zero at the start; only the pages a
+// list writes are the run's memory).
+wl::RoomMode roomModes[wl::kMaxListedModes];
 
 #ifdef _WIN32
 // Windows hands a program its arguments in the ANSI code page, with a
@@ -311,6 +314,20 @@ int main(int argc, char** argv) {
     if (options.action == Action::distances) {
         printDistances(options);
         return finish(kExitOk);
+    }
+    if (options.action == Action::room) {
+        return finish(printRoom(options, roomModes, wl::kMaxListedModes));
+    }
+    if (options.lengthText != nullptr) {
+        // The fundamental whose wave of that kind is the length, as if given in row N.
+        const double frequency = wl::roomMetersPerSecond(options.air) /
+                                 (options.length.meters * kWaves[options.wave].divisor);
+        Run run{options, tableRun(options, workedRows)};
+        printStart(run.tables);
+        run.print(Given{options.lengthText, static_cast<int>(std::strlen(options.lengthText)), 0},
+                  frequency);
+        printEnd(run.tables, run.printed);
+        return finish(run.notAsGiven ? kExitNotAsGiven : kExitOk);
     }
     char defaultFrequency[16]; // the start table's fundamental, in row N
     wl::TextSink sink = wl::textSink(defaultFrequency, sizeof defaultFrequency);

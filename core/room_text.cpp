@@ -25,8 +25,10 @@ int digitsOf(long value) {
 }
 
 void addSpaces(TableText& out, int count) {
-    for (int i = 0; i < count; ++i) {
-        out.add(" ");
+    constexpr char kSpaces[] = "                ";
+    for (; count > 0; count -= static_cast<int>(sizeof kSpaces) - 1) {
+        const int n = static_cast<int>(sizeof kSpaces) - 1;
+        out.append(kSpaces, count < n ? count : n);
     }
 }
 
@@ -36,7 +38,7 @@ void addAligned(TableText& out, const char* text, int width, bool right) {
     if (right) {
         addSpaces(out, width - length);
     }
-    out.add(text);
+    out.append(text, length);
     if (!right) {
         addSpaces(out, width - length);
     }
@@ -48,30 +50,9 @@ struct Number {
 Number wholeText(long value) {
     Number n;
     TextSink sink = textSink(n.text, sizeof n.text);
-    appendInt(sink, static_cast<std::int32_t>(value));
+    appendIntDigits(sink,
+                    static_cast<std::int32_t>(value)); // faster than the C library's, as exact
     return n;
-}
-
-// The widest index any mode of the listing has: its axial mode's along the
-// longest reach.
-long widestIndex(const RoomListing& listing) {
-    const double speed = roomMetersPerSecond(listing.air);
-    long widest = 0;
-    for (int i = 0; i < listing.given.dimensions; ++i) {
-        std::int32_t order[kMaxRoomDimensions] = {};
-        order[i] =
-            static_cast<std::int32_t>(2 * listing.given.room.meters[i] * listing.upTo / speed);
-        while (order[i] > 0 && modeFrequency(listing.given.room, speed, order) > listing.upTo) {
-            --order[i];
-        }
-        while (modeFrequency(listing.given.room, speed,
-                             {order[0] + (i == 0), order[1] + (i == 1), order[2] + (i == 2)}) <=
-               listing.upTo) {
-            ++order[i];
-        }
-        widest = order[i] > widest ? order[i] : widest;
-    }
-    return widest;
 }
 
 struct OrderColumn {
@@ -79,7 +60,7 @@ struct OrderColumn {
     int width;
 };
 OrderColumn orderColumn(const RoomListing& listing) {
-    const int index = digitsOf(widestIndex(listing));
+    const int index = listing.indexWidth;
     const int block = listing.given.dimensions * (index + 1) - 1;
     const int heading = static_cast<int>(sizeof kOrderHeading) - 1;
     return {index, block > heading ? block : heading};
@@ -166,6 +147,27 @@ void addJsonBand(TableText& out, const ModeBand& band) {
 
 } // namespace
 
+bool listRoom(RoomListing& listing, RoomMode* modes, long capacity, ModeBand* bands) {
+    const double speed = roomMetersPerSecond(listing.air);
+    const Room& room = listing.given.room;
+    listing.count = listModes(room, speed, listing.upTo, modes, capacity);
+    if (listing.count < 0) {
+        listing.count = 0;
+        return false;
+    }
+    listing.modes = modes;
+    listing.bands = bands;
+    listing.bandCount = modeBands(modes, listing.count, listing.upTo, bands, kMaxModeBands);
+    long widest = 0;
+    for (long i = 0; i < listing.count; ++i) {
+        for (int d = 0; d < room.dimensions; ++d) {
+            widest = modes[i].order[d] > widest ? modes[i].order[d] : widest;
+        }
+    }
+    listing.indexWidth = digitsOf(widest);
+    return true;
+}
+
 double roomMetersPerSecond(const Air& air) {
     return distanceAir(air).metersPerSecond;
 }
@@ -173,7 +175,7 @@ double roomMetersPerSecond(const Air& air) {
 ModeFrequencyText modeFrequencyText(double frequency) {
     ModeFrequencyText result;
     TextSink sink = textSink(result.text, sizeof result.text);
-    appendFixed3(sink, frequency);
+    appendFixed3Digits(sink, frequency);
     return result;
 }
 

@@ -25,7 +25,13 @@ struct RoomListing {
     long count = 0;
     const ModeBand* bands = nullptr;
     int bandCount = 0;
+    int indexWidth = 1; // the text's: the digits of the widest index
 };
+
+// Lists the given room's modes up to the listing's limit into `modes` and
+// its bands into `bands`, ready to be written; false, listing nothing, for
+// a room of more modes than `capacity`.
+bool listRoom(RoomListing& listing, RoomMode* modes, long capacity, ModeBand* bands);
 
 enum class RoomFormat { text, markdown, csv, json, jsonLines };
 

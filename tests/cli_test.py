@@ -9,7 +9,9 @@ RUNNER (for example "wine") runs both programs when they are Windows ones;
 VERSION is the build's (CTest gives it)."""
 
 import concurrent.futures
+import itertools
 import json
+import math
 import os
 import random
 import re
@@ -906,6 +908,173 @@ class Runs(unittest.TestCase):
             )
             self.assertEqual(row.split()[1:], [symbol, "%.3f" % delay, "msec", str(samples)])
         self.assertEqual((len(docs), lines[5:], len(text)), (4, [""], 7))
+
+    def test_a_rooms_modes(self):
+        dialogs = "speed of sound 344.42 m/s (1130.00 ft/s)\n\n"  # as -c 1130ft/s says it
+        takes = (
+            "--room takes one to three lengths from 0.1 to 1000 m joined by x, as 5.5x4.2x2.7m or"
+            " 18x14x9ft: numbers with ft, in, m or cm after the last, or bare in --unit's length"
+            " (feet by default, meters for delay): its "
+        )
+        self.check_runs(
+            [
+                (
+                    ["--room=5.5x4.2x2.7m", "--up-to=80"],
+                    None,
+                    0,
+                    dialogs + "room 5.5 x 4.2 x 2.7 m: 8 modes up to 80 Hz\n\n"
+                    "frequency  order  kind\n"
+                    "   31.311  1 0 0  axial\n"
+                    "   41.003  0 1 0  axial\n"
+                    "   51.591  1 1 0  tangential\n"
+                    "   62.623  2 0 0  axial\n"
+                    "   63.782  0 0 1  axial\n"
+                    "   71.053  1 0 1  tangential\n"
+                    "   74.852  2 1 0  tangential\n"
+                    "   75.825  0 1 1  tangential\n\n"
+                    "band  modes\n31.5      1\n40        1\n50        1\n63        2\n",
+                    "",
+                ),
+                # A pair of walls, bare in --unit's length; a mode on the limit is listed.
+                (
+                    ["-R", "1.715", "-u", "m", "-c", "343m/s", "-U", "200", "-f", "csv"],
+                    None,
+                    0,
+                    "frequency (Hz),p,kind,band (Hz)\r\n"
+                    "99.99999999999999,1,axial,100\r\n"
+                    "199.99999999999997,2,axial,\r\n",
+                    "",
+                ),
+                (
+                    ["-R", "18x14", "-f", "markdown", "-U", "40", "-t", "20"],
+                    None,
+                    0,
+                    "speed of sound 343.21 m/s (1126.03 ft/s), dry air at 20 C\n\n"
+                    "room 18 x 14 ft: 1 mode up to 40 Hz\n\n"
+                    "| frequency | order | kind |\n| ---: | ---: | --- |\n"
+                    "| 31.279 | 1 0 | axial |\n"
+                    "\n| band | modes | fewer than below |\n| --- | ---: | --- |\n"
+                    "| 31.5 | 1 | |\n",
+                    "",
+                ),
+                # The length whose wave gives the fundamental, taken as given in row N.
+                (
+                    ["--length=1.715m", "--wave=half", "-c", "343m/s", "-f", "csv"],
+                    None,
+                    0,
+                    None,
+                    "",
+                ),
+                (["-L", "1.715m", "-w", "half"], None, 1, None, "the dialog shows 100 Hz in row N"),
+                (["-L", "0.1m", "-w", "quarter", "-c", "10000m/s"], None, 1, None, "between 1 hz"),
+                (["-L", "1000m", "-t", "20"], None, 1, None, "Frequency must be between 1 hz"),
+                # Every error prints nothing, and names what was wrong.
+                (["-R", "5x4x3", "440"], None, 2, "", "no frequency with it, not '440'"),
+                (["-R", "5x4x3", "-d", "12m"], None, 2, "", "no --distance or --length"),
+                (["-R", "5x4x3", "-L", "1m"], None, 2, "", "no --distance or --length"),
+                (["-U", "200"], None, 2, "", "--up-to needs --room"),
+                (["-R", "5x4x3", "-U", "0"], None, 2, "", "--up-to takes a frequency from 1 to"),
+                (["-R", "5x4x3", "-U", "3001"], None, 2, "", "--up-to takes a frequency from 1 "),
+                (["-R", "5x0.05x3m"], None, 2, "", takes + "width is not one, in '5x0.05x3m'"),
+                (["-R", "5x4x1001m"], None, 2, "", takes + "height is not one"),
+                (["-R", "5mx4m"], None, 2, "", takes + "length is not one"),
+                (["-R", "5x4x3x2"], None, 2, "", takes + "length is not one"),
+                (["-R", "-5"], None, 2, "", takes + "length is not one"),
+                (["-R", "5 x 4"], None, 2, "", takes + "length is not one"),
+                (["-R", "5x4x3", "-H", "50"], None, 2, "", "--humidity and --pressure need"),
+                (
+                    ["-R", "30x20x10m", "-U", "3000", "-t", "20"],
+                    None,
+                    2,
+                    "",
+                    "--room 30x20x10m has 16916738 modes up to 3000 Hz, more than the 1000000 it"
+                    " lists: --up-to 1163 gives 997793",
+                ),
+                (["-R", "1000x1000x1000m", "-c", "1m/s"], None, 2, "", "none from 1 Hz does"),
+                (["-w", "half"], None, 2, "", "--wave needs --length"),
+                (["-L", "1m", "440"], None, 2, "", "no frequency with it, not '440'"),
+                (["-L", "1m", "-r", "3"], None, 2, "", "no --row with it"),
+                (["-L", "1m", "-d", "2m"], None, 2, "", "no --distance with it"),
+                (["-L", "0.05m"], None, 2, "", "--length takes a length from 0.1 to 1000 m"),
+                (["-L", "1m", "-w", "double"], None, 2, "", "--wave takes full, half or quarter"),
+            ]
+        )
+        # The half wave's fundamental is the pair of walls' first mode.
+        code, out, _ = run("-L", "1.715m", "-w", "half", "-c", "343m/s", "-f", "jsonl")
+        self.assertEqual(json.loads(out)["fundamental"], 343 / (2 * 1.715))
+        # Without an air, the dialog's 1130 ft/s as -c 1130ft/s gives it, in every format.
+        for form in ("text", "markdown", "csv", "json", "jsonl"):
+            args = ["-R", "5.5x4.2x2.7m", "-U", "120", "-f", form]
+            dialog, given = POOL.submit(run, *args), POOL.submit(run, *args, "-c", "1130ft/s")
+            self.assertEqual(dialog.result(), given.result(), form)
+        # Every mode up to the limit, as Python enumerates and works them, in
+        # every format; each band's count and mark from the modes.
+        lengths = (6, 3, 3)  # a room whose 40 and 100 Hz bands hold fewer than the band below
+        args = ["-R", "6x3x3m", "-U", "300", "-t", "20", "-H", "50"]
+        doc = json.loads(run(*args, "-f", "json")[1])
+        self.assertEqual(doc, json.loads(run(*args, "-f", "jsonl")[1]))
+        speed = doc["speed_of_sound"]["m_per_s"]
+        expected = []
+        for order in itertools.product(range(40), repeat=3):
+            total = 0.0
+            for index, length in zip(order, lengths):
+                total += (index / length) * (index / length)
+            frequency = 0.5 * speed * math.sqrt(total)
+            if any(order) and frequency <= 300:
+                kind = ("axial", "tangential", "oblique")[sum(1 for i in order if i) - 1]
+                expected.append({"frequency": frequency, "order": list(order), "kind": kind})
+        expected.sort(key=lambda m: (m["frequency"], m["order"]))
+        self.assertEqual(doc["modes"], expected)
+        self.assertEqual(
+            (doc["room"], doc["up_to"], doc["air"]),
+            (
+                {
+                    "given": "6x3x3m",
+                    "dimensions": [6, 3, 3],
+                    "unit": "meters",
+                    "symbol": "m",
+                    "meters": [6, 3, 3],
+                },
+                300,
+                {"celsius": 20, "humidity_percent": 50, "kilopascals": 101.325},
+            ),
+        )
+        bands = doc["bands"]
+        self.assertLessEqual(bands[0]["low"], expected[0]["frequency"])
+        self.assertLess(expected[0]["frequency"], bands[0]["high"])
+        self.assertLessEqual(bands[-1]["high"], 300)
+        self.assertGreater(bands[-1]["high"] * 10**0.1, 300)  # the next reaches past
+        for below, band in zip([None] + bands, bands):
+            centre = 1000 * 10 ** (round(10 * math.log10(band["centre"] / 1000)) / 10)
+            self.assertAlmostEqual(band["centre"], centre, delta=centre * 1e-15)
+            self.assertAlmostEqual(band["low"], centre * 10**-0.05, delta=centre * 1e-15)
+            self.assertAlmostEqual(band["high"], centre * 10**0.05, delta=centre * 1e-15)
+            within = sum(1 for m in expected if band["low"] <= m["frequency"] < band["high"])
+            self.assertEqual(band["modes"], within, band["name"])
+            fewer = below is not None and band["modes"] < below["modes"]
+            self.assertEqual(band["fewer_than_below"], fewer, band["name"])
+        self.assertEqual([b["name"] for b in bands if b["fewer_than_below"]], ["40", "100"])
+        text = run(*args)[1].split("\n\n")
+        lines = text[2].splitlines()[1:]
+        self.assertEqual(
+            [line.split() for line in lines],
+            [["%.3f" % m["frequency"], *map(str, m["order"]), m["kind"]] for m in expected],
+        )
+        csv = run(*args, "-f", "csv")[1].split("\r\n")
+        names = {}
+        for band in bands:
+            for m in expected:
+                if band["low"] <= m["frequency"] < band["high"]:
+                    names[id(m)] = band["name"]
+        self.assertEqual(
+            csv[1:-1],
+            [
+                ",".join([shortest(m["frequency"]), *map(str, m["order"]), m["kind"]])
+                + ","
+                + names.get(id(m), "")
+                for m in expected
+            ],
+        )
 
     def test_text_with_samples_fits_80_columns(self):
         code, out, _ = run("1", "-u", "delay", "-s", "384000")

@@ -24,11 +24,7 @@ struct Listed {
             asked.metersPerSecond = speed;
             settleAir(asked, listing.air);
         }
-        listing.count = listModes(listing.given.room, roomMetersPerSecond(listing.air), upTo,
-                                  modes.data(), static_cast<long>(modes.size()));
-        listing.modes = modes.data();
-        listing.bandCount = modeBands(modes.data(), listing.count, upTo, bands, kMaxModeBands);
-        listing.bands = bands;
+        EXPECT_TRUE(listRoom(listing, modes.data(), static_cast<long>(modes.size()), bands));
     }
 
     std::string in(RoomFormat format) const {
