@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace wl {
 
@@ -164,7 +163,8 @@ long listModes(const Room& room, double speed, double upTo, RoomMode* modes, lon
         return true;
     });
     if (count > 0) {
-        std::sort(modes, modes + count, before);
+        std::sort(modes, modes + count,
+                  [](const RoomMode& a, const RoomMode& b) { return before(a, b); });
     }
     return count;
 }
@@ -184,25 +184,29 @@ BandName bandName(int number) {
     const int decade = floorDiv(number, 10);
     const Nominal nominal = kNominals[number - 10 * decade];
     const int exponent = decade + 3 - nominal.decimals; // the name is digits * 10^exponent
-    char digits[12];
-    const int length = std::snprintf(digits, sizeof digits, "%d", nominal.digits);
+    char digits[4]; // the nominal digits, most significant first
+    int length = 0;
+    for (int d = nominal.digits; d > 0; d /= 10) {
+        digits[length++] = static_cast<char>('0' + d % 10);
+    }
     BandName name{};
     int at = 0;
-    if (exponent >= 0) {
-        at = std::snprintf(name.text, sizeof name.text, "%s", digits);
-        for (int i = 0; i < exponent; ++i) {
-            name.text[at++] = '0';
-        }
-    } else if (-exponent < length) {
-        const int whole = length + exponent;
-        at = std::snprintf(name.text, sizeof name.text, "%.*s.%s", whole, digits, digits + whole);
-    } else {
+    const int whole = length + exponent; // digits before the point
+    if (whole <= 0) {
         name.text[at++] = '0';
         name.text[at++] = '.';
-        for (int i = 0; i < -exponent - length; ++i) {
+        for (int i = 0; i < -whole; ++i) {
             name.text[at++] = '0';
         }
-        at += std::snprintf(name.text + at, sizeof name.text - at, "%s", digits);
+    }
+    for (int i = 0; i < length; ++i) {
+        if (i == whole && whole > 0) {
+            name.text[at++] = '.';
+        }
+        name.text[at++] = digits[length - 1 - i];
+    }
+    for (int i = 0; i < exponent; ++i) {
+        name.text[at++] = '0';
     }
     name.text[at] = '\0';
     return name;

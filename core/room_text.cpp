@@ -246,7 +246,7 @@ void appendRoomMode(TableText& out, const RoomListing& listing, long i, RoomForm
         appendShortest(out, mode.frequency);
         for (int d = 0; d < dimensions; ++d) {
             out.add(",");
-            appendWhole(out, mode.order[d]);
+            out.add(wholeText(mode.order[d]).text);
         }
         out.add(",");
         out.add(kind);
@@ -265,7 +265,7 @@ void appendRoomMode(TableText& out, const RoomListing& listing, long i, RoomForm
         out.add(", \"order\": [");
         for (int d = 0; d < dimensions; ++d) {
             out.add(d > 0 ? ", " : "");
-            appendWhole(out, mode.order[d]);
+            out.add(wholeText(mode.order[d]).text);
         }
         out.add("], \"kind\": \"");
         out.add(kind);
