@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Runs wavelength-table as a process, with a table of argument lists and
 what each must print, on which stream, and with which exit status; the
-dialog's texts come from the core_dump of the same build.
+dialog's texts come from the same build's core_dump, in the file its CTest
+fixture writes.
 
-    WL_VERSION=VERSION python3 tests/cli_test.py TOOL CORE_DUMP [RUNNER]
+    WL_VERSION=VERSION python3 tests/cli_test.py TOOL CORE_DUMP_FILE [RUNNER]
 
-RUNNER (for example "wine") runs both programs when they are Windows ones;
+RUNNER (for example "wine") runs the tool when it is a Windows one;
 VERSION is the build's (CTest gives it)."""
 
 import concurrent.futures
@@ -16,7 +17,6 @@ import re
 import select
 import subprocess
 import sys
-import tempfile
 import time
 import unittest
 from fractions import Fraction
@@ -65,11 +65,8 @@ def run(*args, stdin=b"", stdout=None):
 
 def core_texts():
     """{frequency: {unit: (full, half, quarter)}} as the core formats them."""
-    # Into a file, not a pipe: node can leave a long output to a pipe unwritten at exit.
-    with tempfile.TemporaryFile() as dump:
-        subprocess.run(RUNNER + [DUMP], stdout=dump, check=True, timeout=300)
-        dump.seek(0)
-        out = dump.read().decode()
+    with open(DUMP, encoding="utf-8") as dump:
+        out = dump.read()
     texts = {}
     for line in out.splitlines()[:24000]:
         fields = line.split("|")
