@@ -68,6 +68,10 @@ wl_ensure_npm_packages() {
     fi
 }
 
+# How long the Wine server stays after the last program ends: a lane's
+# programs come one after another; a run killed leaves no server for long.
+WL_WINE_SERVER_SECONDS=120
+
 # A fresh Wine prefix under a temporary folder, removed by wl_wine_cleanup.
 # Every Wine program runs in one virtual desktop, which draws the window
 # frames itself: Xvfb has no window manager.
@@ -85,6 +89,12 @@ wl_wine_prefix() {
     wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1
     wineserver -w
+    # One server for the whole run, its services started here, reading and
+    # writing nothing: else each program's first start launches them, they
+    # hold its output pipes open, and whoever reads its output waits until
+    # the server ends, seconds after every program.
+    wineserver -p"$WL_WINE_SERVER_SECONDS" </dev/null >/dev/null 2>&1
+    wine cmd /c exit </dev/null >/dev/null 2>&1
 }
 
 wl_wine_cleanup() {
