@@ -104,6 +104,24 @@ wl_wine_cleanup() {
     fi
 }
 
+# wl_build_release SOURCE: builds, in SOURCE/build, what a release holds: the
+# Windows programs, the browser page and the command-line tool's preset,
+# side by side.
+wl_build_release() {
+    local jobs=$(( ($(nproc) + 2) / 3 )) status=0
+    (cd "$1" && cmake --preset windows -DWL_BUILD_TESTS=OFF -DWL_BUILD_BENCHMARKS=OFF >/dev/null &&
+        cmake --build --preset windows --target wavelength wavelength-table -j "$jobs" >/dev/null) &
+    local windows=$!
+    (cd "$1" && cmake --preset web -DWL_BUILD_TESTS=OFF >/dev/null &&
+        cmake --build --preset web --target wavelength -j "$jobs" >/dev/null) &
+    local web=$!
+    (cd "$1" && cmake --preset tool >/dev/null && cmake --build --preset tool -j "$jobs" >/dev/null) ||
+        status=1
+    wait "$windows" || status=1
+    wait "$web" || status=1
+    return "$status"
+}
+
 # The browser engines the page is tested in.
 WL_ENGINES=(chromium firefox webkit)
 
