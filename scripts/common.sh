@@ -72,6 +72,10 @@ wl_ensure_npm_packages() {
     fi
 }
 
+# How long the Wine server stays after the last program ends: a lane's
+# programs come one after another; a run killed leaves no server for long.
+WL_WINE_SERVER_SECONDS=120
+
 # A fresh Wine prefix under a temporary folder, removed by wl_wine_cleanup.
 # Every Wine program runs in one virtual desktop, which draws the window
 # frames itself: Xvfb has no window manager.
@@ -89,6 +93,12 @@ wl_wine_prefix() {
     wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1
     wineserver -w
+    # One server for the whole run, its services started here, reading and
+    # writing nothing: else each program's first start launches them, they
+    # hold its output pipes open, and whoever reads its output waits until
+    # the server ends, seconds after every program.
+    wineserver -p"$WL_WINE_SERVER_SECONDS" </dev/null >/dev/null 2>&1
+    wine cmd /c exit </dev/null >/dev/null 2>&1
 }
 
 wl_wine_cleanup() {
@@ -96,6 +106,24 @@ wl_wine_cleanup() {
         wineserver -k >/dev/null 2>&1 || true
         rm -rf "$WL_WINE_TMP"
     fi
+}
+
+# wl_build_release SOURCE: builds, in SOURCE/build, what a release holds: the
+# Windows programs, the browser page and the command-line tool's preset,
+# side by side.
+wl_build_release() {
+    local jobs=$(( ($(nproc) + 2) / 3 )) status=0
+    (cd "$1" && cmake --preset windows -DWL_BUILD_TESTS=OFF -DWL_BUILD_BENCHMARKS=OFF >/dev/null &&
+        cmake --build --preset windows --target wavelength wavelength-table -j "$jobs" >/dev/null) &
+    local windows=$!
+    (cd "$1" && cmake --preset web -DWL_BUILD_TESTS=OFF >/dev/null &&
+        cmake --build --preset web --target wavelength -j "$jobs" >/dev/null) &
+    local web=$!
+    (cd "$1" && cmake --preset tool >/dev/null && cmake --build --preset tool -j "$jobs" >/dev/null) ||
+        status=1
+    wait "$windows" || status=1
+    wait "$web" || status=1
+    return "$status"
 }
 
 # The browser engines the page is tested in.

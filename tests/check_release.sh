@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Makes two releases of HEAD in two folders and checks that every file of
-# dist/ is the same byte for byte and that SHA256SUMS holds; then unpacks the
-# Windows zip into a fresh Wine prefix, as a Windows user would, and checks
-# that its wavelength.exe starts in the start state and that its
-# wavelength-table.exe prints the default table; and unpacks the web zip and
-# serves it: it installs, works offline, takes a new version and keeps to its
-# content security policy, and the Windows zip's wavelength.html works from
-# disk (tests/web/test_app.py), in each browser engine; and checks the
-# Debian package (tests/check_package.sh). Needs the Windows
-# build's e2e.exe, the native wavelength-table and expected_state_tool, and
-# the web build's page shell and program.
+# Makes two releases in two folders, one packaged from the builds in build/
+# and one from a copy of the work tree built afresh elsewhere, and checks
+# that every file of the two is the same byte for byte (so the exe, the page
+# and the tool are the same whatever folder they are built in) and that
+# SHA256SUMS holds; then unpacks the Windows zip into a fresh Wine prefix, as
+# a Windows user would, and checks that its wavelength.exe starts in the
+# start state and that its wavelength-table.exe prints the default table;
+# and unpacks the web zip and serves it: it installs, works offline, takes a
+# new version and keeps to its content security policy, and the Windows
+# zip's wavelength.html works from disk (tests/web/test_app.py), in each
+# browser engine; and checks the Debian package (tests/check_package.sh).
+# Needs the windows, web and tool presets' builds (the Windows build's
+# e2e.exe among them), the native wavelength-table and expected_state_tool,
+# and an X display for Wine.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/common.sh"
@@ -18,23 +21,28 @@ trap 'rm -rf "$scratch"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-for copy in first second-copy; do
-    "$root/scripts/release" "$scratch/$copy" >/dev/null
-done
+"$root/scripts/release" --builds "$root/build" "$scratch/first" >/dev/null
+mkdir "$scratch/tree"
+(cd "$root" && git ls-files -z --cached --others --exclude-standard |
+    tar --null -T - -cf -) | tar -xf - -C "$scratch/tree"
+wl_build_release "$scratch/tree"
+"$root/scripts/release" --builds "$scratch/tree/build" "$scratch/second-copy" >/dev/null
 for file in "$scratch"/first/*; do
     name=$(basename "$file")
     if cmp -s "$file" "$scratch/second-copy/$name"; then
         echo "reproducible: $name ($(stat -c %s "$file") bytes)"
     else
-        fail "two releases of the same commit differ in $name"
+        fail "the release of the builds in build/ and one built afresh in another folder differ in $name"
     fi
 done
 (cd "$scratch/first" && sha256sum -c SHA256SUMS) || fail "sha256sum -c SHA256SUMS"
 [ "$(wc -l <"$scratch/first/SHA256SUMS")" -eq 4 ] || fail "SHA256SUMS does not hold four entries"
 
-echo "-- the Debian package"
+# The package's check, in roots of its own, runs beside the zips' checks;
+# its output follows theirs.
 "$root/tests/check_package.sh" "$scratch"/first/wavelength-table_*_amd64.deb \
-    "$scratch"/first/wavelength-*-src.tar.gz || fail "the Debian package"
+    "$scratch"/first/wavelength-*-src.tar.gz >"$scratch/package.log" 2>&1 &
+package=$!
 
 zip=$(ls "$scratch"/first/wavelength-*-win32.zip)
 mkdir "$scratch/unpacked"
@@ -76,4 +84,9 @@ if [ "$(wine "$folder/wavelength-table.exe")" = "$("$root/build/native/wavelengt
 else
     fail "the unpacked wavelength-table.exe prints another table than the native build"
 fi
+echo "-- the Debian package"
+package_status=0
+wait "$package" || package_status=$?
+cat "$scratch/package.log"
+[ "$package_status" -eq 0 ] || fail "the Debian package"
 [ "$failures" -eq 0 ]

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Runs wavelength-table as a process, with a table of argument lists and
 what each must print, on which stream, and with which exit status; the
-dialog's texts come from the core_dump of the same build.
+dialog's texts come from the same build's core_dump, in the file its CTest
+fixture writes.
 
-    WL_VERSION=VERSION python3 tests/cli_test.py TOOL CORE_DUMP [RUNNER]
+    WL_VERSION=VERSION python3 tests/cli_test.py TOOL CORE_DUMP_FILE [RUNNER]
 
-RUNNER (for example "wine") runs both programs when they are Windows ones;
+RUNNER (for example "wine") runs the tool when it is a Windows one;
 VERSION is the build's (CTest gives it)."""
 
 import concurrent.futures
@@ -18,7 +19,6 @@ import re
 import select
 import subprocess
 import sys
-import tempfile
 import time
 import unittest
 from fractions import Fraction
@@ -68,11 +68,8 @@ def run(*args, stdin=b"", stdout=None):
 def core_dump():
     """The units ({name: symbol}, in their order), the lengths' symbols and
     {frequency: {unit: (full, half, quarter)}} as the core formats them."""
-    # Into a file: the dump is some 40 MB.
-    with tempfile.TemporaryFile() as dump:
-        subprocess.run(RUNNER + [DUMP], stdout=dump, check=True, timeout=300)
-        dump.seek(0)
-        lines = dump.read().decode().splitlines()
+    with open(DUMP, encoding="utf-8") as dump:
+        lines = dump.read().splitlines()
     units, lengths = {}, []
     while lines[0].startswith("unit|"):
         _, name, symbol, _, kind = lines.pop(0).split("|")
