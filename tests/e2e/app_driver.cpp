@@ -356,9 +356,11 @@ void standAt(POINT screen) {
 }
 
 void clickAt(POINT screen) {
-    waitOutDoubleClick(screen);
     sendMouse(screen, 0);
     standAt(screen);
+    // Right before the press: a double click is two presses close in time,
+    // and the wait above may have been long for this one and short for the last.
+    waitOutDoubleClick(screen);
     sendMouse(screen, MOUSEEVENTF_LEFTDOWN);
     standAt(screen);
     sendMouse(screen, MOUSEEVENTF_LEFTUP);
