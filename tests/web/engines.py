@@ -205,6 +205,11 @@ class _Browser:
         simply leaves it."""
         self.get("about:blank")
 
+    def crash(self, error):
+        """What the engine said of the page's process having ended, where
+        that is why the driver failed with the error; else None."""
+        return None
+
     def problems(self):
         """Uncaught errors the page noted since it opened."""
         return self.script("return window.wlErrors || []")
@@ -346,6 +351,12 @@ class Chromium(_Selenium):
     def _cdp(self, method, params=None):
         return self.driver.execute_cdp_cmd(method, params or {})
 
+    def crash(self, error):
+        # ChromeDriver says "tab crashed" of a renderer that ended, and
+        # "session deleted because of page crash" after it.
+        said = str(error).strip()
+        return said.splitlines()[0] if "crash" in said else None
+
     def console(self):
         return [
             f"{e['level']}: {e['message']}"
@@ -482,12 +493,19 @@ class WebKit(_Selenium):
         options.add_argument("--automation")
         if dark:
             options.add_argument("--dark-mode")
+        # What the driver and MiniBrowser write, where a crash of the web
+        # process is told.
+        self.log = os.path.join(self.profile, "driver.log")
         with warnings.catch_warnings():
             # Selenium's WebKitGTK client still passes the capabilities the old way.
             warnings.simplefilter("ignore", DeprecationWarning)
             self.driver = webdriver.WebKitGTK(
                 executable_path=shutil.which("WebKitWebDriver") or "/usr/bin/WebKitWebDriver",
                 options=options,
+                service_log_path=self.log,
+                # One connection for every request: the driver keeps each
+                # closed one's socket, and stops at the descriptor limit.
+                keep_alive=True,
             )
         self.version = self.driver.capabilities.get("browserVersion", "")
         self.frame = None  # (width, height) of the iframe the page is in
@@ -552,6 +570,20 @@ class WebKit(_Selenium):
             self.server.stop()
         self.server = server.Server(folder, extra={"/.viewport.html": wrapper})
         return self.server.address
+
+    # What MiniBrowser warns of a web process that ended.
+    CRASHED = "WebProcess CRASHED"
+
+    def crash(self, error):
+        def said():
+            with open(self.log, encoding="utf-8", errors="replace") as f:
+                return [line.strip() for line in f if self.CRASHED in line]
+
+        # MiniBrowser may write it a little after the driver has answered.
+        end = time.monotonic() + 2
+        while not (lines := said()) and time.monotonic() < end:
+            time.sleep(0.05)
+        return lines[-1] if lines else None
 
     def console(self):
         return self.problems()
