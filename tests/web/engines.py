@@ -14,6 +14,7 @@ app's installability and parsed manifest.
 
     start_browser("firefox", width=800, height=600)"""
 import base64
+import collections
 import concurrent.futures
 import html
 import io
@@ -183,6 +184,7 @@ class _Browser:
     """What every engine offers."""
 
     name = ""
+    page_process = ""  # what runs the page, as the engine calls it
     devtools = False  # Chromium's DevTools: emulate, touch, requests, offline, the app's manifest
     console_readable = True
     preloads = True  # runs a script of the test's before the page's own
@@ -319,6 +321,7 @@ class _Selenium(_Browser):
 
 class Chromium(_Selenium):
     name = "chromium"
+    page_process = "renderer"
     devtools = True
 
     def __init__(self, width, height, network_log, dark):
@@ -354,7 +357,7 @@ class Chromium(_Selenium):
     def crash(self, error):
         # ChromeDriver says "tab crashed" of a renderer that ended, and
         # "session deleted because of page crash" after it.
-        said = str(error).strip()
+        said = (getattr(error, "msg", None) or str(error)).strip()
         return said.splitlines()[0] if "crash" in said else None
 
     def console(self):
@@ -477,6 +480,7 @@ class WebKit(_Selenium):
     script put into each page as soon as it has loaded."""
 
     name = "webkit"
+    page_process = "web process"
     console_readable = False
     preloads = False
     min_width = 447
@@ -600,6 +604,7 @@ class Firefox(_Browser):
     and in a tab the driver created and activated."""
 
     name = "firefox"
+    page_process = "content process"
 
     PREFS = {
         "focusmanager.testmode": True,
@@ -663,8 +668,12 @@ class Firefox(_Browser):
         if not url:
             self.process.kill()
             raise RuntimeError("Firefox did not start its BiDi agent")
-        # Keep reading what Firefox writes, so that it never blocks on it.
-        self.reader = threading.Thread(target=self.process.stderr.read, daemon=True)
+        # Keep reading what Firefox writes, so that it never blocks on it;
+        # its last lines tell of a content process that crashed.
+        self.said = collections.deque(maxlen=40)
+        self.reader = threading.Thread(
+            target=lambda: self.said.extend(self.process.stderr), daemon=True
+        )
         self.reader.start()
         self.bidi = Bidi(url + "/session")
         session = self.bidi.send("session.new", {"capabilities": {}})
@@ -676,6 +685,12 @@ class Firefox(_Browser):
         )
         self.bidi.send("session.subscribe", {"events": ["log.entryAdded"]})
         self.set_viewport(width, height)
+
+    def crash(self, error):
+        # Firefox warns "process N exited on signal S" of a content process
+        # that crashed.
+        crashes = [line.strip() for line in list(self.said) if "exited on signal" in line]
+        return crashes[-1] if crashes else None
 
     def get(self, url):
         try:
