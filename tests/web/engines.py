@@ -14,6 +14,7 @@ app's installability and parsed manifest.
 
     start_browser("firefox", width=800, height=600)"""
 import base64
+import collections
 import concurrent.futures
 import html
 import io
@@ -183,6 +184,7 @@ class _Browser:
     """What every engine offers."""
 
     name = ""
+    page_process = ""  # what runs the page, as the engine calls it
     devtools = False  # Chromium's DevTools: emulate, touch, requests, offline, the app's manifest
     console_readable = True
     preloads = True  # runs a script of the test's before the page's own
@@ -204,6 +206,11 @@ class _Browser:
         Chromium and WebKit a page left for another is gone, so the tab
         simply leaves it."""
         self.get("about:blank")
+
+    def crash(self, error):
+        """What the engine said of the page's process having ended, where
+        that is why the driver failed with the error; else None."""
+        return None
 
     def problems(self):
         """Uncaught errors the page noted since it opened."""
@@ -314,6 +321,7 @@ class _Selenium(_Browser):
 
 class Chromium(_Selenium):
     name = "chromium"
+    page_process = "renderer"
     devtools = True
 
     def __init__(self, width, height, network_log, dark):
@@ -345,6 +353,12 @@ class Chromium(_Selenium):
 
     def _cdp(self, method, params=None):
         return self.driver.execute_cdp_cmd(method, params or {})
+
+    def crash(self, error):
+        # ChromeDriver says "tab crashed" of a renderer that ended, and
+        # "session deleted because of page crash" after it.
+        said = (getattr(error, "msg", None) or str(error)).strip()
+        return said.splitlines()[0] if "crash" in said else None
 
     def console(self):
         return [
@@ -466,6 +480,7 @@ class WebKit(_Selenium):
     script put into each page as soon as it has loaded."""
 
     name = "webkit"
+    page_process = "web process"
     console_readable = False
     preloads = False
     min_width = 447
@@ -482,12 +497,19 @@ class WebKit(_Selenium):
         options.add_argument("--automation")
         if dark:
             options.add_argument("--dark-mode")
+        # What the driver and MiniBrowser write, where a crash of the web
+        # process is told.
+        self.log = os.path.join(self.profile, "driver.log")
         with warnings.catch_warnings():
             # Selenium's WebKitGTK client still passes the capabilities the old way.
             warnings.simplefilter("ignore", DeprecationWarning)
             self.driver = webdriver.WebKitGTK(
                 executable_path=shutil.which("WebKitWebDriver") or "/usr/bin/WebKitWebDriver",
                 options=options,
+                service_log_path=self.log,
+                # One connection for every request: the driver keeps each
+                # closed one's socket, and stops at the descriptor limit.
+                keep_alive=True,
             )
         self.version = self.driver.capabilities.get("browserVersion", "")
         self.frame = None  # (width, height) of the iframe the page is in
@@ -553,6 +575,20 @@ class WebKit(_Selenium):
         self.server = server.Server(folder, extra={"/.viewport.html": wrapper})
         return self.server.address
 
+    # What MiniBrowser warns of a web process that ended.
+    CRASHED = "WebProcess CRASHED"
+
+    def crash(self, error):
+        def said():
+            with open(self.log, encoding="utf-8", errors="replace") as f:
+                return [line.strip() for line in f if self.CRASHED in line]
+
+        # MiniBrowser may write it a little after the driver has answered.
+        end = time.monotonic() + 2
+        while not (lines := said()) and time.monotonic() < end:
+            time.sleep(0.05)
+        return lines[-1] if lines else None
+
     def console(self):
         return self.problems()
 
@@ -568,6 +604,7 @@ class Firefox(_Browser):
     and in a tab the driver created and activated."""
 
     name = "firefox"
+    page_process = "content process"
 
     PREFS = {
         "focusmanager.testmode": True,
@@ -631,8 +668,12 @@ class Firefox(_Browser):
         if not url:
             self.process.kill()
             raise RuntimeError("Firefox did not start its BiDi agent")
-        # Keep reading what Firefox writes, so that it never blocks on it.
-        self.reader = threading.Thread(target=self.process.stderr.read, daemon=True)
+        # Keep reading what Firefox writes, so that it never blocks on it;
+        # its last lines tell of a content process that crashed.
+        self.said = collections.deque(maxlen=40)
+        self.reader = threading.Thread(
+            target=lambda: self.said.extend(self.process.stderr), daemon=True
+        )
         self.reader.start()
         self.bidi = Bidi(url + "/session")
         session = self.bidi.send("session.new", {"capabilities": {}})
@@ -644,6 +685,12 @@ class Firefox(_Browser):
         )
         self.bidi.send("session.subscribe", {"events": ["log.entryAdded"]})
         self.set_viewport(width, height)
+
+    def crash(self, error):
+        # Firefox warns "process N exited on signal S" of a content process
+        # that crashed.
+        crashes = [line.strip() for line in list(self.said) if "exited on signal" in line]
+        return crashes[-1] if crashes else None
 
     def get(self, url):
         try:

@@ -32,19 +32,25 @@ class Soak:
         self.other_order = 0
         self.last_seen = None
 
-    def fail(self, what, expected, seen, table=""):
+    def last_actions(self):
         print(f"soak seed {self.seed}, event {self.event}; the last actions (expected | shown):")
         for entry in self.log:
             print(f"  {entry[0]}\n    expected {entry[1]}\n    shown    {entry[2]}")
+
+    def fail(self, what, expected, seen, table=""):
+        self.last_actions()
         if table:
             print(table)
         print(
             f"FAIL soak seed {self.seed}, event {self.event} ({what}): expected {expected},"
             f" saw {seen}"
         )
+        self.replay()
+        return False
+
+    def replay(self):
         engine = self.page.browser.name
         print(f"replay with: WL_ENGINE={engine} soak.py soak PAGE TOOL {self.seed} {self.event}")
-        return False
 
     def perform(self, line):
         self.actions += 1
@@ -129,9 +135,30 @@ class Soak:
     def run(self, events):
         for self.event in range(1, events + 1):
             for line in self.model.ask("next"):
-                if not self.perform(line):
-                    return False
+                try:
+                    if not self.perform(line):
+                        return False
+                except Exception as error:
+                    return self.driver_failed(line, error)
         return True
+
+    def driver_failed(self, line, error):
+        """A crash of the page's process is the soak's failure, said as one;
+        any other fault of the driver's keeps its traceback."""
+        crash = self.page.browser.crash(error)
+        self.last_actions()
+        print(f"  {line}\n    (under way)")
+        if crash is None:
+            print(f"soak seed {self.seed}, event {self.event}: the driver failed during {line!r}")
+            raise error
+        browser = self.page.browser
+        print(f"{browser.name}: {crash}")
+        print(
+            f"FAIL soak seed {self.seed}: {browser.name}'s {browser.page_process} crashed"
+            f" at event {self.event}, during {line!r}"
+        )
+        self.replay()
+        return False
 
 
 def main():
