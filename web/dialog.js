@@ -14,9 +14,6 @@ const isTab = (event) =>
 // The address's fragment, without its "#": the program reads no other.
 const addressFragment = () => location.hash.slice(1);
 
-// The longest length text of the dialog's, 13 characters ("1000.000 msec").
-const kLongestDialogLength = 13;
-
 // The installed app is started at "?app" (its manifest's start address):
 // there it keeps the setting it was last left at, on this device only, and
 // opens it again when started without one.

@@ -36,7 +36,7 @@ import page_interface
 def codes(facts, scripts):
     """`const kCodes = {...}`: the notification and scroll codes (kBnClicked,
     kTbLineUp, ...) as bnClicked, tbLineUp, ...; the scripts may use no
-    other."""
+    other. Then the dialog's longest length text's length."""
     unknown = {n for script in scripts for n in re.findall(r"\bkCodes\.(\w+)", script)}
     unknown -= set(facts["codes"])
     if unknown:
@@ -45,6 +45,8 @@ def codes(facts, scripts):
     return (
         "// The notification and scroll codes of dialog_surface.h.\n"
         f"const kCodes = Object.freeze({{ {fields} }});\n"
+        '// The longest length text of the dialog\'s ("1000.000 msec").\n'
+        f"const kLongestDialogLength = {facts['longestDialogLength']};\n"
     )
 
 

@@ -1,7 +1,8 @@
 // Writes what the page's build and the tests take from the program's headers,
 // as JSON: the event codes, the sample rates offered and the samples'
-// headings, the length of a typed entry, the program's interface with the
-// page, and the units with their toggles. The generators read this file, not
+// headings, the length of a typed entry, the longest length text the dialog
+// writes, the program's interface with the page, and the units with their
+// toggles. The generators read this file, not
 // the C++.
 //
 //     page_facts OUT.json
@@ -9,9 +10,12 @@
 #include "dialog_layout.h"
 #include "dialog_surface.h"
 #include "frequency_entry.h"
+#include "harmonic_table.h"
+#include "length_text.h"
 #include "page_interface.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -62,6 +66,20 @@ template <int N> void writeNames(std::FILE* out, const char* key, const char* co
     std::fputs("],\n", out);
 }
 
+// The longest text of any length box of the dialog's, in any unit.
+int longestDialogLength() {
+    int longest = 0;
+    for (std::int32_t f = 1; f <= kMaxFundamental * kRowCount; ++f) {
+        for (const Unit& u : kUnits) {
+            for (const LengthText& cell : formatRowLengths(f, u.unit).column) {
+                const int length = static_cast<int>(std::strlen(cell.text));
+                longest = length > longest ? length : longest;
+            }
+        }
+    }
+    return longest;
+}
+
 void writeFacts(std::FILE* out) {
     std::fputs("{\n  \"codes\": {", out);
     bool first = true;
@@ -78,6 +96,7 @@ void writeFacts(std::FILE* out) {
     std::fputs("],\n", out);
     writeNames(out, "sampleHeadings", kSampleHeadings);
     std::fprintf(out, "  \"entryMaxLength\": %d,\n", kEntryMaxLength);
+    std::fprintf(out, "  \"longestDialogLength\": %d,\n", longestDialogLength());
     writeNames(out, "imports", kImports);
     writeNames(out, "exports", kExports);
     std::fputs("  \"units\": [\n", out);
