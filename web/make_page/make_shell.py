@@ -33,6 +33,11 @@ import dialog_template
 import page_interface
 
 
+def listed(names):
+    """As a sentence lists names: "a, b or c"."""
+    return ", ".join(names[:-1]) + " or " + names[-1] if len(names) > 1 else "".join(names)
+
+
 def codes(facts, scripts):
     """`const kCodes = {...}`: the notification and scroll codes (kBnClicked,
     kTbLineUp, ...) as bnClicked, tbLineUp, ...; the scripts may use no
@@ -415,6 +420,7 @@ def main():
         page.replace("<!-- @CONTROLS@ -->", markup.lstrip())
         .replace("@CAPTION@", html.escape(template.caption))
         .replace("@BOX@", str(facts["entryMaxLength"]))
+        .replace("@LENGTH_UNITS@", listed([u["name"] for u in facts["units"] if not u["isDelay"]]))
         .replace("@STYLE@", style.rstrip("\n"))
         .replace(
             "<!-- @SAMPLE_RATES@ -->", "".join(f'<option value="{r}"></option>' for r in rates)
