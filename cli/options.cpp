@@ -418,14 +418,8 @@ int parseCommandLine(int argc, char** argv, Options& options) {
         return alone;
     }
     if (roomOption != nullptr || lengthOption != nullptr) {
-        options.action = roomOption != nullptr ? Action::room : Action::tables;
         const int air = settleAir(options);
-        if (air >= 0) {
-            return air;
-        }
-        options.frequencies = argv + 1;
-        options.frequencyCount = 0;
-        return readLengths(options, roomOption, lengthOption);
+        return air >= 0 ? air : readLengths(options, roomOption, lengthOption);
     }
     if (distances > 0 && frequency != nullptr) {
         return usageError("--distance prints delays, not tables: no frequency with it, not '%s'",

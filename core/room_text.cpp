@@ -44,15 +44,12 @@ void addAligned(TableText& out, const char* text, int width, bool right) {
     }
 }
 
-struct Number {
-    char text[32];
-};
-Number wholeText(long value) {
-    Number n;
-    TextSink sink = textSink(n.text, sizeof n.text);
-    appendIntDigits(sink,
-                    static_cast<std::int32_t>(value)); // faster than the C library's, as exact
-    return n;
+// The mode's indices, a separator between them.
+void addOrder(TableText& out, const RoomMode& mode, int dimensions, const char* separator) {
+    for (int d = 0; d < dimensions; ++d) {
+        out.add(d > 0 ? separator : "");
+        appendWhole(out, mode.order[d]);
+    }
 }
 
 struct OrderColumn {
@@ -90,7 +87,7 @@ void addRoomLine(TableText& out, const RoomListing& listing, bool markdown) {
     out.add(" ");
     out.add(unitOf(listing.given.lengths[0].unit).symbol);
     out.add(": ");
-    out.add(wholeText(listing.count).text);
+    appendWhole(out, listing.count);
     out.add(listing.count == 1 ? " mode up to " : " modes up to ");
     appendShortest(out, listing.upTo);
     out.add(markdown ? " Hz\n\n" : " Hz\n\n");
@@ -222,7 +219,7 @@ void appendRoomMode(TableText& out, const RoomListing& listing, long i, RoomForm
                    static_cast<int>(sizeof kFrequencyHeading) - 1, true);
         out.add("  ");
         for (int d = 0; d < dimensions; ++d) {
-            addAligned(out, wholeText(mode.order[d]).text, column.indexWidth + (d > 0), true);
+            appendWholeRight(out, mode.order[d], column.indexWidth + (d > 0));
         }
         addSpaces(out, column.width - (dimensions * (column.indexWidth + 1) - 1));
         out.add("  ");
@@ -234,20 +231,15 @@ void appendRoomMode(TableText& out, const RoomListing& listing, long i, RoomForm
         out.add("| ");
         out.add(modeFrequencyText(mode.frequency).text);
         out.add(" | ");
-        for (int d = 0; d < dimensions; ++d) {
-            out.add(d > 0 ? " " : "");
-            out.add(wholeText(mode.order[d]).text);
-        }
+        addOrder(out, mode, dimensions, " ");
         out.add(" | ");
         out.add(kind);
         out.add(" |\n");
         break;
     case RoomFormat::csv: {
         appendShortest(out, mode.frequency);
-        for (int d = 0; d < dimensions; ++d) {
-            out.add(",");
-            out.add(wholeText(mode.order[d]).text);
-        }
+        out.add(",");
+        addOrder(out, mode, dimensions, ",");
         out.add(",");
         out.add(kind);
         out.add(",");
@@ -263,10 +255,7 @@ void appendRoomMode(TableText& out, const RoomListing& listing, long i, RoomForm
         out.add("{\"frequency\": ");
         appendShortest(out, mode.frequency);
         out.add(", \"order\": [");
-        for (int d = 0; d < dimensions; ++d) {
-            out.add(d > 0 ? ", " : "");
-            out.add(wholeText(mode.order[d]).text);
-        }
+        addOrder(out, mode, dimensions, ", ");
         out.add("], \"kind\": \"");
         out.add(kind);
         out.add("\"}");
@@ -300,7 +289,7 @@ void appendRoomBands(TableText& out, const RoomListing& listing, RoomFormat form
             const ModeBand& band = listing.bands[b];
             addAligned(out, bandName(band.number).text, nameWidth, false);
             out.add("  ");
-            addAligned(out, wholeText(band.modes).text, countWidth, true);
+            appendWholeRight(out, band.modes, countWidth);
             if (band.fewerThanBelow) {
                 out.add("  ");
                 out.add(kFewerMark);
@@ -319,7 +308,7 @@ void appendRoomBands(TableText& out, const RoomListing& listing, RoomFormat form
             out.add("| ");
             out.add(bandName(band.number).text);
             out.add(" | ");
-            out.add(wholeText(band.modes).text);
+            appendWhole(out, band.modes);
             out.add(band.fewerThanBelow ? " | yes |\n" : " | |\n");
         }
         break;

@@ -366,6 +366,14 @@ void appendWhole(TableText& out, long value) {
     Out{out}.add(whole(value));
 }
 
+void appendWholeRight(TableText& out, long value, int width) {
+    const NumberText n = whole(value);
+    for (int i = n.length; i < width; ++i) {
+        out.append(" ", 1);
+    }
+    Out{out}.add(n);
+}
+
 void appendJsonSpeedOfSound(TableText& out, const Air& air) {
     const bool dialog = air.model == AirModel::dialog;
     out.add("\"speed_of_sound\": {\"m_per_s\": ");

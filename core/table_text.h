@@ -54,6 +54,8 @@ struct TableText {
 // the same double; and a whole number.
 void appendShortest(TableText& out, double value);
 void appendWhole(TableText& out, long value);
+// A whole number right-aligned to a width, spaces before it.
+void appendWholeRight(TableText& out, long value, int width);
 // CSV's line end (RFC 4180).
 constexpr char kCsvLineEnd[] = "\r\n";
 
