@@ -311,21 +311,7 @@ int tooManyModes(const Options& options, double speed) {
     } else {
         std::snprintf(count, sizeof count, "%ld", counted);
     }
-    long low = 0, high = static_cast<long>(options.upTo); // count(low) fits, count(high) does not
-    if (wl::countModes(room, speed, 1, wl::kMaxListedModes) > wl::kMaxListedModes) {
-        high = 1;
-    } else {
-        low = 1;
-    }
-    while (high - low > 1) {
-        const long middle = (low + high) / 2;
-        if (wl::countModes(room, speed, static_cast<double>(middle), wl::kMaxListedModes) >
-            wl::kMaxListedModes) {
-            high = middle;
-        } else {
-            low = middle;
-        }
-    }
+    const long low = wl::highestWholeFitting(room, speed, options.upTo, wl::kMaxListedModes);
     char fits[96];
     if (low == 0) {
         std::snprintf(fits, sizeof fits, "none from %g Hz does", wl::kMinUpToHertz);

@@ -126,6 +126,21 @@ long countModes(const Room& room, double speed, double upTo, long limit) {
     return count;
 }
 
+long highestWholeFitting(const Room& room, double speed, double upTo, long limit) {
+    const auto fits = [&](long hertz) {
+        return countModes(room, speed, static_cast<double>(hertz), limit) <= limit;
+    };
+    long low = 0, high = static_cast<long>(upTo) + 1; // low fits, high does not
+    if (fits(high - 1)) {
+        return high - 1;
+    }
+    while (high - low > 1) {
+        const long middle = (low + high) / 2;
+        (fits(middle) ? low : high) = middle;
+    }
+    return low;
+}
+
 double estimatedModeCount(const Room& room, double speed, double upTo) {
     // The lattice points of the ellipsoid's positive part, with semi-axes
     // 2 f L / c: its volume, and half of each face's and a quarter of each

@@ -44,6 +44,9 @@ double modeFrequency(const Room& room, double speed,
 // proportion to the modes counted.
 long countModes(const Room& room, double speed, double upTo, long limit);
 
+// The highest whole frequency from 1 to upTo hertz at or below which at
+// most `limit` modes lie: 0 when even 1 Hz holds more.
+long highestWholeFitting(const Room& room, double speed, double upTo, long limit);
 // The number of modes at or below upTo that the room's volume, surface and
 // edges give (the asymptotic count): what a count past any limit is near.
 double estimatedModeCount(const Room& room, double speed, double upTo);

@@ -78,19 +78,11 @@ const ModeBand* bandHolding(const RoomListing& listing, double frequency) {
                                                                           : nullptr;
 }
 
-void addRoomLine(TableText& out, const RoomListing& listing, bool markdown) {
-    out.add("room ");
-    for (int i = 0; i < listing.given.dimensions; ++i) {
-        out.add(i > 0 ? " x " : "");
-        out.add(listing.given.lengths[i].number);
-    }
-    out.add(" ");
-    out.add(unitOf(listing.given.lengths[0].unit).symbol);
+void addRoomLine(TableText& out, const RoomListing& listing) {
+    appendRoomName(out, listing.given);
     out.add(": ");
-    appendWhole(out, listing.count);
-    out.add(listing.count == 1 ? " mode up to " : " modes up to ");
-    appendShortest(out, listing.upTo);
-    out.add(markdown ? " Hz\n\n" : " Hz\n\n");
+    appendModeCount(out, listing.count, listing.upTo);
+    out.add("\n\n");
 }
 
 void addJsonList(TableText& out, const double* values, int count) {
@@ -169,6 +161,23 @@ double roomMetersPerSecond(const Air& air) {
     return distanceAir(air).metersPerSecond;
 }
 
+void appendRoomName(TableText& out, const RoomGiven& given) {
+    out.add("room ");
+    for (int i = 0; i < given.dimensions; ++i) {
+        out.add(i > 0 ? " x " : "");
+        out.add(given.lengths[i].number);
+    }
+    out.add(" ");
+    out.add(unitOf(given.lengths[0].unit).symbol);
+}
+
+void appendModeCount(TableText& out, long count, double upTo) {
+    appendWhole(out, count);
+    out.add(count == 1 ? " mode up to " : " modes up to ");
+    appendShortest(out, upTo);
+    out.add(" Hz");
+}
+
 ModeFrequencyText modeFrequencyText(double frequency) {
     ModeFrequencyText result;
     TextSink sink = textSink(result.text, sizeof result.text);
@@ -180,7 +189,7 @@ void appendRoomHead(TableText& out, const RoomListing& listing, RoomFormat forma
     switch (format) {
     case RoomFormat::text: {
         appendAirLine(out, distanceAir(listing.air));
-        addRoomLine(out, listing, false);
+        addRoomLine(out, listing);
         out.add(kFrequencyHeading);
         out.add("  ");
         addAligned(out, kOrderHeading, orderColumn(listing).width, false);
@@ -189,7 +198,7 @@ void appendRoomHead(TableText& out, const RoomListing& listing, RoomFormat forma
     }
     case RoomFormat::markdown:
         appendAirLine(out, distanceAir(listing.air));
-        addRoomLine(out, listing, true);
+        addRoomLine(out, listing);
         out.add("| frequency | order | kind |\n| ---: | ---: | --- |\n");
         break;
     case RoomFormat::csv:

@@ -46,6 +46,10 @@ void appendRoomMode(TableText& out, const RoomListing& listing, long i, RoomForm
 // After the modes: the bands (text, Markdown, JSON) and the end.
 void appendRoomBands(TableText& out, const RoomListing& listing, RoomFormat format);
 
+// The room's line, in two parts: "room 5.5 x 4.2 x 2.7 m", and
+// "123 modes up to 300 Hz".
+void appendRoomName(TableText& out, const RoomGiven& given);
+void appendModeCount(TableText& out, long count, double upTo);
 // A mode's frequency as the text and the page write it: to thousandths.
 struct ModeFrequencyText {
     char text[16];
