@@ -56,8 +56,8 @@ int partNamed(const char* name, int length) {
 }
 
 // text[0 ... length) as a terminated text, when it fits.
-bool copied(const char* text, int length, char (&out)[kGivenSize]) {
-    if (length >= kGivenSize) {
+template <std::size_t size> bool copied(const char* text, int length, char (&out)[size]) {
+    if (length < 0 || static_cast<std::size_t>(length) >= size) {
         return false;
     }
     std::memcpy(out, text, static_cast<std::size_t>(length));
@@ -125,6 +125,19 @@ void writeSetting(const Setting& setting, char (&text)[kSettingTextSize]) {
             appendText(sink, setting.air.part[i]);
         }
     }
+    RoomGiven room;
+    if (roomOf(setting.room, room)) {
+        appendText(sink, "&");
+        appendText(sink, kRoomName);
+        appendText(sink, "=");
+        appendText(sink, roomText(room).text);
+        if (setting.room.upToText[0] != '\0') {
+            appendText(sink, "&");
+            appendText(sink, kUpToName);
+            appendText(sink, "=");
+            appendText(sink, setting.room.upToText);
+        }
+    }
 }
 
 bool readSetting(const char* text, int length, Setting& setting) {
@@ -137,6 +150,7 @@ bool readSetting(const char* text, int length, Setting& setting) {
     int row = -1;
     char rowValue[kGivenSize] = {};
     char distanceValue[kGivenSize] = {};
+    char roomValue[sizeof RoomText{}.text] = {};
     // Pairs name=value with "&" between them, each taken on its own: one
     // that is not a part, or not a value its part takes, is left out, and
     // of a part given twice the last that is one counts.
@@ -174,6 +188,15 @@ bool readSetting(const char* text, int length, Setting& setting) {
             }
         } else if (part >= 0 && copied(value, valueLength, given)) {
             setPart(read.air, static_cast<AirPart>(part), given);
+        } else if (isWord(name, nameLength, kRoomName)) {
+            // Read again once the unit is known, in its length if it is bare.
+            char room[sizeof roomValue];
+            PageRoom check;
+            if (copied(value, valueLength, room) && setRoomText(check, room, DisplayUnit::meters)) {
+                std::memcpy(roomValue, room, sizeof room);
+            }
+        } else if (isWord(name, nameLength, kUpToName) && copied(value, valueLength, given)) {
+            setRoomBox(read.room, kUpToBox, given, read.unit);
         }
     }
     Distance distance;
@@ -181,6 +204,7 @@ bool readSetting(const char* text, int length, Setting& setting) {
         DistanceReading::taken) {
         setPart(read.air, AirPart::distance, distanceText(distance).text);
     }
+    setRoomText(read.room, roomValue, read.unit);
     // What the air beside a part leaves out is left out too.
     for (int i = 0; i < kAirPartCount; ++i) {
         if (!inEffect(read.air, static_cast<AirPart>(i))) {

@@ -12,7 +12,8 @@
 // as the command line takes it (27.5), in the range; the unit is one of the
 // units' names; the air's parts are named and written as the command line's
 // options (page_air.h). Each part may be left out (row N at 100 Hz, feet,
-// the dialog's air).
+// the dialog's air); then the room beneath (room=5.5x4.2x2.7m&up-to=200),
+// a bare number in the unit's length, as the command line's --room.
 //
 // A text is read part by part, as the command line takes its options: a
 // part that is none, or whose value is not one its part takes, is left out
@@ -26,6 +27,7 @@
 
 #include "harmonic_table.h"
 #include "page_air.h"
+#include "page_room.h"
 #include "units.h"
 
 #include <cstdint>
@@ -38,6 +40,7 @@ struct Setting {
     DisplayUnit unit = kStartUnit;
     char given[kGivenSize] = {}; // in a room's air: the row's frequency as given
     AirGiven air;
+    PageRoom room;
 };
 
 // A setting in the dialog's air.
@@ -59,6 +62,8 @@ constexpr int settingTextSize() {
     for (const char* name : kAirPartNames) {
         size += 2 + textLength(name) + kGivenSize - 1; // "&name=value"
     }
+    size += 2 + textLength(kRoomName) + static_cast<int>(sizeof RoomText{}.text) - 1;
+    size += 2 + textLength(kUpToName) + kGivenSize - 1;
     return size;
 }
 constexpr int kSettingTextSize = settingTextSize();

@@ -41,6 +41,28 @@ constexpr ScaleToggle kScaleToggles[] = {
     {IDC_AIR_FEET_PER_SECOND, AirPart::speed, Scale::feetPerSecond, IDC_AIR_METERS_PER_SECOND},
 };
 
+// The room's boxes, in the order of its dimensions, then the limit's.
+struct RoomBox {
+    int id;
+    int unitId; // the unit a length is in, beside it
+};
+constexpr RoomBox kRoomBoxes[kMaxRoomDimensions + 1] = {
+    {IDC_ROOM_LENGTH, IDC_ROOM_LENGTH_UNIT},
+    {IDC_ROOM_WIDTH, IDC_ROOM_WIDTH_UNIT},
+    {IDC_ROOM_HEIGHT, IDC_ROOM_HEIGHT_UNIT},
+    {IDC_ROOM_UP_TO, 0},
+};
+static_assert(kUpToBox == kMaxRoomDimensions, "the limit's box after the lengths'");
+
+int roomBox(int id) {
+    for (int box = 0; box <= kUpToBox; ++box) {
+        if (kRoomBoxes[box].id == id) {
+            return box;
+        }
+    }
+    return -1;
+}
+
 constexpr char kNotAFrequency[] =
     "Frequency must be a decimal number of at most 19 characters, such as 27.5";
 static_assert(kEntryMaxLength == 19, "the message names the box's characters");
@@ -220,6 +242,8 @@ void PageController::onInit(WindowHandle dialog, const Setting& setting) {
     setAir(setting.air);
     writeAir();
     writeDelays();
+    room = setting.room;
+    writeRoom(true);
 }
 
 void PageController::onInitShown(WindowHandle dialog) {
@@ -231,6 +255,7 @@ Setting PageController::setting() const {
     if (!inRoomAir()) {
         Setting s = settingShown(controller);
         s.air = air;
+        s.room = room;
         return s;
     }
     Setting s;
@@ -238,6 +263,7 @@ Setting PageController::setting() const {
     s.unit = selectedUnit(dialog());
     std::memcpy(s.given, givenText, sizeof s.given);
     s.air = air;
+    s.room = room;
     return s;
 }
 
@@ -257,12 +283,18 @@ void PageController::showSetting(const Setting& setting) {
         writeDelays();
     }
     writeAir();
+    room = setting.room;
+    writeRoom(true);
 }
 
 void PageController::onCommand(unsigned id, unsigned code) {
     const int control = static_cast<int>(id);
     if (airBox(control) != nullptr || scaleToggle(control) != nullptr) {
         onAirCommand(control, code);
+    } else if (roomBox(control) >= 0) {
+        onRoomCommand(roomBox(control), code);
+    } else if (control == IDC_ROOM_MODES) {
+        activateMode(static_cast<long>(code));
     } else if (!inRoomAir()) {
         controller.onCommand(id, code);
         writeDelays();
@@ -271,6 +303,9 @@ void PageController::onCommand(unsigned id, unsigned code) {
         refresh();
     } else if (code == kEnKillFocus && rowOfFrequencyBox(control) >= 0) {
         acceptGivenEntry(rowOfFrequencyBox(control));
+    }
+    if (code == kBnClicked && toggleIndex(control) >= 0) {
+        writeRoomUnits(); // a bare length is in the unit shown
     }
 }
 
@@ -416,6 +451,7 @@ void PageController::setAirPart(AirPart part, const char* text, int box) {
     }
     writeAir();
     refresh();
+    writeRoom(); // its modes in the new air
 }
 
 // What the table shown is made with, as the tool makes it for the same
@@ -541,6 +577,145 @@ void PageController::writeAir() {
     appendGeneral(text, unitOf(DisplayUnit::meters).dialogPerFoot);
     appendText(text, " m to the foot");
     surface::setText(dialog(), IDC_AIR_SAID, line);
+}
+
+// A room's box left: a value it does not take brings a message naming what
+// it takes and changes nothing, the box keeping what was typed into it to
+// be mended. A box left unchanged changes nothing either.
+void PageController::onRoomCommand(int box, unsigned code) {
+    if (code != kEnKillFocus) {
+        return;
+    }
+    const int id = kRoomBoxes[box].id;
+    char typed[kEntryBufferSize];
+    surface::readText(dialog(), id, typed);
+    const Text text = pointed(trimmed(typed).text);
+    const Text shown = copyOf(roomBoxText(room, box));
+    if (std::strcmp(text.text, shown.text) == 0 ||
+        (box == kUpToBox && shown.text[0] == '\0' &&
+         std::strcmp(text.text, wholeText(static_cast<long>(kDefaultUpToHertz)).text) == 0)) {
+        writeRoom();
+        return;
+    }
+    const DisplayUnit unit = selectedUnit(dialog());
+    if (const RoomProblem problem = setRoomBox(room, box, text.text, unit);
+        problem != RoomProblem::none) {
+        PageRoom others = room;
+        if (box < kUpToBox) {
+            others.has[box] = false;
+        }
+        const PartMessage m = roomMessage(box, problem, roomUnit(others, unit));
+        surface::keepEntry(dialog(), id);
+        surface::showMessage(dialog(), m.text, m.caption);
+        return;
+    }
+    writeRoom();
+}
+
+// A mode activated: its frequency into row N, as if typed there and left.
+void PageController::activateMode(long i) {
+    if (i < 0 || i >= listed) {
+        return;
+    }
+    const int box = kRowControls[0].frequency;
+    surface::setText(dialog(), box, modeFrequencyText(modes[i].frequency).text);
+    onCommand(static_cast<unsigned>(box), kEnKillFocus);
+}
+
+void PageController::writeRoomUnits() {
+    const char* symbol = unitOf(roomUnit(room, selectedUnit(dialog()))).symbol;
+    for (int box = 0; box < kUpToBox; ++box) {
+        surface::setText(dialog(), kRoomBoxes[box].unitId, symbol);
+    }
+}
+
+// The room's boxes, the line that says it, and its modes in the page's air
+// (the dialog's as -c 1130ft/s gives it), as the command-line tool lists
+// them: at most kPageListedModes of them, the lowest, to a whole hertz;
+// the line says how many there are. To the page, a line for each mode
+// ("M", its frequency, its indices, its kind) and each band ("B", its name,
+// edges, count and whether it holds fewer than the band below), after the
+// highest frequency listed and whether the room is opened to show them,
+// as a setting's is ("U").
+void PageController::writeRoom(bool opened) {
+    for (int box = 0; box <= kUpToBox; ++box) {
+        surface::setText(dialog(), kRoomBoxes[box].id,
+                         box == kUpToBox && room.upToText[0] == '\0'
+                             ? wholeText(static_cast<long>(kDefaultUpToHertz)).text
+                             : roomBoxText(room, box));
+    }
+    writeRoomUnits();
+    RoomListing listing;
+    listed = 0;
+    if (!roomOf(room, listing.given)) {
+        surface::setText(dialog(), IDC_ROOM_SAID, "");
+        surface::showRoom(dialog(), "", true, true);
+        return;
+    }
+    listing.air = settled;
+    const double speed = roomMetersPerSecond(settled);
+    const long total = countModes(listing.given.room, speed, room.upTo, kMaxListedModes);
+    listing.upTo = total <= kPageListedModes
+                       ? room.upTo
+                       : static_cast<double>(highestWholeFitting(listing.given.room, speed,
+                                                                 room.upTo, kPageListedModes));
+    ModeBand bands[kMaxModeBands];
+    listRoom(listing, modes, kPageListedModes, bands);
+    listed = listing.count;
+
+    TableText said;
+    appendRoomName(said, listing.given);
+    said.add(total > kMaxListedModes ? ": more than " : ": ");
+    appendModeCount(said, total > kMaxListedModes ? kMaxListedModes : total, room.upTo);
+    if (listed < total) {
+        said.add("; listed here the ");
+        appendWhole(said, listed);
+        said.add(" up to ");
+        appendShortest(said, listing.upTo);
+        said.add(" Hz, and by the command-line tool all");
+    }
+    surface::setText(dialog(), IDC_ROOM_SAID, said.text);
+
+    TableText part;
+    part.add("U\t");
+    appendShortest(part, listing.upTo);
+    part.add(opened ? "\t1\n" : "\t0\n");
+    bool first = true;
+    const auto flush = [&](bool last) {
+        if (last || part.length > static_cast<int>(sizeof part.text) - 256) {
+            surface::showRoom(dialog(), part.text, first, last);
+            first = false;
+            part.length = 0;
+            part.text[0] = '\0';
+        }
+    };
+    for (long i = 0; i < listed; ++i) {
+        const RoomMode& mode = modes[i];
+        part.add("M\t");
+        part.add(modeFrequencyText(mode.frequency).text);
+        for (int d = 0; d < listing.given.dimensions; ++d) {
+            part.add(d == 0 ? "\t" : " ");
+            appendWhole(part, mode.order[d]);
+        }
+        part.add("\t");
+        part.add(kModeKindNames[static_cast<int>(kindOf(mode))]);
+        part.add("\n");
+        flush(false);
+    }
+    for (int b = 0; b < listing.bandCount; ++b) {
+        const ModeBand& band = bands[b];
+        part.add("B\t");
+        part.add(bandName(band.number).text);
+        for (double edge : {band.low, band.high}) {
+            part.add("\t");
+            appendShortest(part, edge);
+        }
+        part.add("\t");
+        appendWhole(part, band.modes);
+        part.add(band.fewerThanBelow ? "\t1\n" : "\t0\n");
+        flush(false);
+    }
+    flush(true);
 }
 
 } // namespace wl

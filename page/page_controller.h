@@ -1,14 +1,15 @@
 // What the page adds to the dialog: the room's air beneath it, the rows
-// worked in that air as the command-line tool works them, and the delays
-// in whole samples. In the dialog's air every event of the dialog's is the
-// dialog controller's, so that the page is the dialog; in a room's air the
-// rows hold the frequency given, fractions too, with the tool's clamps and
-// messages, and the slider shows the whole N nearest.
+// worked in that air as the command-line tool works them, the delays in
+// whole samples, and a room's modes, any of which row N takes. In the dialog's air every event of
+// the dialog's is the dialog controller's, so that the page is the dialog; in a room's air the rows
+// hold the frequency given, fractions too, with the tool's clamps and messages, and the slider
+// shows the whole N nearest.
 #pragma once
 
 #include "dialog_controller.h"
 #include "dialog_setting.h"
 #include "page_air.h"
+#include "page_room.h"
 #include "table_text.h"
 
 namespace wl {
@@ -47,6 +48,10 @@ class PageController {
     void writeDistance(long rate);
     DisplayUnit distanceUnit() const;
     void writeAir();
+    void onRoomCommand(int box, unsigned code);
+    void activateMode(long i);
+    void writeRoom(bool opened = false);
+    void writeRoomUnits();
 
     DialogController& controller;
     AirGiven air;
@@ -56,6 +61,10 @@ class PageController {
     int givenRow = 0;
     double given = kStartFrequency;
     char givenText[kGivenSize] = {};
+    // The room beneath, and the modes it lists.
+    PageRoom room;
+    RoomMode modes[kPageListedModes] = {};
+    long listed = 0;
 };
 
 } // namespace wl

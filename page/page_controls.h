@@ -1,7 +1,7 @@
-/* The page's own controls, beneath the dialog: the room's air and the
-   delays' sample rate. The exe has none of them. Plain defines, as
-   resource.h's: the page's build reads them too, to write them into the
-   page's markup. */
+/* The page's own controls, beneath the dialog: the room's air, the
+   delays' sample rate and a room's modes. The exe has none of them. Plain
+   defines, as resource.h's: the page's build reads them too, to write them
+   into the page's markup. */
 #ifndef WAVELENGTH_PAGE_CONTROLS_H
 #define WAVELENGTH_PAGE_CONTROLS_H
 
@@ -20,5 +20,17 @@
 #define IDC_AIR_DISTANCE 1111
 #define IDC_AIR_DISTANCE_UNIT 1112
 #define IDC_AIR_DISTANCE_DELAY 1113
+/* The room beneath the air: its lengths' boxes, the unit beside each, the
+   highest mode listed, the line that says the room, and its modes, of
+   which a command with the code i activates mode i. */
+#define IDC_ROOM_LENGTH 1131
+#define IDC_ROOM_WIDTH 1132
+#define IDC_ROOM_HEIGHT 1133
+#define IDC_ROOM_LENGTH_UNIT 1134
+#define IDC_ROOM_WIDTH_UNIT 1135
+#define IDC_ROOM_HEIGHT_UNIT 1136
+#define IDC_ROOM_UP_TO 1137
+#define IDC_ROOM_SAID 1138
+#define IDC_ROOM_MODES 1139
 
 #endif

@@ -18,6 +18,10 @@ void showSamples(WindowHandle dialog, bool shown);
 void setSamples(WindowHandle dialog, int lengthId, const char* text);
 // A text for the clipboard, from a press that asked for it.
 void copyText(WindowHandle dialog, const char* text);
+// The room's modes and bands, as lines of fields between tabs, in parts:
+// the first part starts the list afresh (an empty one: no room), the last
+// ends it.
+void showRoom(WindowHandle dialog, const char* part, bool first, bool last);
 
 } // namespace surface
 } // namespace wl

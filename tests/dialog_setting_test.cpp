@@ -131,6 +131,22 @@ TEST(DialogSetting, ReadsEachPartOnItsOwn) {
         {"n=440&n=abc", "n=440&unit=feet"},
         {"unit=meters&unit=feet", "n=100&unit=feet"},
         {"unit=meters&unit=yards", "n=100&unit=meters"},
+        // A room as --room takes it, a bare one in the unit's length
+        // (meters for delay), and its limit beside it; a limit without a
+        // room is none.
+        {"room=5.5x4.2x2.7m&up-to=200", "n=100&unit=feet&room=5.5x4.2x2.7m&up-to=200"},
+        {"room=18x14x9", "n=100&unit=feet&room=18x14x9ft"},
+        {"room=5&unit=delay", "n=100&unit=delay&room=5m"},
+        {"unit=inches&room=5x4", "n=100&unit=inches&room=5x4in"},
+        {"room=5x4x3x2m", "n=100&unit=feet"},
+        {"room=0.05m", "n=100&unit=feet"},
+        {"room=5x-4m", "n=100&unit=feet"},
+        {"room=5m&room=5xm", "n=100&unit=feet&room=5m"},
+        {"room=5m&up-to=3001", "n=100&unit=feet&room=5m"},
+        {"room=5m&up-to=0.5", "n=100&unit=feet&room=5m"},
+        {"room=5m&up-to=2e2", "n=100&unit=feet&room=5m&up-to=2e2"},
+        {"up-to=200", "n=100&unit=feet"},
+        {"room=<b>5</b>", "n=100&unit=feet"},
     };
     for (const auto& c : cases) {
         Setting setting = dialogSetting(3, 33, DisplayUnit::inches);

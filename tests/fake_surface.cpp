@@ -14,11 +14,15 @@ FakeDialog::FakeDialog() {
     for (int id = kFirstControlId; id <= kLastControlId; ++id) {
         controls[id].id = id;
     }
-    // The page's own: a toggle for every unit, the air's, and a distance's.
+    // The page's own: a toggle for every unit, the air's, a distance's and
+    // the room's.
     for (const UnitToggle& toggle : kUnitToggles) {
         controls[toggle.id].id = toggle.id;
     }
     for (int id = IDC_AIR_TEMPERATURE; id <= IDC_AIR_DISTANCE_DELAY; ++id) {
+        controls[id].id = id;
+    }
+    for (int id = IDC_ROOM_LENGTH; id <= IDC_ROOM_SAID; ++id) {
         controls[id].id = id;
     }
 }
@@ -133,6 +137,11 @@ void setSamples(WindowHandle dialog, int lengthId, const char* text) {
 
 void copyText(WindowHandle dialog, const char* text) {
     dialogOf(dialog).copied = text;
+}
+
+void showRoom(WindowHandle dialog, const char* part, bool first, bool) {
+    std::string& room = dialogOf(dialog).room;
+    room = (first ? "" : room) + part;
 }
 
 } // namespace surface

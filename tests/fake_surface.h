@@ -44,6 +44,7 @@ struct FakeDialog {
     bool samplesShown = false;
     std::map<int, std::string> samples; // beside each length box, by its identifier
     std::string copied;                 // what was last put on the clipboard
+    std::string room;                   // the room's list as last shown
     int smallIcon = 0;
     ModuleHandle iconModule = nullptr;
     bool ended = false;

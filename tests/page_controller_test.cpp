@@ -365,6 +365,139 @@ TEST_F(PageControllerTest, EachDelayInSamples) {
     EXPECT_FALSE(dialog.samplesShown);
 }
 
+// A room's boxes: each a length as --room takes one, bare in the unit
+// beside it (the room's, where it has a length, else the one shown, meters
+// with delays), all in one unit; a value a box does not take brings a
+// message and changes nothing, kept to be mended.
+TEST_F(PageControllerTest, EachRoomBoxTakesALengthAsTheCommandLineDoes) {
+    struct Typed {
+        int box;
+        const char* text;
+    };
+    struct Case {
+        std::vector<Typed> typed;
+        const char* message; // for the last, "" for none
+        const char* room;    // the address's room and limit
+        const char* unit;    // beside the boxes
+    };
+    constexpr char kLengthRange[] = "Length must be between 0.1 m and 1000 m: a number, in ft, or "
+                                    "one with ft, in, m or cm after it, such as 5.5 or 18 ft";
+    constexpr char kWidthInMeters[] = "Width must be in m, as the room's other lengths are";
+    constexpr char kLimit[] = "Modes up to must be a frequency between 1 and 3000 hz, such as 300";
+    const Case cases[] = {
+        {{{IDC_ROOM_LENGTH, "18"}}, "", "&room=18ft", "ft"},
+        {{{IDC_ROOM_LENGTH, "5,5 m"}}, "", "&room=5.5m", "m"},
+        {{{IDC_DELAY, ""}, {IDC_ROOM_LENGTH, "5.5"}}, "", "&room=5.5m", "m"},
+        {{{IDC_ROOM_LENGTH, "5m"}, {IDC_ROOM_HEIGHT, "3"}}, "", "&room=5x3m", "m"},
+        {{{IDC_ROOM_LENGTH, "5m"}, {IDC_ROOM_WIDTH, "4m"}, {IDC_ROOM_LENGTH, ""}},
+         "",
+         "&room=4m",
+         "m"},
+        {{{IDC_ROOM_LENGTH, "0.3"}}, kLengthRange, "", "ft"},
+        {{{IDC_ROOM_LENGTH, "5 yd"}}, kLengthRange, "", "ft"},
+        {{{IDC_ROOM_LENGTH, "-5"}}, kLengthRange, "", "ft"},
+        {{{IDC_ROOM_LENGTH, "5m"}, {IDC_ROOM_WIDTH, "14ft"}}, kWidthInMeters, "&room=5m", "m"},
+        {{{IDC_ROOM_LENGTH, "5m"}, {IDC_ROOM_UP_TO, "200"}}, "", "&room=5m&up-to=200", "m"},
+        {{{IDC_ROOM_LENGTH, "5m"}, {IDC_ROOM_UP_TO, "300"}}, "", "&room=5m", "m"},
+        {{{IDC_ROOM_LENGTH, "5m"}, {IDC_ROOM_UP_TO, "0.5"}}, kLimit, "&room=5m", "m"},
+        {{{IDC_ROOM_LENGTH, "5m"}, {IDC_ROOM_UP_TO, "Hz"}}, kLimit, "&room=5m", "m"},
+    };
+    for (const Case& c : cases) {
+        FakeDialog d;
+        DialogController dc;
+        PageController p{dc};
+        p.onInit(d.handle(), Setting{});
+        std::string name;
+        for (const Typed& t : c.typed) {
+            d.messages.clear();
+            if (t.box == IDC_DELAY) {
+                PageUser{d, p}.click(IDC_DELAY);
+            } else {
+                PageUser{d, p}.typeAndLeave(t.box, t.text);
+            }
+            name += std::string(t.text) + " in " + std::to_string(t.box) + "; ";
+        }
+        EXPECT_EQ(d.messages.empty() ? "" : d.messages[0].text, c.message) << name;
+        EXPECT_EQ(d.messages.empty() ? 0 : d.messages[0].kept,
+                  c.message[0] ? c.typed.back().box : 0)
+            << name;
+        char setting[kSettingTextSize];
+        writeSetting(p.setting(), setting);
+        const std::string address = setting;
+        EXPECT_EQ(address.substr(std::min(address.find("&room"), address.size())), c.room) << name;
+        EXPECT_EQ(d.control(IDC_ROOM_WIDTH_UNIT).text, c.unit) << name;
+    }
+}
+
+// The modes as wavelength-table --room=5x4x3m --up-to=60 lists them, in the
+// dialog's air (as -c 1130ft/s) and in a room's (-t 20), its bands' edges
+// as its JSON writes them: the lines the page draws its list and picture
+// from, and the line that says the room.
+TEST_F(PageControllerTest, ARoomListsItsModesAsTheCommandLineDoes) {
+    user.typeAndLeave(IDC_ROOM_LENGTH, "5m");
+    user.typeAndLeave(IDC_ROOM_WIDTH, "4");
+    user.typeAndLeave(IDC_ROOM_HEIGHT, "3");
+    user.typeAndLeave(IDC_ROOM_UP_TO, "60");
+    EXPECT_EQ(text(IDC_ROOM_SAID), "room 5 x 4 x 3 m: 4 modes up to 60 Hz");
+    EXPECT_EQ(dialog.room, "U\t60\t0\n"
+                           "M\t34.442\t1 0 0\taxial\n"
+                           "M\t43.053\t0 1 0\taxial\n"
+                           "M\t55.135\t1 1 0\ttangential\n"
+                           "M\t57.404\t0 0 1\taxial\n"
+                           "B\t31.5\t28.183829312644537\t35.48133892335755\t1\t0\n"
+                           "B\t40\t35.48133892335755\t44.66835921509631\t1\t0\n"
+                           "B\t50\t44.66835921509631\t56.234132519034915\t1\t0\n");
+    user.typeAndLeave(IDC_AIR_TEMPERATURE, "20");
+    EXPECT_EQ(dialog.room.substr(0, dialog.room.find("\nB")), "U\t60\t0\n"
+                                                              "M\t34.321\t1 0 0\taxial\n"
+                                                              "M\t42.902\t0 1 0\taxial\n"
+                                                              "M\t54.941\t1 1 0\ttangential\n"
+                                                              "M\t57.202\t0 0 1\taxial");
+    // A room of no length lists nothing.
+    for (int box : {IDC_ROOM_LENGTH, IDC_ROOM_WIDTH, IDC_ROOM_HEIGHT}) {
+        user.typeAndLeave(box, "");
+    }
+    EXPECT_EQ(dialog.room, "");
+    EXPECT_EQ(text(IDC_ROOM_SAID), "");
+    EXPECT_EQ(address(), "n=100&unit=feet&temperature=20");
+}
+
+// A hall of more modes than the page lists: its lowest, to the highest
+// whole hertz that holds no more than kPageListedModes (1989 modes up to
+// 140 Hz, 2032 up to 141), and the line says how many there are.
+TEST_F(PageControllerTest, AHallListsItsLowestModes) {
+    user.typeAndLeave(IDC_ROOM_LENGTH, "30m");
+    user.typeAndLeave(IDC_ROOM_WIDTH, "20");
+    user.typeAndLeave(IDC_ROOM_HEIGHT, "10");
+    user.typeAndLeave(IDC_ROOM_UP_TO, "500");
+    EXPECT_EQ(text(IDC_ROOM_SAID), "room 30 x 20 x 10 m: 80544 modes up to 500 Hz; listed here "
+                                   "the 1989 up to 140 Hz, and by the command-line tool all");
+    int modes = 0;
+    for (char c : dialog.room) {
+        modes += c == 'M';
+    }
+    EXPECT_EQ(modes, 1989);
+    EXPECT_EQ(dialog.room.substr(0, 8), "U\t140\t0\n");
+}
+
+// A mode activated goes into row N as if typed there: in the dialog's air
+// the dialog stores a whole number, in a room's the mode's frequency.
+TEST_F(PageControllerTest, AModeActivatedGoesIntoRowN) {
+    user.typeAndLeave(IDC_ROOM_LENGTH, "5m");
+    user.typeAndLeave(IDC_ROOM_WIDTH, "4");
+    page.onCommand(IDC_ROOM_MODES, 2); // 55.135 Hz, 1 1 0
+    EXPECT_EQ(rows()[0], "55");
+    EXPECT_EQ(address(), "n=55&unit=feet&room=5x4m");
+    user.typeAndLeave(IDC_AIR_TEMPERATURE, "20");
+    page.onCommand(IDC_ROOM_MODES, 1); // 42.902 Hz, 0 1
+    EXPECT_EQ(rows()[0], "42.902");
+    EXPECT_EQ(text(IDC_FULL_1), "26.247 ft"); // as wavelength-table -t 20 42.902
+    EXPECT_EQ(address(), "n=42.902&unit=feet&temperature=20&room=5x4m");
+    page.onCommand(IDC_ROOM_MODES, 99999); // none such: nothing
+    EXPECT_EQ(rows()[0], "42.902");
+    EXPECT_TRUE(dialog.messages.empty());
+}
+
 // What the address holds brings back what was shown: a fresh page shown the
 // setting of one that random events reached shows the same controls.
 TEST(PageSetting, AFreshPageShowsWhatTheSettingWasTakenFrom) {
@@ -377,6 +510,9 @@ TEST(PageSetting, AFreshPageShowsWhatTheSettingWasTakenFrom) {
         {IDC_AIR_PRESSURE, {"", "90", "101.325", "75"}},
         {IDC_AIR_SPEED, {"", "343", "1125ft/s", "10000"}},
         {IDC_AIR_SAMPLES, {"", "48000", "44100", "384000"}},
+        {IDC_ROOM_LENGTH, {"", "5m", "18", "4,2"}},
+        {IDC_ROOM_HEIGHT, {"", "2.7", "10ft", "300"}},
+        {IDC_ROOM_UP_TO, {"", "200", "55.5", "3000"}},
     };
     std::mt19937 random(20261226);
     for (int trial = 0; trial < 200; ++trial) {
@@ -388,8 +524,8 @@ TEST(PageSetting, AFreshPageShowsWhatTheSettingWasTakenFrom) {
         for (int event = static_cast<int>(random() % 8); event > 0; --event) {
             const auto value = random();
             if (random() % 4 == 0) {
-                const auto& part = air[value % 5];
-                user.typeAndLeave(part.box, part.values[value / 5 % 4]);
+                const auto& part = air[value % std::size(air)];
+                user.typeAndLeave(part.box, part.values[value / std::size(air) % 4]);
             } else {
                 userEvent(user, random(), value, value % 3 == 0 ? ".25" : "");
             }
@@ -402,12 +538,19 @@ TEST(PageSetting, AFreshPageShowsWhatTheSettingWasTakenFrom) {
         DialogController freshController;
         PageController opened{freshController};
         opened.onInit(fresh.handle(), read);
-        // The dialog's controls, the line that says the air, and the delays.
+        // The dialog's controls, the line that says the air, the delays,
+        // and the room's modes.
         for (int id = kFirstControlId; id <= kLastControlId; ++id) {
             ASSERT_EQ(fresh.control(id), dialog.control(id)) << "control " << id << ", " << text;
         }
         ASSERT_EQ(fresh.control(IDC_AIR_SAID).text, dialog.control(IDC_AIR_SAID).text) << text;
         ASSERT_EQ(fresh.samplesShown, dialog.samplesShown) << text;
+        ASSERT_EQ(fresh.control(IDC_ROOM_SAID).text, dialog.control(IDC_ROOM_SAID).text) << text;
+        std::string listed = dialog.room; // as a setting opens it
+        if (const auto head = listed.find('\n'); head != std::string::npos) {
+            listed[head - 1] = '1';
+        }
+        ASSERT_EQ(fresh.room, listed) << text;
         if (dialog.samplesShown) {
             ASSERT_EQ(fresh.samples, dialog.samples) << text;
         }

@@ -1,0 +1,52 @@
+// A room beneath the air on the page: its length, width and height, each
+// in its own box (one or two may be left empty: those given are the room's
+// dimensions, in that order, all in one unit), and the highest mode listed.
+// The address holds them as the command line's options name them
+// (room=5.5x4.2x2.7m&up-to=200), and the modes are listed as the tool
+// lists them, in the page's air.
+#pragma once
+
+#include "page_air.h"
+#include "room_given.h"
+#include "room_text.h"
+
+namespace wl {
+
+// The highest mode's name, as the command line's long option and the
+// address spell it.
+constexpr char kUpToName[] = "up-to";
+// At most this many modes are listed on the page; the tool lists them all.
+constexpr long kPageListedModes = 2000;
+// The box of the highest mode, after the room's lengths' boxes.
+constexpr int kUpToBox = kMaxRoomDimensions;
+
+struct PageRoom {
+    bool has[kMaxRoomDimensions] = {};
+    Distance lengths[kMaxRoomDimensions] = {};
+    double upTo = kDefaultUpToHertz;
+    char upToText[kGivenSize] = {}; // as given; empty for the default
+};
+
+// The room the lengths given make; false when none is given.
+bool roomOf(const PageRoom& room, RoomGiven& given);
+// The unit a length without a symbol is in: the room's, where it has a
+// length, else the one a distance is read in beside the unit shown.
+DisplayUnit roomUnit(const PageRoom& room, DisplayUnit shown);
+
+// Sets a box's value from its text (empty: none, or the default limit);
+// a value it does not take changes nothing. The lengths are in one unit:
+// a length in another is refused while another length is given.
+enum class RoomProblem { none, outOfRange, unreadable, otherUnit };
+RoomProblem setRoomBox(PageRoom& room, int box, const char* text, DisplayUnit shown);
+// The box's value as it shows it: a length's number (its unit is beside
+// it), the limit as given.
+const char* roomBoxText(const PageRoom& room, int box);
+
+// The room as the address writes it ("5.5x4.2x2.7m"), read into the first
+// boxes; false, leaving the room alone, for a text that is no room.
+bool setRoomText(PageRoom& room, const char* text, DisplayUnit shown);
+
+// What a box takes, for the message a value it does not take brings.
+PartMessage roomMessage(int box, RoomProblem problem, DisplayUnit unit);
+
+} // namespace wl
