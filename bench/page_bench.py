@@ -37,7 +37,7 @@ READY = (
     "document.documentElement.dataset.readyAt = performance.now();</script>"
 )
 STATIC = """
-for (const input of document.querySelectorAll('#dialog input, #air input')) {
+for (const input of document.querySelectorAll('#dialog input, .air input')) {
   input.setAttribute('value', input.value);
 }
 document.documentElement.removeAttribute('style');

@@ -39,10 +39,11 @@ const keptSetting = {
 // The controls by identifier, found afresh each time as the desktop's are,
 // and the template's orders, read from the markup (which is in template
 // order). Beneath the dialog, in the same window, the page's own: the
-// room's air.
+// room's air, and a room's modes.
 function dialogControls(document) {
   const dialog = document.getElementById("dialog");
   const air = document.getElementById("air");
+  const room = document.getElementById("room");
   const idOf = (element) => Number(element.dataset.control);
   const all = [...dialog.querySelectorAll("[data-control]")];
   const stops = (root) =>
@@ -50,19 +51,28 @@ function dialogControls(document) {
   return {
     dialog,
     air,
+    room,
     window: dialog.closest(".window"),
     message: document.getElementById("message"),
     ok: document.getElementById("message-ok"),
     idOf,
     control: (id) => document.querySelector(`[data-control="${id}"]`),
     // The keyboard's round: the slider, the frequency boxes, the toggles
-    // (the dialog's round); while the air is open, its summary and its
-    // controls after them, and the buttons that carry the setting along.
+    // (the dialog's round); after them each of the air and the room that
+    // is open, its summary, its controls and the room's current mode, and
+    // the buttons that carry the setting along.
     tabStops: () => [
       ...stops(dialog),
-      ...(air.open
-        ? [air.querySelector("summary"), ...stops(air), ...document.querySelectorAll(".action")]
-        : []),
+      ...[air, room].flatMap((panel) =>
+        panel.open
+          ? [
+              panel.querySelector("summary"),
+              ...stops(panel),
+              ...panel.querySelectorAll(".modes button[tabindex='0']"),
+            ]
+          : [],
+      ),
+      ...(air.open || room.open ? document.querySelectorAll(".action") : []),
     ],
     // The template's first group, in which the arrow keys move from a
     // toggle: the controls before its first static text, which starts the
@@ -74,8 +84,9 @@ function dialogControls(document) {
       )
       .map(idOf),
     frequencyBoxes: [...dialog.querySelectorAll("input.entry")].map(idOf),
-    // Every box a value is typed into: the frequency boxes and the air's.
-    boxes: [...document.querySelectorAll("#dialog input.entry, #air input")].map(idOf),
+    // Every box a value is typed into: the frequency boxes, the air's and
+    // the room's.
+    boxes: [...document.querySelectorAll("#dialog input.entry, .air input")].map(idOf),
   };
 }
 
@@ -124,7 +135,7 @@ function dialogEvents(controls, note, call) {
       } else if (event.key === "Enter") {
         event.preventDefault(); // Enter is the dialog's OK, which does nothing
       }
-    } else if (event.key === "Enter" && event.target.matches("#air input")) {
+    } else if (event.key === "Enter" && event.target.matches(".air input")) {
       // A value typed and entered, as if the box were left: a message comes
       // back to it.
       note.leaving = event.target;
@@ -132,18 +143,14 @@ function dialogEvents(controls, note, call) {
       call("command", id, kCodes.enKillFocus);
     }
   });
-  // Alt+A opens the air, in the box of its first value.
+  // Alt+A opens the air, Alt+R the room, in the box of its first value.
+  const panels = { KeyA: air, KeyR: controls.room };
   document.addEventListener("keydown", (event) => {
-    if (
-      event.altKey &&
-      event.code === "KeyA" &&
-      !event.ctrlKey &&
-      !event.metaKey &&
-      message.hidden
-    ) {
+    const panel = panels[event.code];
+    if (panel && event.altKey && !event.ctrlKey && !event.metaKey && message.hidden) {
       event.preventDefault();
-      air.open = true;
-      focusElement(air.querySelector("input"));
+      panel.open = true;
+      focusElement(panel.querySelector("input"));
     }
   });
   // Docked at the foot of a phone's screen, the air opens with the page at
@@ -396,6 +403,132 @@ function settingActions(document, call) {
   return { copy };
 }
 
+// A room's modes as the program lists them, in lines of fields between
+// tabs ("U": the highest frequency listed, and 1 where a setting opens the
+// room; "M": a mode's frequency, order
+// and kind; "B": a band's name, edges, count and whether it holds fewer
+// than the band below): a row for each, a mode's with a button that puts
+// it into row N (the arrow keys move between them, one in the keyboard's
+// round), and a picture of them on a scale of hertz.
+function roomModes(controls, call) {
+  const shown = document.getElementById("room-modes");
+  const modeRows = document.getElementById("room-mode-rows");
+  const bandRows = document.getElementById("room-band-rows");
+  const rowN = () => controls.control(controls.frequencyBoxes[0]);
+  let text = "";
+  const addRow = (body, cells) => {
+    const row = body.insertRow();
+    for (const cell of cells) {
+      row.insertCell().append(cell);
+    }
+    return row;
+  };
+  shown.addEventListener("click", (event) => {
+    const button = event.target.closest("button");
+    if (button) {
+      call("command", controls.idOf(shown), Number(button.value));
+      rowN().scrollIntoView({ block: "nearest" }); // on a phone, the table beside it
+    }
+  });
+  shown.addEventListener("keydown", (event) => {
+    const buttons = [...modeRows.querySelectorAll("button")];
+    const at = buttons.indexOf(event.target);
+    const to = { ArrowDown: at + 1, ArrowUp: at - 1, Home: 0, End: buttons.length - 1 }[event.key];
+    if (at >= 0 && buttons[to]) {
+      event.preventDefault();
+      event.target.tabIndex = -1;
+      buttons[to].tabIndex = 0;
+      buttons[to].focus();
+    }
+  });
+  const show = (part, first, last) => {
+    text = (first ? "" : text) + part;
+    if (!last) {
+      return;
+    }
+    const lines = text
+      .split("\n")
+      .filter(Boolean)
+      .map((line) => line.split("\t"));
+    const modes = lines.filter((line) => line[0] === "M");
+    const bands = lines.filter((line) => line[0] === "B");
+    const focused = modeRows.contains(document.activeElement);
+    modeRows.replaceChildren();
+    bandRows.replaceChildren();
+    modes.forEach(([, frequency, order, kind], i) => {
+      const button = document.createElement("button");
+      button.type = "button";
+      button.value = i;
+      button.tabIndex = i === 0 ? 0 : -1;
+      button.textContent = frequency;
+      addRow(modeRows, [button, order, kind]).className = kind;
+    });
+    for (const [, name, , , count, fewer] of bands) {
+      addRow(bandRows, [name, count, fewer === "1" ? "fewer" : ""]).className =
+        fewer === "1" ? "fewer" : "";
+    }
+    if (focused && modes.length > 0) {
+      modeRows.querySelector("button").focus();
+    }
+    shown.hidden = lines.length === 0;
+    if (lines.length > 0) {
+      controls.room.open ||= lines[0][2] === "1"; // a room's link opens it
+      drawModes(document.getElementById("room-picture"), Number(lines[0][1]), modes, bands);
+    }
+  };
+  return { show };
+}
+
+// The modes as marks on a scale of hertz, from the lowest band's low edge
+// (or the lowest mode) to the highest frequency listed: an axial mode's
+// tallest, an oblique one's shortest; the bands that hold fewer modes than
+// the band below shaded; and a title that counts them for a screen reader.
+function drawModes(svg, highest, modes, bands) {
+  const [width, axis] = [600, 100];
+  const lowest = bands.length > 0 ? Number(bands[0][2]) : Number(modes[0]?.[1] || highest) * 0.9;
+  const span = Math.log(Math.max(highest, lowest * 2) / lowest);
+  const x = (hertz) => (10 + ((width - 20) * Math.log(hertz / lowest)) / span).toFixed(1);
+  const make = (name, attributes, text) => {
+    const element = document.createElementNS(svg.namespaceURI, name);
+    for (const [key, value] of Object.entries(attributes)) {
+      element.setAttribute(key, value);
+    }
+    element.textContent = text || "";
+    return element;
+  };
+  const kinds = { axial: 20, tangential: 45, oblique: 70 };
+  const counts = Object.keys(kinds).map(
+    (kind) => `${modes.filter((mode) => mode[3] === kind).length} ${kind}`,
+  );
+  const fewer = bands.filter((band) => band[5] === "1");
+  const title = svg.querySelector("title");
+  title.textContent =
+    `Modes on a scale of hertz: ${counts.join(", ")}; ` +
+    `${fewer.length} of ${bands.length} bands shaded, with fewer modes than the band below`;
+  const parts = [title];
+  for (const band of fewer) {
+    const [left, right] = [x(Number(band[2])), x(Number(band[3]))];
+    parts.push(make("rect", { class: "fewer", x: left, y: 0, width: right - left, height: axis }));
+  }
+  for (const [kind, top] of Object.entries(kinds)) {
+    const marks = modes.filter((mode) => mode[3] === kind);
+    const d = marks.map((mode) => `M${x(Number(mode[1]))} ${axis}V${top}`).join("");
+    parts.push(make("path", { class: kind, d }));
+  }
+  parts.push(make("path", { class: "axis", d: `M10 ${axis}H${width - 10}` }));
+  for (let decade = 10 ** Math.floor(Math.log10(lowest)); decade <= highest; decade *= 10) {
+    for (const step of [1, 2, 5]) {
+      const hertz = decade * step;
+      if (hertz >= lowest && hertz <= highest) {
+        parts.push(make("path", { class: "axis", d: `M${x(hertz)} ${axis}v6` }));
+        parts.push(make("text", { x: x(hertz), y: axis + 26 }, `${+hertz.toPrecision(3)}`));
+      }
+    }
+  }
+  parts.push(make("text", { x: width - 10, y: axis + 26, class: "end" }, "Hz"));
+  svg.replaceChildren(...parts);
+}
+
 // The dialog, wired: its events go to the program once connect() has been
 // given the program's call.
 function dialogPage(document) {
@@ -434,12 +567,16 @@ function dialogPage(document) {
   dock.observe(controls.air);
   dock.observe(units);
   const actions = settingActions(document, forward);
+  const room = roomModes(controls, forward);
   const kept = keptSetting.read();
   if (kept && location.hash === "") {
     history.replaceState(history.state, "", `#${kept}`);
   }
   return {
-    operations: dialogOperations(controls, trackbars, note, forward, actions),
+    operations: {
+      ...dialogOperations(controls, trackbars, note, forward, actions),
+      showRoom: room.show,
+    },
     fragment: addressFragment,
     connect: (programCall) => {
       call = programCall;

@@ -26,6 +26,7 @@
     X(show_samples, void, (int shown))                                                             \
     X(set_samples, void, (int id, const char* text))                                               \
     X(copy_text, void, (const char* text))                                                         \
+    X(show_room, void, (const char* part, int ends))                                               \
     X(shortest_text, void, (double value, char* text, int size))
 
 // A text the page hands the program (the address's fragment): it writes what

@@ -45,6 +45,7 @@ function startProgram(base64, dialog) {
     show_samples: (shown) => dialog.showSamples(shown !== 0),
     set_samples: (id, text) => dialog.setSamples(id, string(text)),
     copy_text: (text) => dialog.copyText(string(text)),
+    show_room: (part, ends) => dialog.showRoom(string(part), ends & 1, ends & 2),
     // A double's shortest decimal that reads back, "-d.ddde-XX", as
     // to_chars writes it: the engine's own (core/to_chars_text.cpp).
     shortest_text: (value, text, size) => {

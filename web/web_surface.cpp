@@ -99,5 +99,9 @@ void copyText(WindowHandle, const char* text) {
     wl_page_copy_text(text);
 }
 
+void showRoom(WindowHandle, const char* part, bool first, bool last) {
+    wl_page_show_room(part, (first ? 1 : 0) | (last ? 2 : 0));
+}
+
 } // namespace surface
 } // namespace wl

@@ -27,6 +27,12 @@ const start = {
   show_samples: (samples) => {
     shown.samples = samples !== 0;
   },
+  // No room at the start: its list stays as the page has it, hidden.
+  show_room: (part) => {
+    if (string(part) !== "") {
+      throw new Error("start_state.js: the start listed a room");
+    }
+  },
 };
 // The start calls nothing else of the page's.
 const page = {};
