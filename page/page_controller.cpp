@@ -594,7 +594,7 @@ void PageController::onRoomCommand(int box, unsigned code) {
     if (std::strcmp(text.text, shown.text) == 0 ||
         (box == kUpToBox && shown.text[0] == '\0' &&
          std::strcmp(text.text, wholeText(static_cast<long>(kDefaultUpToHertz)).text) == 0)) {
-        writeRoom();
+        writeRoomBoxes(); // as it was
         return;
     }
     const DisplayUnit unit = selectedUnit(dialog());
@@ -622,6 +622,17 @@ void PageController::activateMode(long i) {
     onCommand(static_cast<unsigned>(box), kEnKillFocus);
 }
 
+// The room's boxes, the default limit where none is given, and the units.
+void PageController::writeRoomBoxes() {
+    for (int box = 0; box <= kUpToBox; ++box) {
+        surface::setText(dialog(), kRoomBoxes[box].id,
+                         box == kUpToBox && room.upToText[0] == '\0'
+                             ? wholeText(static_cast<long>(kDefaultUpToHertz)).text
+                             : roomBoxText(room, box));
+    }
+    writeRoomUnits();
+}
+
 void PageController::writeRoomUnits() {
     const char* symbol = unitOf(roomUnit(room, selectedUnit(dialog()))).symbol;
     for (int box = 0; box < kUpToBox; ++box) {
@@ -638,13 +649,7 @@ void PageController::writeRoomUnits() {
 // highest frequency listed and whether the room is opened to show them,
 // as a setting's is ("U").
 void PageController::writeRoom(bool opened) {
-    for (int box = 0; box <= kUpToBox; ++box) {
-        surface::setText(dialog(), kRoomBoxes[box].id,
-                         box == kUpToBox && room.upToText[0] == '\0'
-                             ? wholeText(static_cast<long>(kDefaultUpToHertz)).text
-                             : roomBoxText(room, box));
-    }
-    writeRoomUnits();
+    writeRoomBoxes();
     RoomListing listing;
     listed = 0;
     if (!roomOf(room, listing.given)) {

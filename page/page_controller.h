@@ -51,6 +51,7 @@ class PageController {
     void onRoomCommand(int box, unsigned code);
     void activateMode(long i);
     void writeRoom(bool opened = false);
+    void writeRoomBoxes();
     void writeRoomUnits();
 
     DialogController& controller;

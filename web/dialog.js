@@ -416,6 +416,7 @@ function roomModes(controls, call) {
   const bandRows = document.getElementById("room-band-rows");
   const rowN = () => controls.control(controls.frequencyBoxes[0]);
   let text = "";
+  let shownText = "";
   const addRow = (body, cells) => {
     const row = body.insertRow();
     for (const cell of cells) {
@@ -443,9 +444,12 @@ function roomModes(controls, call) {
   });
   const show = (part, first, last) => {
     text = (first ? "" : text) + part;
-    if (!last) {
+    // The same list again (a box left as it was) stays, so that a press on
+    // a mode that ended the typing is not lost to a new row under it.
+    if (!last || text === shownText) {
       return;
     }
+    shownText = text;
     const lines = text
       .split("\n")
       .filter(Boolean)
@@ -464,7 +468,7 @@ function roomModes(controls, call) {
       addRow(modeRows, [button, order, kind]).className = kind;
     });
     for (const [, name, , , count, fewer] of bands) {
-      addRow(bandRows, [name, count, fewer === "1" ? "fewer" : ""]).className =
+      addRow(bandRows, [name, count, fewer === "1" ? "yes" : ""]).className =
         fewer === "1" ? "fewer" : "";
     }
     if (focused && modes.length > 0) {
