@@ -187,6 +187,49 @@ class EverySize(unittest.TestCase):
                 page.open_air()
                 self.check_fit(f"{where}, the air open", width, page)
 
+    def test_a_room_fits_and_a_mode_tapped_shows_its_table(self):
+        """A room's link at every size: its boxes, modes, bands and picture
+        fit; a value a box does not take brings its message on the screen;
+        a mode activated brings row N, which shows it, into view."""
+        box = pg.IDS["IDC_ROOM_HEIGHT"]
+        for width, height, touch in self.sizes:
+            where = size_name(width, height, touch)
+            with self.subTest(where):
+                page = self.open(
+                    width, height, touch, fragment="#temperature=20&room=5.5x4.2x2.7m&up-to=120"
+                )
+                pg.wait_until(
+                    lambda: page.browser.script(
+                        "return !!document.querySelector(" "'#room-mode-rows button')"
+                    )
+                )
+                self.check_fit(f"{where}, a room", width, page)
+                page.enter(box, "2 yd")
+                page.click(pg.IDS["IDC_ROOM_UP_TO"])
+                message = pg.wait_until(lambda: page.shown()["message"])
+                self.assertEqual("Invalid Room", (message or {}).get("caption"), where)
+                r = probes.message_rect(page)
+                self.assertTrue(
+                    r["y"] >= 0 and r["y"] + r["height"] <= height,
+                    f"{where}: expected the message inside the viewport's height, saw {r}",
+                )
+                page.answer_message()
+                page.type_text("2.7")  # mended: over the selection, as it was
+                mode = "#room-mode-rows tr:nth-child(2) button"  # in the list's view
+                frequency = page.browser.script(
+                    "return document.querySelector(arguments[0]).textContent", mode
+                )
+                page.click_element(mode)
+                shown = lambda: float(page.shown()["freq"][0])  # 49.860 is shown 49.86
+                pg.wait_until(lambda: shown() == float(frequency))
+                self.assertEqual(float(frequency), shown(), f"{where}: row N")
+                r = page.where(pg.control(pg.FREQ[0]))
+                bottom = page.where(".units")["y"] if self.docked(page) else height
+                self.assertTrue(
+                    r["y"] >= -0.5 and r["y"] + r["height"] <= bottom,
+                    f"{where}: expected row N on the screen above {bottom}, saw {r}",
+                )
+
     def docked(self, page):
         """Whether the units and the air stay at the foot of the screen."""
         return page.browser.script(

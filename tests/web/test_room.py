@@ -107,9 +107,12 @@ class RoomTest(unittest.TestCase, PageChecks):
     def shows_the_tools(self, what, expected):
         """The room's line, its modes and bands are the tool's, and the
         picture has a mark for each mode and a shade for each band marked."""
-        seen = pg.wait_until(
-            lambda: (lambda s: s if s["modes"] == expected["modes"] else None)(self.shown())
-        ) or self.shown()
+        seen = (
+            pg.wait_until(
+                lambda: (lambda s: s if s["modes"] == expected["modes"] else None)(self.shown())
+            )
+            or self.shown()
+        )
         self.check(f"{what}: the modes", expected["modes"], seen["modes"])
         self.check(f"{what}: the bands", expected["bands"], seen["bands"])
         self.check(f"{what}: the room's line", expected["said"], seen["said"])
@@ -154,9 +157,7 @@ class RoomTest(unittest.TestCase, PageChecks):
         self.page.type_text("100")
         self.page.press("enter")
         self.shows_the_tools("typed 18 x 14.5 ft", tool_room("18x14.5ft", "100", "feet", {}))
-        self.check(
-            "the address", "#n=100&unit=feet&room=18x14.5ft&up-to=100", self.fragment()
-        )
+        self.check("the address", "#n=100&unit=feet&room=18x14.5ft&up-to=100", self.fragment())
         # A length it does not take: the message names what it takes, OK
         # gives the box back with what was typed, and nothing changed.
         before = self.shown()
@@ -182,7 +183,9 @@ class RoomTest(unittest.TestCase, PageChecks):
         expected = str(int(float(before["modes"][2][0])))
         self.check("a mode clicked: row N", expected, self.row_n(expected))
         self.page.open_fresh(self.page.url + "#temperature=20&room=18x14.5ft&up-to=100")
-        modes = self.shows_the_tools("in 20 C", tool_room("18x14.5ft", "100", "feet", {"temperature": "20"}))["modes"]
+        modes = self.shows_the_tools(
+            "in 20 C", tool_room("18x14.5ft", "100", "feet", {"temperature": "20"})
+        )["modes"]
         self.page.click_element("#room-mode-rows tr:nth-child(1) button")
         self.page.press("down", "down", "enter")
         # Row N as the tool's table of that mode's frequency has it.
