@@ -19,6 +19,9 @@ EXE_IMPORTS = {"kernel32.dll", "user32.dll", "comctl32.dll", "msvcrt.dll"}
 # The page: its start-up against its static copy, in every engine (trimmed
 # means, so WebKit's whole-millisecond clock reads finer), and its size.
 PAGE_STARTUP_RATIO = 1.10
+# Opened at an address with a room of about 100 modes in an air, against
+# that page's static copy, by engine.
+PAGE_ROOM_STARTUP_RATIO = {"chromium": 1.15, "firefox": 1.15, "webkit": 1.6}
 PAGE_BYTES = 75 * 1024
 
 # wavelength-table reading 10^6 lines of standard input, in every format and

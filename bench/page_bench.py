@@ -115,6 +115,8 @@ PHASES = [
 # has run; and a table in a room's air, against a static copy of its own.
 START_ADDRESS = "#n=100&unit=feet"
 AIR_ADDRESS = "#n=27.5&unit=meters&temperature=20&humidity=50&samples=48000"
+# A room of 99 modes in an air, its list and picture drawn.
+ROOM_ADDRESS = "#n=27.5&unit=meters&temperature=20&humidity=50&room=5.5x4.2x2.7m&up-to=216"
 
 
 def trimmed_mean(values):
@@ -155,10 +157,13 @@ def measure(engine, page_path, runs):
         page.open_fresh("file://" + page_path + AIR_ADDRESS)
         air_state = shown()
         air_static = static_page(browser)
+        page.open_fresh("file://" + page_path + ROOM_ADDRESS)
+        room_state = shown()
+        room_static = static_page(browser)
         source = open(page_path, encoding="utf-8").read()
         # The page with an address is a copy of its own, so that after the
         # page it is a new document rather than a fragment's change.
-        for text in (static, probed(source), source, air_static, source):
+        for text in (static, probed(source), source, air_static, source, room_static, source):
             copy = tempfile.NamedTemporaryFile("w", suffix=".html", delete=False, encoding="utf-8")
             copy.write(text)
             copy.close()
@@ -170,6 +175,8 @@ def measure(engine, page_path, runs):
             "probed": "file://" + copies[1],
             "air static": "file://" + copies[3],
             "air": "file://" + copies[4] + AIR_ADDRESS,
+            "room static": "file://" + copies[5],
+            "room": "file://" + copies[6] + ROOM_ADDRESS,
         }
         times = {name: [] for name in urls}
         probes = []
@@ -190,6 +197,8 @@ def measure(engine, page_path, runs):
                 elif name in ("page", "address") and shown() != start_state:
                     raise RuntimeError(f"{engine}: the {name} was ready without the start state")
                 elif name in ("air", "air static") and shown() != air_state:
+                    raise RuntimeError(f"{engine}: the {name} was ready without its table")
+                elif name in ("room", "room static") and shown() != room_state:
                     raise RuntimeError(f"{engine}: the {name} was ready without its table")
         phases = {what: trimmed_mean([p[b] - p[a] for p in probes]) for what, a, b in PHASES}
         phases["of which the page's operations"] = trimmed_mean([p["pageBefore"] for p in probes])
@@ -229,6 +238,13 @@ def main():
             f"| the page at an address in an air ({AIR_ADDRESS}) / its static HTML |"
             f" {means['air']:.1f} ms vs {means['air static']:.1f} ms | {air:.2f} | <= {budget} |"
             f" {'ok' if air <= budget else 'OVER'} |"
+        )
+        room = means["room"] / means["room static"]
+        room_budget = budgets.PAGE_ROOM_STARTUP_RATIO[engine]
+        print(
+            f"| the page at an address with a room of 99 modes in an air / its static HTML |"
+            f" {means['room']:.1f} ms vs {means['room static']:.1f} ms | {room:.2f} |"
+            f" <= {room_budget} | {'ok' if room <= room_budget else 'OVER'} |"
         )
         print(
             f"| the first event in {engine} (a click; the program starts in it) |"
