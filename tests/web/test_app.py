@@ -154,6 +154,14 @@ class AppTest(unittest.TestCase, PageChecks):
                     [["1", "2", "4", "5", "6", "8", "9", "10"], True],
                     [self.page.shown()["freq"], self.page.shown()["pressed"][2]],
                 )
+                # A room's link too: its modes, worked by the stored program.
+                self.page.open_fresh(url + "#room=5x4x3m&up-to=60")
+                said = pg.wait_until(
+                    lambda: self.browser.script("return document.getElementById('room-said').value")
+                )
+                self.check(
+                    f"{url}#room=5x4x3m offline", "room 5 x 4 x 3 m: 4 modes up to 60 Hz", said
+                )
                 self.offline(False)
                 self.model.close()
                 self.model = None
