@@ -417,6 +417,8 @@ function roomModes(controls, call) {
   const rowN = () => controls.control(controls.frequencyBoxes[0]);
   let text = "";
   let shownText = "";
+  let adding = 0;
+  const kModesAtOnce = 250;
   const addRow = (body, cells) => {
     const row = body.insertRow();
     for (const cell of cells) {
@@ -459,14 +461,26 @@ function roomModes(controls, call) {
     const focused = modeRows.contains(document.activeElement);
     modeRows.replaceChildren();
     bandRows.replaceChildren();
-    modes.forEach(([, frequency, order, kind], i) => {
-      const button = document.createElement("button");
-      button.type = "button";
-      button.value = i;
-      button.tabIndex = i === 0 ? 0 : -1;
-      button.textContent = frequency;
-      addRow(modeRows, [button, order, kind]).className = kind;
-    });
+    // The first rows at once, the rest a batch a task, so that a long list
+    // holds up no typing.
+    clearTimeout(adding);
+    const addModes = (from) => {
+      const rows = document.createDocumentFragment();
+      const table = { insertRow: () => rows.appendChild(document.createElement("tr")) };
+      modes.slice(from, from + kModesAtOnce).forEach(([, frequency, order, kind], i) => {
+        const button = document.createElement("button");
+        button.type = "button";
+        button.value = from + i;
+        button.tabIndex = from + i === 0 ? 0 : -1;
+        button.textContent = frequency;
+        addRow(table, [button, order, kind]).className = kind;
+      });
+      modeRows.append(rows);
+      if (from + kModesAtOnce < modes.length) {
+        adding = setTimeout(addModes, 0, from + kModesAtOnce);
+      }
+    };
+    addModes(0);
     for (const [, name, , , count, fewer] of bands) {
       addRow(bandRows, [name, count, fewer === "1" ? "yes" : ""]).className =
         fewer === "1" ? "fewer" : "";

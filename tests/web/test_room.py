@@ -134,8 +134,14 @@ class RoomTest(unittest.TestCase, PageChecks):
 
     def test_a_hall_lists_its_lowest_modes_and_counts_the_rest(self):
         self.page.open_fresh(self.page.url + "#room=30x20x10m&up-to=500")
-        seen = pg.wait_until(lambda: (lambda s: s if s["modes"] else None)(self.shown()))
         listed = tool_room("30x20x10m", "140", "feet", {})
+        # (Its rows are added a batch a task.)
+        seen = (
+            pg.wait_until(
+                lambda: (lambda s: s if s["modes"] == listed["modes"] else None)(self.shown())
+            )
+            or self.shown()
+        )
         self.check("the hall's lowest modes", listed["modes"], seen["modes"])
         self.check(
             "the hall's line",
