@@ -381,6 +381,28 @@ class EverySize(unittest.TestCase):
                     f"{where}: the pressed toggle {pressed} against a released one" f" {released}",
                 )
 
+    def test_the_rooms_picture_is_seen_light_dark_and_in_high_contrast(self):
+        """The marks stand out from the picture's ground in each scheme and
+        in forced colours, on a phone: some pixel far from the ground."""
+        modes = [(False, "light"), (False, "dark")]
+        if engines.has_devtools():
+            modes.append((True, "light"))
+        for forced, scheme in modes:
+            where = f"{scheme}{', forced colours' if forced else ''}"
+            with self.subTest(where):
+                page = self.open(
+                    *pg.PHONE,
+                    self.browser.devtools,
+                    scheme=scheme,
+                    forced_colors=forced,
+                    fragment="#room=7m&up-to=200",
+                )
+                page.reveal("#room-picture")
+                picture = page.picture("#room-picture").convert("RGB")
+                ground = picture.getpixel((1, 1))
+                farthest = max(distance(ground, p) for p in picture.getdata())
+                self.assertGreater(farthest, 300, f"{where}: the marks against {ground}")
+
 
 def distance(a, b):
     return sum(abs(x - y) for x, y in zip(a, b))
