@@ -534,16 +534,21 @@ function drawModes(svg, highest, modes, bands) {
     parts.push(make("path", { class: kind, d }));
   }
   parts.push(make("path", { class: "axis", d: `M10 ${axis}H${width - 10}` }));
+  // Ticks at 1, 2 and 5 of each decade, the last labelled with the unit;
+  // a label near an end is kept within the picture.
+  const ticks = [];
   for (let decade = 10 ** Math.floor(Math.log10(lowest)); decade <= highest; decade *= 10) {
-    for (const step of [1, 2, 5]) {
-      const hertz = decade * step;
-      if (hertz >= lowest && hertz <= highest) {
-        parts.push(make("path", { class: "axis", d: `M${x(hertz)} ${axis}v6` }));
-        parts.push(make("text", { x: x(hertz), y: axis + 26 }, `${+hertz.toPrecision(3)}`));
-      }
-    }
+    ticks.push(
+      ...[1, 2, 5].map((step) => decade * step).filter((f) => f >= lowest && f <= highest),
+    );
   }
-  parts.push(make("text", { x: width - 10, y: axis + 26, class: "end" }, "Hz"));
+  ticks.forEach((hertz, i) => {
+    const at = x(hertz);
+    const anchor = at < 40 ? "start" : at > width - 40 ? "end" : "middle";
+    const label = `${+hertz.toPrecision(3)}${i === ticks.length - 1 ? " Hz" : ""}`;
+    parts.push(make("path", { class: "axis", d: `M${at} ${axis}v6` }));
+    parts.push(make("text", { x: at, y: axis + 26, "text-anchor": anchor }, label));
+  });
   svg.replaceChildren(...parts);
 }
 

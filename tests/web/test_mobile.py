@@ -397,8 +397,13 @@ class EverySize(unittest.TestCase):
                     forced_colors=forced,
                     fragment="#room=7m&up-to=200",
                 )
-                page.reveal("#room-picture")
-                picture = page.picture("#room-picture").convert("RGB")
+                r = page.reveal("#room-picture")
+                # Cut from the viewport's (WebKit's driver takes no SVG's).
+                screen = page.picture().convert("RGB")
+                scale = screen.width / page.browser.script("return innerWidth")
+                box = [round(v * scale) for v in (r["x"], r["y"])]
+                box += [box[0] + round(r["width"] * scale), box[1] + round(r["height"] * scale)]
+                picture = screen.crop(box)
                 ground = picture.getpixel((1, 1))
                 farthest = max(distance(ground, p) for p in picture.getdata())
                 self.assertGreater(farthest, 300, f"{where}: the marks against {ground}")
