@@ -15,7 +15,10 @@ function startProgram(base64, dialog) {
   const encoder = new TextEncoder();
   const string = (at) => decoder.decode(memory.subarray(at, memory.indexOf(0, at)));
   const page = {
-    set_text: (id, text) => dialog.setText(id, string(text)),
+    set_texts: (ids, count, texts, size) => {
+      const each = decoder.decode(memory.subarray(texts, texts + size)).split("\0");
+      new Int32Array(memory.buffer, ids, count).forEach((id, i) => dialog.setText(id, each[i]));
+    },
     // At most size - 1 bytes, whole characters only, and a zero after them.
     read_text: (id, text, size) => {
       const room = memory.subarray(text, text + size - 1);
