@@ -69,10 +69,10 @@ def static_page(browser):
 
 
 # A clock before the program's script, and around what it does: compiling
-# and instantiating the WebAssembly and decoding it from base64 (by
-# Uint8Array.fromBase64, or atob and the bytes copied out), the program's
-# start (its init entry point), and the time spent in the page's operations
-# (the module's imports).
+# and instantiating the WebAssembly and, before that, decoding it from
+# base64 (by Uint8Array.fromBase64, or atob and the bytes copied out) and
+# inflating it, the program's start (its init entry point), and the time
+# spent in the page's operations (the module's imports).
 PROBE = """<script>
 window.wlT = {start: performance.now(), page: 0};
 const now = () => performance.now();
@@ -104,7 +104,7 @@ FIRST_EVENT = """<script>
 </script>
 """
 PHASES = [
-    ("base64", "decode", "compile"),
+    ("base64 and inflating", "decode", "compile"),
     ("compile", "compile", "compiled"),
     ("instantiate", "instantiate", "instantiated"),
     ("start", "init", "inited"),
@@ -129,7 +129,7 @@ def trimmed_mean(values):
 def probed(page):
     """The page's text with the probe in; wlT times the first event."""
     page = re.sub(r'<meta http-equiv="Content-Security-Policy"[^>]*>', "", page)
-    program = page.index('<script type="application/wasm" id="program">')
+    program = page.index('<script type="application/wasm" id="program"')
     page = page[:program] + PROBE + page[program:]
     return page.replace("</body>", FIRST_EVENT + "</body>")
 

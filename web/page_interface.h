@@ -4,7 +4,8 @@
 // declares the imports from here and web_main.cpp the exports; the build
 // (make_page/page_interface.py) reads the list, trims the module to it and
 // checks program.js and the page's scripts against it. Texts go both ways as
-// zero-terminated UTF-8 in the program's memory.
+// zero-terminated UTF-8 in the program's memory; set_texts gives count of
+// them one after another (size bytes in all), for the controls ids[0...].
 #pragma once
 
 #include "dialog_setting.h"
@@ -12,7 +13,7 @@
 #include <cstdint>
 
 #define WL_PAGE_IMPORTS(X)                                                                         \
-    X(set_text, void, (int id, const char* text))                                                  \
+    X(set_texts, void, (const std::int32_t* ids, int count, const char* texts, int size))          \
     X(read_text, void, (int id, char* text, int size))                                             \
     X(is_checked, int, (int id))                                                                   \
     X(set_checked, void, (int id, int checked))                                                    \

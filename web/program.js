@@ -1,12 +1,13 @@
 "use strict";
-// The program: the WebAssembly module in the page (base64), instantiated
-// with the dialog's operations as the imports it names ("page", listed in
-// page_interface.h with the entry points), and nothing else. While the range
-// message waits, the program's stack is put aside (Asyncify) and the page
-// goes on; at OK the same entry point is called again, which takes the
-// stack up where it was.
-function startProgram(base64, dialog) {
-  const bytes = Uint8Array.fromBase64 ? Uint8Array.fromBase64(base64) : decoded(base64);
+// The program: the WebAssembly module in the page (deflated, as base64, and
+// its size), instantiated with the dialog's operations as the imports it
+// names ("page", listed in page_interface.h with the entry points), and
+// nothing else. While the range message waits, the program's stack is put
+// aside (Asyncify) and the page goes on; at OK the same entry point is
+// called again, which takes the stack up where it was.
+function startProgram({ textContent: base64, dataset }, dialog) {
+  const packed = Uint8Array.fromBase64 ? Uint8Array.fromBase64(base64) : decoded(base64);
+  const bytes = inflated(packed, Number(dataset.size));
   let memory = null;
   let savedStack = 0;
   let answered = null;
@@ -15,7 +16,10 @@ function startProgram(base64, dialog) {
   const encoder = new TextEncoder();
   const string = (at) => decoder.decode(memory.subarray(at, memory.indexOf(0, at)));
   const page = {
-    set_text: (id, text) => dialog.setText(id, string(text)),
+    set_texts: (ids, count, texts, size) => {
+      const each = decoder.decode(memory.subarray(texts, texts + size)).split("\0");
+      new Int32Array(memory.buffer, ids, count).forEach((id, i) => dialog.setText(id, each[i]));
+    },
     // At most size - 1 bytes, whole characters only, and a zero after them.
     read_text: (id, text, size) => {
       const room = memory.subarray(text, text + size - 1);
@@ -99,6 +103,123 @@ function startProgram(base64, dialog) {
   }
 }
 
+// Deflate's raw format (RFC 1951) inflated into size bytes, here rather than
+// by the browser's DecompressionStream, which answers only in a later task:
+// the program starts in the task of the event that needs it, and an
+// address's table is on the page before it is first drawn.
+function inflated(input, size) {
+  const out = new Uint8Array(size);
+  let written = 0;
+  let at = 0; // the next bit's place in the input, the lowest of a byte first
+  // The next 17 bits at least, the first lowest.
+  const ahead = () =>
+    (input[at >> 3] | (input[(at >> 3) + 1] << 8) | (input[(at >> 3) + 2] << 16)) >> (at & 7);
+  const bits = (count) => {
+    const value = ahead() & ((1 << count) - 1);
+    at += count;
+    return value;
+  };
+  // A prefix code from its symbols' code lengths, as a table from the next
+  // bits as they are read (as many as the longest code) to the symbol, with
+  // its code's length above bit 16: one look-up a symbol.
+  const code = (lengths) => {
+    const longest = Math.max(...lengths);
+    const table = new Int32Array(1 << longest);
+    for (let length = 1, next = 0; length <= longest; ++length, next <<= 1) {
+      lengths.forEach((l, symbol) => {
+        if (l === length) {
+          let read = 0; // the code's first bit is read first
+          for (let i = 0; i < length; ++i) {
+            read |= ((next >> i) & 1) << (length - 1 - i);
+          }
+          for (; read < table.length; read += 1 << length) {
+            table[read] = symbol | (length << 16);
+          }
+          ++next;
+        }
+      });
+    }
+    return table;
+  };
+  const symbol = (table) => {
+    const entry = table[ahead() & (table.length - 1)];
+    at += entry >> 16;
+    return entry & 0xffff;
+  };
+  // The lengths' and distances' least values and extra bits: none for the
+  // first few, then one more every four lengths (shift 2) or two distances.
+  const ranges = (count, shift, least) => {
+    const extra = [];
+    const base = [];
+    for (let i = 0; i < count; ++i) {
+      extra.push(Math.max(0, (i >> shift) - 1));
+      base.push(least);
+      least += 1 << extra[i];
+    }
+    return { extra, base };
+  };
+  const lengthRange = ranges(28, 2, 3);
+  lengthRange.extra.push(0);
+  lengthRange.base.push(258);
+  const distanceRange = ranges(30, 1, 1);
+  const beyond = (range, symbol) => range.base[symbol] + bits(range.extra[symbol]);
+  for (let last = 0; !last;) {
+    last = bits(1);
+    const type = bits(2);
+    if (type === 0) {
+      at = (at + 7) & ~7; // stored: its length, the length's complement, the bytes
+      const length = bits(16);
+      at += 16;
+      out.set(input.subarray(at >> 3, (at >> 3) + length), written);
+      written += length;
+      at += 8 * length;
+      continue;
+    }
+    let literalCode;
+    let distanceCode;
+    if (type === 1) {
+      literalCode = code(
+        [...Array(288)].map((_, i) => (i < 144 || i >= 280 ? 8 : i < 256 ? 9 : 7)),
+      );
+      distanceCode = code(Array(30).fill(5));
+    } else {
+      const literals = bits(5) + 257;
+      const count = literals + bits(5) + 1;
+      const order = [16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15];
+      const codeLengths = Array(19).fill(0);
+      for (let i = 0, n = bits(4) + 4; i < n; ++i) {
+        codeLengths[order[i]] = bits(3);
+      }
+      const lengthCode = code(codeLengths);
+      const all = [];
+      while (all.length < count) {
+        const s = symbol(lengthCode);
+        if (s < 16) {
+          all.push(s);
+        } else if (s === 16) {
+          all.push(...Array(3 + bits(2)).fill(all.at(-1)));
+        } else {
+          all.push(...Array(s === 17 ? 3 + bits(3) : 11 + bits(7)).fill(0));
+        }
+      }
+      literalCode = code(all.slice(0, literals));
+      distanceCode = code(all.slice(literals));
+    }
+    for (let s; (s = symbol(literalCode)) !== 256;) {
+      if (s < 256) {
+        out[written++] = s;
+      } else {
+        const length = beyond(lengthRange, s - 257);
+        const distance = beyond(distanceRange, symbol(distanceCode));
+        for (let i = 0; i < length; ++i, ++written) {
+          out[written] = out[written - distance];
+        }
+      }
+    }
+  }
+  return out;
+}
+
 // The page shows the start state as it loads (its build wrote in what the
 // program writes at start), so with no fragment in the address the program
 // is compiled and started only when first needed, by the first event that
@@ -106,7 +227,7 @@ function startProgram(base64, dialog) {
 let program = null;
 const startOnce = (fragment) => {
   if (!program) {
-    program = startProgram(document.getElementById("program").textContent, pageDialog.operations);
+    program = startProgram(document.getElementById("program"), pageDialog.operations);
     program.call("init", 1, fragment);
     document.documentElement.dataset.programAt = performance.now(); // for the tests
   }

@@ -2,11 +2,13 @@
 // to the page's scripts (program.js passes it to dialog.js), which find the
 // control by its data-control attribute afresh each time; a control
 // "handle" is its identifier.
+#include "web_surface.h"
 #include "dialog_surface.h"
 #include "page_interface.h"
 #include "page_surface.h"
 
 #include <cstdint>
+#include <cstring>
 
 WL_PAGE_IMPORTS(WL_DECLARE_IMPORT)
 
@@ -21,13 +23,48 @@ int idOf(WindowHandle control) {
 
 enum SliderValue { kMinimum, kMaximum, kPosition };
 
+// The texts written and not yet on the page: each crossing into the page
+// costs far more than the text it carries (a start at an address writes
+// some forty), so they go out together. Full, they go out at once.
+struct PendingTexts {
+    std::int32_t ids[64];
+    char texts[2048];
+    int count;
+    int used;
+};
+PendingTexts pending;
+
 } // namespace
 
-void setText(WindowHandle, int id, const char* text) {
-    wl_page_set_text(id, text);
+void sendTexts() {
+    if (pending.count > 0) {
+        wl_page_set_texts(pending.ids, pending.count, pending.texts, pending.used);
+        pending.count = 0;
+        pending.used = 0;
+    }
 }
 
+void setText(WindowHandle, int id, const char* text) {
+    const int size = static_cast<int>(std::strlen(text)) + 1;
+    if (size > static_cast<int>(sizeof pending.texts)) {
+        sendTexts(); // in order, straight from where it is
+        const std::int32_t alone = id;
+        wl_page_set_texts(&alone, 1, text, size);
+        return;
+    }
+    if (pending.count == static_cast<int>(sizeof pending.ids / sizeof pending.ids[0]) ||
+        pending.used + size > static_cast<int>(sizeof pending.texts)) {
+        sendTexts();
+    }
+    pending.ids[pending.count++] = id;
+    std::memcpy(pending.texts + pending.used, text, static_cast<std::size_t>(size));
+    pending.used += size;
+}
+
+// The other operations read no box and give the page no turn, so the texts
+// can wait past them; these two do.
 void readText(WindowHandle, int id, char (&text)[kEntryBufferSize]) {
+    sendTexts();
     text[0] = '\0';
     wl_page_read_text(id, text, kEntryBufferSize);
 }
@@ -73,6 +110,7 @@ void setSmallIcon(WindowHandle, ModuleHandle, int) {}
 // then, so that an address changed by hand meanwhile waits for it
 // (PageAddress).
 void showMessage(WindowHandle, const char* text, const char* caption) {
+    sendTexts();
     wl_page_show_message(text, caption);
 }
 

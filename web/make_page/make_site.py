@@ -11,8 +11,9 @@ Both carry the same content security policy, made here from the hashes of
 the inline scripts and style (of both forms), so that it always lists
 exactly what the page runs.
 
-The program goes in as base64: the module emcc linked, with only what the
-page's script calls kept (Binaryen's wasm-metadce, then wasm-opt -Os);
+The program goes in deflated (deflate's raw format, which program.js
+inflates), as base64, with its size: the module emcc linked, with only what
+the page's script calls kept (Binaryen's wasm-metadce, then wasm-opt -Os);
 its imports must be exactly the page's operations (both as
 page_interface.h lists them). The controls carry the start state as that
 module writes it (run under node by start_state.js), so that the page shows
@@ -30,6 +31,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import zlib
 from pathlib import Path
 
 import make_icon  # res/, on the PYTHONPATH
@@ -101,6 +103,12 @@ def trimmed(program, interface):
         if unknown:
             sys.exit(f"make_site.py: the program imports what the page does not give: {unknown}")
         return out.read_bytes()
+
+
+def deflated(data):
+    """The data in deflate's raw format, at zlib's best compression."""
+    packer = zlib.compressobj(9, zlib.DEFLATED, -15)
+    return packer.compress(data) + packer.flush()
 
 
 def opening(page, control):
@@ -297,9 +305,9 @@ def main():
     page = with_start_state(
         compact(Path(shell).read_text(encoding="utf-8")).replace("@VERSION@", version)
         # The icon's large picture, as a PNG: a fifth of the icon file's bytes.
-        .replace(
-            "@FAVICON@", base64.b64encode(make_icon.png_file(make_icon.draw(32))).decode()
-        ).replace("@PROGRAM@", base64.b64encode(module).decode("ascii")),
+        .replace("@FAVICON@", base64.b64encode(make_icon.png_file(make_icon.draw(32))).decode())
+        .replace("@PROGRAM@", base64.b64encode(deflated(module)).decode("ascii"))
+        .replace("@PROGRAM_SIZE@", str(len(module))),
         shown,
     )
     register = compact_script((WEB / "register_worker.js").read_text(encoding="utf-8"))
