@@ -10,11 +10,12 @@ const fs = require("fs");
 const program = new WebAssembly.Module(fs.readFileSync(process.argv[2]));
 const shown = { texts: {}, pressed: {}, sliders: {}, samples: false };
 let memory = null;
-const string = (at) => Buffer.from(memory.subarray(at, memory.indexOf(0, at))).toString("utf8");
+const decoder = new TextDecoder();
 const slider = (id) => (shown.sliders[id] ??= { minimum: 0, maximum: 100, position: 0 });
 const start = {
-  set_text: (id, text) => {
-    shown.texts[id] = string(text);
+  set_texts: (ids, count, texts, size) => {
+    const each = decoder.decode(memory.subarray(texts, texts + size)).split("\0");
+    new Int32Array(memory.buffer, ids, count).forEach((id, i) => (shown.texts[id] = each[i]));
   },
   is_checked: (id) => (shown.pressed[id] ? 1 : 0),
   set_checked: (id, checked) => {
@@ -29,7 +30,7 @@ const start = {
   },
   // No room at the start: its list stays as the page has it, hidden.
   show_room: (part) => {
-    if (string(part) !== "") {
+    if (memory[part] !== 0) {
       throw new Error("start_state.js: the start listed a room");
     }
   },
