@@ -44,14 +44,6 @@ void addAligned(TableText& out, const char* text, int width, bool right) {
     }
 }
 
-// The mode's indices, a separator between them.
-void addOrder(TableText& out, const RoomMode& mode, int dimensions, const char* separator) {
-    for (int d = 0; d < dimensions; ++d) {
-        out.add(d > 0 ? separator : "");
-        appendWhole(out, mode.order[d]);
-    }
-}
-
 struct OrderColumn {
     int indexWidth;
     int width;
@@ -161,6 +153,13 @@ double roomMetersPerSecond(const Air& air) {
     return distanceAir(air).metersPerSecond;
 }
 
+void appendModeOrder(TableText& out, const RoomMode& mode, int dimensions, const char* separator) {
+    for (int d = 0; d < dimensions; ++d) {
+        out.add(d > 0 ? separator : "");
+        appendWhole(out, mode.order[d]);
+    }
+}
+
 void appendRoomName(TableText& out, const RoomGiven& given) {
     out.add("room ");
     for (int i = 0; i < given.dimensions; ++i) {
@@ -240,7 +239,7 @@ void appendRoomMode(TableText& out, const RoomListing& listing, long i, RoomForm
         out.add("| ");
         out.add(modeFrequencyText(mode.frequency).text);
         out.add(" | ");
-        addOrder(out, mode, dimensions, " ");
+        appendModeOrder(out, mode, dimensions, " ");
         out.add(" | ");
         out.add(kind);
         out.add(" |\n");
@@ -248,7 +247,7 @@ void appendRoomMode(TableText& out, const RoomListing& listing, long i, RoomForm
     case RoomFormat::csv: {
         appendShortest(out, mode.frequency);
         out.add(",");
-        addOrder(out, mode, dimensions, ",");
+        appendModeOrder(out, mode, dimensions, ",");
         out.add(",");
         out.add(kind);
         out.add(",");
@@ -264,7 +263,7 @@ void appendRoomMode(TableText& out, const RoomListing& listing, long i, RoomForm
         out.add("{\"frequency\": ");
         appendShortest(out, mode.frequency);
         out.add(", \"order\": [");
-        addOrder(out, mode, dimensions, ", ");
+        appendModeOrder(out, mode, dimensions, ", ");
         out.add("], \"kind\": \"");
         out.add(kind);
         out.add("\"}");

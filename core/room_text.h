@@ -50,6 +50,8 @@ void appendRoomBands(TableText& out, const RoomListing& listing, RoomFormat form
 // "123 modes up to 300 Hz".
 void appendRoomName(TableText& out, const RoomGiven& given);
 void appendModeCount(TableText& out, long count, double upTo);
+// A mode's indices, a separator between them ("1 0 2").
+void appendModeOrder(TableText& out, const RoomMode& mode, int dimensions, const char* separator);
 // A mode's frequency as the text and the page write it: to thousandths.
 struct ModeFrequencyText {
     char text[16];

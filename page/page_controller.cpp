@@ -590,21 +590,14 @@ void PageController::onRoomCommand(int box, unsigned code) {
     char typed[kEntryBufferSize];
     surface::readText(dialog(), id, typed);
     const Text text = pointed(trimmed(typed).text);
-    const Text shown = copyOf(roomBoxText(room, box));
-    if (std::strcmp(text.text, shown.text) == 0 ||
-        (box == kUpToBox && shown.text[0] == '\0' &&
-         std::strcmp(text.text, wholeText(static_cast<long>(kDefaultUpToHertz)).text) == 0)) {
+    if (std::strcmp(text.text, roomBoxText(room, box).text) == 0) {
         writeRoomBoxes(); // as it was
         return;
     }
     const DisplayUnit unit = selectedUnit(dialog());
     if (const RoomProblem problem = setRoomBox(room, box, text.text, unit);
         problem != RoomProblem::none) {
-        PageRoom others = room;
-        if (box < kUpToBox) {
-            others.has[box] = false;
-        }
-        const PartMessage m = roomMessage(box, problem, roomUnit(others, unit));
+        const PartMessage m = roomMessage(room, box, problem, unit);
         surface::keepEntry(dialog(), id);
         surface::showMessage(dialog(), m.text, m.caption);
         return;
@@ -622,13 +615,10 @@ void PageController::activateMode(long i) {
     onCommand(static_cast<unsigned>(box), kEnKillFocus);
 }
 
-// The room's boxes, the default limit where none is given, and the units.
+// The room's boxes and the unit beside them.
 void PageController::writeRoomBoxes() {
     for (int box = 0; box <= kUpToBox; ++box) {
-        surface::setText(dialog(), kRoomBoxes[box].id,
-                         box == kUpToBox && room.upToText[0] == '\0'
-                             ? wholeText(static_cast<long>(kDefaultUpToHertz)).text
-                             : roomBoxText(room, box));
+        surface::setText(dialog(), kRoomBoxes[box].id, roomBoxText(room, box).text);
     }
     writeRoomUnits();
 }
@@ -698,10 +688,8 @@ void PageController::writeRoom(bool opened) {
         const RoomMode& mode = modes[i];
         part.add("M\t");
         part.add(modeFrequencyText(mode.frequency).text);
-        for (int d = 0; d < listing.given.dimensions; ++d) {
-            part.add(d == 0 ? "\t" : " ");
-            appendWhole(part, mode.order[d]);
-        }
+        part.add("\t");
+        appendModeOrder(part, mode, listing.given.dimensions, " ");
         part.add("\t");
         part.add(kModeKindNames[static_cast<int>(kindOf(mode))]);
         part.add("\n");

@@ -29,6 +29,19 @@ DisplayUnit roomUnit(const PageRoom& room, DisplayUnit shown) {
     return bareDistanceUnit(shown);
 }
 
+namespace {
+
+// The room without the box's length: what a length typed into it joins.
+PageRoom othersOf(const PageRoom& room, int box) {
+    PageRoom others = room;
+    if (box < kUpToBox) {
+        others.has[box] = false;
+    }
+    return others;
+}
+
+} // namespace
+
 RoomProblem setRoomBox(PageRoom& room, int box, const char* text, DisplayUnit shown) {
     if (box == kUpToBox) {
         double upTo = kDefaultUpToHertz;
@@ -49,8 +62,7 @@ RoomProblem setRoomBox(PageRoom& room, int box, const char* text, DisplayUnit sh
         room.has[box] = false;
         return RoomProblem::none;
     }
-    PageRoom others = room;
-    others.has[box] = false;
+    const PageRoom others = othersOf(room, box);
     Distance length;
     switch (readRoomLength(text, roomUnit(others, shown), length)) {
     case DistanceReading::unreadable:
@@ -69,11 +81,17 @@ RoomProblem setRoomBox(PageRoom& room, int box, const char* text, DisplayUnit sh
     return RoomProblem::none;
 }
 
-const char* roomBoxText(const PageRoom& room, int box) {
-    if (box == kUpToBox) {
-        return room.upToText;
+RoomBoxText roomBoxText(const PageRoom& room, int box) {
+    RoomBoxText shown{};
+    TextSink text = textSink(shown.text, sizeof shown.text);
+    if (box != kUpToBox) {
+        appendText(text, room.has[box] ? room.lengths[box].number : "");
+    } else if (room.upToText[0] != '\0') {
+        appendText(text, room.upToText);
+    } else {
+        appendGeneral(text, kDefaultUpToHertz);
     }
-    return room.has[box] ? room.lengths[box].number : "";
+    return shown;
 }
 
 bool setRoomText(PageRoom& room, const char* text, DisplayUnit shown) {
@@ -90,7 +108,7 @@ bool setRoomText(PageRoom& room, const char* text, DisplayUnit shown) {
     return true;
 }
 
-PartMessage roomMessage(int box, RoomProblem problem, DisplayUnit unit) {
+PartMessage roomMessage(const PageRoom& room, int box, RoomProblem problem, DisplayUnit shown) {
     PartMessage m{"Invalid Room", ""};
     TextSink text = textSink(m.text, sizeof m.text);
     if (box == kUpToBox) {
@@ -102,7 +120,7 @@ PartMessage roomMessage(int box, RoomProblem problem, DisplayUnit unit) {
         appendText(text, " hz, such as 300");
         return m;
     }
-    const char* symbol = unitOf(unit).symbol;
+    const char* symbol = unitOf(roomUnit(othersOf(room, box), shown)).symbol;
     char name[16] = {};
     std::strncat(name, kDimensionNames[box], sizeof name - 1);
     name[0] = static_cast<char>(name[0] - 'a' + 'A');

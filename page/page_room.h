@@ -39,14 +39,18 @@ DisplayUnit roomUnit(const PageRoom& room, DisplayUnit shown);
 enum class RoomProblem { none, outOfRange, unreadable, otherUnit };
 RoomProblem setRoomBox(PageRoom& room, int box, const char* text, DisplayUnit shown);
 // The box's value as it shows it: a length's number (its unit is beside
-// it), the limit as given.
-const char* roomBoxText(const PageRoom& room, int box);
+// it), the limit as given or the default.
+struct RoomBoxText {
+    char text[kGivenSize];
+};
+RoomBoxText roomBoxText(const PageRoom& room, int box);
 
 // The room as the address writes it ("5.5x4.2x2.7m"), read into the first
 // boxes; false, leaving the room alone, for a text that is no room.
 bool setRoomText(PageRoom& room, const char* text, DisplayUnit shown);
 
-// What a box takes, for the message a value it does not take brings.
-PartMessage roomMessage(int box, RoomProblem problem, DisplayUnit unit);
+// What a box takes, for the message a value it does not take brings: a
+// length in the unit a bare one typed there is in.
+PartMessage roomMessage(const PageRoom& room, int box, RoomProblem problem, DisplayUnit shown);
 
 } // namespace wl
