@@ -178,6 +178,10 @@ def measure(engine, page_path, runs):
             "room static": "file://" + copies[5],
             "room": "file://" + copies[6] + ROOM_ADDRESS,
         }
+        # What each load must show once it is ready (the static copy its own).
+        expected = {"page": start_state, "address": start_state}
+        expected.update({name: air_state for name in ("air", "air static")})
+        expected.update({name: room_state for name in ("room", "room static")})
         times = {name: [] for name in urls}
         probes = []
         for name in urls:  # warm the disk cache for each
@@ -194,11 +198,7 @@ def measure(engine, page_path, runs):
                     probes.append(
                         pg.wait_until(lambda: browser.script("return wlT.againHandled && wlT"))
                     )
-                elif name in ("page", "address") and shown() != start_state:
-                    raise RuntimeError(f"{engine}: the {name} was ready without the start state")
-                elif name in ("air", "air static") and shown() != air_state:
-                    raise RuntimeError(f"{engine}: the {name} was ready without its table")
-                elif name in ("room", "room static") and shown() != room_state:
+                elif name in expected and shown() != expected[name]:
                     raise RuntimeError(f"{engine}: the {name} was ready without its table")
         phases = {what: trimmed_mean([p[b] - p[a] for p in probes]) for what, a, b in PHASES}
         phases["of which the page's operations"] = trimmed_mean([p["pageBefore"] for p in probes])

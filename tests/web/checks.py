@@ -1,6 +1,7 @@
 """What the page tests share: checks that say what they expected and saw,
-made against the shared model (PageChecks, a mixin), and the journey test
-case, which opens the page afresh for each test in a browser of its class."""
+made against the shared model (PageChecks, a mixin); a test case that opens
+the page afresh for each test in a browser of its class, and the journey
+test case, which keeps the model beside it."""
 
 import unittest
 
@@ -50,6 +51,32 @@ class PageChecks:
         if browser.console_readable:  # else the console is what went uncaught
             self.check("what went uncaught", [], browser.problems())
         self.check("what the content security policy blocked", [], browser.violations())
+
+
+class FreshPageTest(unittest.TestCase, PageChecks):
+    """A browser for the class; each test opens the page afresh, and must
+    leave the console clean."""
+
+    page_path = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = pg.start_browser()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+
+    def setUp(self):
+        self.page = pg.Page(self.browser, self.page_path)
+        self.page.open()
+
+    def tearDown(self):
+        self.check_clean(self.browser)
+
+    def focused(self):
+        """The identifier of the control with the focus, 0 for none."""
+        return self.browser.script("return Number(document.activeElement.dataset.control || 0)")
 
 
 class JourneyTest(unittest.TestCase, PageChecks):

@@ -14,7 +14,7 @@ import unittest
 
 import page as pg
 import probes
-from checks import PageChecks
+from checks import FreshPageTest
 
 TOOL = None
 # The tool's options by the address's part names.
@@ -149,24 +149,7 @@ def fragment(row, frequency, unit, parts):
     )
 
 
-class AirTest(unittest.TestCase, PageChecks):
-    page_path = None
-
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = pg.start_browser()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.quit()
-
-    def setUp(self):
-        self.page = pg.Page(self.browser, self.page_path)
-        self.page.open()
-
-    def tearDown(self):
-        self.check_clean(self.browser)
-
+class AirTest(FreshPageTest):
     def shows_the_tools(self, what, expected):
         """The page shows the tool's texts (within a bound): the air's line
         where it prints one (the dialog's air says its own)."""
@@ -518,9 +501,6 @@ class AirTest(unittest.TestCase, PageChecks):
         self.check(
             "axe-core violations", [], probes.axe_violations(self.page, os.environ["WL_AXE"])
         )
-
-    def focused(self):
-        return self.browser.script("return Number(document.activeElement.dataset.control || 0)")
 
     def focused_id(self):
         return self.browser.script("return document.activeElement.id")

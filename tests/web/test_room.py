@@ -14,7 +14,7 @@ import urllib.parse
 
 import page as pg
 import probes
-from checks import PageChecks
+from checks import FreshPageTest
 
 TOOL = None
 # The air's parts by the tool's options.
@@ -83,24 +83,7 @@ def link(room, up_to, unit, parts):
     return "#" + "&".join(query + ([f"up-to={up_to}"] if up_to else []))
 
 
-class RoomTest(unittest.TestCase, PageChecks):
-    page_path = None
-
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = pg.start_browser()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.quit()
-
-    def setUp(self):
-        self.page = pg.Page(self.browser, self.page_path)
-        self.page.open()
-
-    def tearDown(self):
-        self.check_clean(self.browser)
-
+class RoomTest(FreshPageTest):
     def shown(self):
         return self.browser.script(_SHOWN, ROOM_SAID)
 
@@ -230,12 +213,7 @@ class RoomTest(unittest.TestCase, PageChecks):
         return self.page.shown()["freq"][0]
 
     def fragment(self):
-        return urllib.parse.urlsplit(self.page.address()).fragment and (
-            "#" + urllib.parse.urlsplit(self.page.address()).fragment
-        )
-
-    def focused(self):
-        return self.browser.script("return Number(document.activeElement.dataset.control || 0)")
+        return "#" + urllib.parse.urlsplit(self.page.address()).fragment
 
 
 if __name__ == "__main__":
