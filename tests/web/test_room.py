@@ -55,6 +55,15 @@ return {
 };
 """
 
+# The modes' cells that reach past the list's scrolling width, under its bar.
+_UNDER_THE_BAR = """
+const scroll = document.querySelector('#room-modes .scroll');
+const edge = scroll.getBoundingClientRect().left + scroll.clientLeft + scroll.clientWidth;
+return [...new Set([...document.querySelectorAll('#room-mode-rows td')]
+  .filter((cell) => cell.getBoundingClientRect().right > edge + 0.5)
+  .map((cell) => cell.textContent))];
+"""
+
 
 def tool_room(room, up_to, unit, parts):
     """What wavelength-table --room prints for it, as the page shows it."""
@@ -113,6 +122,11 @@ class RoomTest(FreshPageTest):
             self.page.open_fresh(self.page.url + what)
             seen = self.shows_the_tools(what, tool_room(room, up_to, unit, parts))
             self.check(f"{what}: the room open", True, seen["open"])
+            self.check(
+                f"{what}: the modes' texts under the list's scroll bar",
+                [],
+                self.browser.script(_UNDER_THE_BAR),
+            )
             self.check(f"{what}: the address as linked", what, self.fragment())
 
     def test_a_hall_lists_its_lowest_modes_and_counts_the_rest(self):
