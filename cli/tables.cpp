@@ -14,8 +14,18 @@ namespace cli {
 
 namespace {
 
-void write(const wl::TableText& out) {
+void write(wl::TableText& out) {
     std::fwrite(out.text, 1, static_cast<std::size_t>(out.length), stdout);
+    out.length = 0;
+    out.text[0] = '\0';
+}
+
+// A text bound for standard output: written out whenever it fills (a room's
+// listing runs to megabytes), and the rest by write().
+wl::TableText output() {
+    wl::TableText out;
+    out.flush = write;
+    return out;
 }
 
 } // namespace
@@ -59,7 +69,7 @@ Table makeTableInAir(const TableRun& run, double frequency) {
 }
 
 void printStart(const TableRun& run) {
-    wl::TableText out;
+    wl::TableText out = output();
     switch (run.options.format) {
     case Format::text:
     case Format::markdown:
@@ -78,7 +88,7 @@ void printStart(const TableRun& run) {
 }
 
 void printTable(const TableRun& run, const Table& table, int index) {
-    wl::TableText out;
+    wl::TableText out = output();
     switch (run.options.format) {
     case Format::text:
         out.add(index > 0 ? "\n" : "");
@@ -217,7 +227,7 @@ void printDistances(const Options& options) {
         widen(distanceCells(distanceRow(options, i)));
     }
     const bool markdown = options.format == Format::markdown;
-    wl::TableText start;
+    wl::TableText start = output();
     switch (options.format) {
     case Format::text:
     case Format::markdown:
@@ -243,7 +253,7 @@ void printDistances(const Options& options) {
     write(start);
     for (int i = 0; i < options.distanceCount; ++i) {
         const DistanceRow row = distanceRow(options, i);
-        wl::TableText out;
+        wl::TableText out = output();
         switch (options.format) {
         case Format::text:
         case Format::markdown:
@@ -341,21 +351,13 @@ int printRoom(const Options& options, wl::RoomMode* modes, long capacity) {
     wl::ModeBand bands[wl::kMaxModeBands];
     wl::listRoom(listing, modes, capacity, bands);
     const wl::RoomFormat format = roomFormat(options.format);
-    wl::TableText head;
-    wl::appendRoomHead(head, listing, format);
-    write(head);
-    // Lines a block at a time: a mode's line is at most about 100 bytes.
-    wl::TableText block;
+    wl::TableText out = output();
+    wl::appendRoomHead(out, listing, format);
     for (long i = 0; i < listing.count && !std::ferror(stdout); ++i) {
-        wl::appendRoomMode(block, listing, i, format);
-        if (block.length > static_cast<int>(sizeof block.text) - 256 || i + 1 == listing.count) {
-            write(block);
-            block.length = 0;
-        }
+        wl::appendRoomMode(out, listing, i, format);
     }
-    wl::TableText end;
-    wl::appendRoomBands(end, listing, format);
-    write(end);
+    wl::appendRoomBands(out, listing, format);
+    write(out);
     return kExitOk;
 }
 

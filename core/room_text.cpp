@@ -24,23 +24,15 @@ int digitsOf(long value) {
     return digits;
 }
 
-void addSpaces(TableText& out, int count) {
-    constexpr char kSpaces[] = "                ";
-    for (; count > 0; count -= static_cast<int>(sizeof kSpaces) - 1) {
-        const int n = static_cast<int>(sizeof kSpaces) - 1;
-        out.append(kSpaces, count < n ? count : n);
-    }
-}
-
 // A text padded to a width, on the left (right-aligned) or the right.
 void addAligned(TableText& out, const char* text, int width, bool right) {
     const int length = static_cast<int>(std::strlen(text));
     if (right) {
-        addSpaces(out, width - length);
+        appendSpaces(out, width - length);
     }
     out.append(text, length);
     if (!right) {
-        addSpaces(out, width - length);
+        appendSpaces(out, width - length);
     }
 }
 
@@ -229,7 +221,7 @@ void appendRoomMode(TableText& out, const RoomListing& listing, long i, RoomForm
         for (int d = 0; d < dimensions; ++d) {
             appendWholeRight(out, mode.order[d], column.indexWidth + (d > 0));
         }
-        addSpaces(out, column.width - (dimensions * (column.indexWidth + 1) - 1));
+        appendSpaces(out, column.width - (dimensions * (column.indexWidth + 1) - 1));
         out.add("  ");
         out.add(kind);
         out.add("\n");

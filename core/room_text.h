@@ -3,8 +3,8 @@
 // modes with their frequencies to thousandths of a hertz, then the bands),
 // CSV (the modes, each with its band), JSON and JSON Lines (one object with
 // numbers at a double's shortest text). A listing can run to a million
-// modes, so each part is appended on its own and the tool writes it out at
-// once.
+// modes: it is appended part by part to a text that hands each full buffer
+// on (TableText's flush), so that it comes out whole.
 #pragma once
 
 #include "air.h"

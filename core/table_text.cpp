@@ -152,11 +152,7 @@ struct Out {
     TableText& t;
 
     void add(const NumberText& n) { t.append(n.text, n.length); }
-    void spaces(int count) {
-        for (; count > 0 && t.length < static_cast<int>(sizeof t.text) - 1; --count) {
-            t.text[t.length++] = ' ';
-        }
-    }
+    void spaces(int count) { appendSpaces(t, count); }
     // The text in a column of that width: right-aligned, or left-aligned for
     // a negative width.
     void cell(const char* s, int width) {
@@ -228,15 +224,32 @@ RowTexts textsOf(const TableRow& row) {
 } // namespace
 
 void TableText::append(const char* s, int count) {
-    const int room = static_cast<int>(sizeof text) - 1 - length;
-    count = count < room ? count : room;
-    std::memcpy(text + length, s, static_cast<std::size_t>(count));
-    length += count;
-    text[length] = '\0';
+    for (;;) {
+        const int room = static_cast<int>(sizeof text) - 1 - length;
+        const int taken = count < room ? count : room;
+        std::memcpy(text + length, s, static_cast<std::size_t>(taken));
+        length += taken;
+        text[length] = '\0';
+        if (taken == count || flush == nullptr) {
+            return;
+        }
+        flush(*this);
+        assert(length == 0);
+        s += taken;
+        count -= taken;
+    }
 }
 
 void TableText::add(const char* s) {
     append(s, static_cast<int>(std::strlen(s)));
+}
+
+void appendSpaces(TableText& out, int count) {
+    constexpr char kSpaces[] = "                ";
+    constexpr int kRun = static_cast<int>(sizeof kSpaces) - 1;
+    for (; count > 0; count -= kRun) {
+        out.append(kSpaces, count < kRun ? count : kRun);
+    }
 }
 
 void fillLengths(Table& table, const TableKind& kind) {
@@ -368,9 +381,7 @@ void appendWhole(TableText& out, long value) {
 
 void appendWholeRight(TableText& out, long value, int width) {
     const NumberText n = whole(value);
-    for (int i = n.length; i < width; ++i) {
-        out.append(" ", 1);
-    }
+    appendSpaces(out, width - n.length);
     Out{out}.add(n);
 }
 

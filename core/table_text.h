@@ -41,10 +41,18 @@ Table dialogTable(const HarmonicTable& harmonics, const TableKind& kind);
 // row that fundamental's multiple.
 Table tableInAir(double frequency, int multiplier, const TableKind& kind);
 
-// A table's text, put together in one buffer.
+// A text put together in one buffer: a table's (a JSON table with samples,
+// in the longest air, takes about 2600 bytes), or a listing of any length,
+// which a full buffer hands on to be written out (the tool's standard
+// output, the page's clipboard) before more is added, so that it comes out
+// whole. Without a flush, what does not fit is left out.
+struct TableText;
+using TextFlush = void (*)(TableText& full);
 struct TableText {
-    char text[4096]; // a JSON table with samples, in the longest air, takes about 2600
+    char text[4096];
     int length = 0;
+    TextFlush flush = nullptr; // writes the text out and empties the buffer
+    void* to = nullptr;        // where the flush writes it
 
     void append(const char* s, int count);
     void add(const char* s);
@@ -54,6 +62,8 @@ struct TableText {
 // the same double; and a whole number.
 void appendShortest(TableText& out, double value);
 void appendWhole(TableText& out, long value);
+// Spaces, as many as asked (none for a count below one).
+void appendSpaces(TableText& out, int count);
 // A whole number right-aligned to a width, spaces before it.
 void appendWholeRight(TableText& out, long value, int width);
 // CSV's line end (RFC 4180).

@@ -10,6 +10,8 @@ RUNNER (for example "wine") runs the tool when it is a Windows one;
 VERSION is the build's (CTest gives it)."""
 
 import concurrent.futures
+import csv
+import io
 import itertools
 import json
 import math
@@ -41,6 +43,7 @@ LABELS = [c.text for c in STATICS if (c.styles | c.ex_styles) & {"SS_RIGHT", "WS
 HEADINGS = ["row"] + [c.text for c in STATICS if "SS_CENTER" in c.styles]
 FUNDAMENTAL = "Frequency must be between 1 hz and 3000 hz for the fundamental frequency"
 FOOT = 0.3048
+FORMATS = ("text", "markdown", "csv", "json", "jsonl")
 
 
 # Runs go side by side: under Wine each start takes a while, mostly waiting.
@@ -868,7 +871,7 @@ class Runs(unittest.TestCase):
             ]
         )
         # Without an air, the dialog's 1130 ft/s as -c 1130ft/s gives it, in every format.
-        for form in ("text", "markdown", "csv", "json", "jsonl"):
+        for form in FORMATS:
             args = ["-d", "12m", "-d", "100", "-s", "96000", "-f", form]
             dialog, given = POOL.submit(run, *args), POOL.submit(run, *args, "-c", "1130ft/s")
             self.assertEqual(dialog.result(), given.result(), form)
@@ -1000,7 +1003,7 @@ class Runs(unittest.TestCase):
         code, out, _ = run("-L", "1.715m", "-w", "half", "-c", "343m/s", "-f", "jsonl")
         self.assertEqual(json.loads(out)["fundamental"], 343 / (2 * 1.715))
         # Without an air, the dialog's 1130 ft/s as -c 1130ft/s gives it, in every format.
-        for form in ("text", "markdown", "csv", "json", "jsonl"):
+        for form in FORMATS:
             args = ["-R", "5.5x4.2x2.7m", "-U", "120", "-f", form]
             dialog, given = POOL.submit(run, *args), POOL.submit(run, *args, "-c", "1130ft/s")
             self.assertEqual(dialog.result(), given.result(), form)
@@ -1072,6 +1075,46 @@ class Runs(unittest.TestCase):
                 for m in expected
             ],
         )
+
+    def test_every_listing_comes_out_whole_in_every_format(self):
+        # Rooms whose bands run from a fraction of a hertz (long band lists),
+        # and listings close to the million modes the tool lists; each
+        # output read by a real reader, against the text's own count.
+        rooms = [["-R", "1000m", "-U", "200", "-t", "20"], ["-R", "1000m", "-U", "3000"]]
+        if not RUNNER:  # 60 to 80 MB a format
+            rooms += [["-R", "900x700m", "-U", "244"], ["-R", "1000x800x600m", "-U", "27"]]
+        for args in rooms:
+            forms = {f: POOL.submit(run, *args, "-f", f) for f in FORMATS}
+            code, text, _ = forms["text"].result()
+            count = int(re.search(r"^room .*: (\d+) modes? up to", text, re.M).group(1))
+            bands = [
+                line.split()[:2]
+                for line in text.split("\n\n")[-1].splitlines()[1:]
+                if line and line[0].isdigit()
+            ]
+            with self.subTest(args=args):
+                self.assertEqual(code, 0)
+                self.assertGreater(len(bands), 20)
+                self.assertEqual(len(text.split("\n\n")[2].splitlines()) - 1, count, "text")
+                for form in ("json", "jsonl"):
+                    code, out, err = forms[form].result()
+                    lines = out.splitlines()
+                    doc = json.loads(out) if form == "json" else json.loads(lines[0])
+                    self.assertEqual((code, err, len(lines) if form == "jsonl" else 1), (0, "", 1))
+                    self.assertEqual(len(doc["modes"]), count, form)
+                    self.assertEqual([[b["name"], str(b["modes"])] for b in doc["bands"]], bands)
+                code, out, _ = forms["csv"].result()
+                records = list(csv.reader(io.StringIO(out, newline="")))
+                self.assertEqual((code, len(records) - 1), (0, count), "csv")
+                self.assertTrue(all(len(r) == len(records[0]) for r in records), "csv")
+                code, out, _ = forms["markdown"].result()
+                tables = out.split("\n\n")
+                self.assertEqual((code, len(tables[2].splitlines()) - 2), (0, count), "markdown")
+                self.assertEqual(
+                    [r.split(" | ")[:2] for r in tables[3].splitlines()[2:]],
+                    [["| " + b[0], b[1]] for b in bands],
+                    "markdown",
+                )
 
     def test_text_with_samples_fits_80_columns(self):
         code, out, _ = run("1", "-u", "delay", "-s", "384000")
