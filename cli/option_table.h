@@ -127,14 +127,16 @@ inline constexpr OptionEntry kOptionTable[] = {
      "a distance from {range} m, as 12m or 39.37 ft: a number with {lengths} after it, or bare in "
      "--unit's length ({unit-default} by default, meters for delay)",
      "instead of the tables, the delay over this distance, from {range} m: 12m, 39.37 ft, or a "
-     "bare number in --unit's length ({unit-default} by default); again for another row; without "
-     "-t, -H, -P or -c at -c {dialog-speed}ft/s",
+     "bare number in --unit's length ({unit-default} by default); again for another row, and "
+     "of two their difference; without -t, -H, -P or -c at -c {dialog-speed}ft/s",
      "Print, instead of the tables, the time sound takes over this distance, in milliseconds\n"
      "(`34.964 msec` for 12\\~m at 20\\~\\(deC), as when a delayed speaker is lined up with the\n"
-     "mains; given again, each is another row, in the order given.\n"
-     "<LENGTH> is a decimal number without a sign, of at most {box} characters, then {lengths},\n"
-     "right after it or after one space (`12m`, `12 m`, `39.37ft`); a bare number is in the\n"
-     "length of `--unit` ({unit-default} by default, meters for the delay).\n"
+     "mains; given again, each is another row, in the order given, and of two a last row says\n"
+     "the difference of their delays, the delay that lines the nearer up with the farther.\n"
+     "<LENGTH> is a decimal number without a sign, of at most {box} characters, then {lengths}\n"
+     "or a unit's name ({length-names}), in any case, right after it or after one space\n"
+     "(`12m`, `12 m`, `39.37FT`, `12.5 metres`); a bare number is in the length of `--unit`\n"
+     "({unit-default} by default, meters for the delay).\n"
      "It is from {range} m in any unit (feet and inches by the international foot: up to\n"
      "{max-distance-feet} ft).\n"
      "The delay is worked at the speed of sound of the options of a room's air, and without\n"
@@ -146,8 +148,8 @@ inline constexpr OptionEntry kOptionTable[] = {
     {wl::kRoomName, 'R', Value::room, "DIMENSIONS", wl::kMinRoomMeters, wl::kMaxRoomMeters, 0,
      nullptr,
      "one to three lengths from {range} m joined by x, as 5.5x4.2x2.7m or 18x14x9ft: numbers "
-     "with {lengths} after the last, or bare in --unit's length ({unit-default} by default, "
-     "meters for delay)",
+     "with {lengths} after the last or after each, or bare in --unit's length ({unit-default} by "
+     "default, meters for delay)",
      "instead of the tables, the modes of a room up to --up-to: 5.5x4.2x2.7m, 18x14x9ft, a "
      "floor plan 5.5x4.2m or a pair of walls 5m, each length from {range} m; without -t, -H, "
      "-P or -c at -c {dialog-speed}ft/s",
@@ -155,13 +157,15 @@ inline constexpr OptionEntry kOptionTable[] = {
      "rigid-walled room of these lengths up to `--up-to`, and the one-third-octave bands they\n"
      "fall in; see `Rooms`.\n"
      "<DIMENSIONS> are one, two or three lengths joined by `x` (a pair of walls, a floor plan,\n"
-     "a room), each a decimal number without a sign, of at most {box} characters, with\n"
-     "{lengths} after the last, right after it or after one space (`5.5x4.2x2.7m`,\n"
-     "`18x14x9ft`, `5m`); bare numbers are in the length of `--unit` ({unit-default} by\n"
-     "default, meters for the delay).\n"
+     "a room), each a decimal number without a sign, of at most {box} characters, with a\n"
+     "length's word as `--distance` takes one after the last for them all, or after each (a\n"
+     "room in several units), right after it or after one space (`5.5x4.2x2.7m`, `18x14x9ft`,\n"
+     "`6.2ftx4.8ftx3.1m`, `5m`); bare numbers are in the length of `--unit` ({unit-default}\n"
+     "by default, meters for the delay).\n"
      "Each is from {range} m in any unit.\n"
      "The modes are worked at the speed of sound of the options of a room's air, and without\n"
-     "them at the dialog's {dialog-speed} ft/s as `--speed {dialog-speed}ft/s` gives it.",
+     "them at the dialog's {dialog-speed} ft/s as `--speed {dialog-speed}ft/s` gives it.\n"
+     "No frequency, `--row`, `--as-typed` or `--samples` may be given with it.",
      nullptr,
      [](Options& o, const Reading& r) {
          o.action = Action::room;
@@ -255,8 +259,9 @@ inline constexpr OptionEntry kOptionTable[] = {
      0, nullptr, "a speed from {range} m/s as 343m/s, or in ft/s as 1125ft/s",
      "lengths at this speed of sound: 343m/s, 343 m/s,\n"
      "1125ft/s or 1125 ft/s ({dialog-speed}ft/s: {dialog-si-speed} m/s exactly)",
-     "Work the lengths at this speed of sound, in m/s or ft/s, written with its unit after at\n"
-     "most one space: `343m/s`, `343 m/s` or `1125ft/s`, from {range} m/s.\n"
+     "Work the lengths at this speed of sound, in m/s or ft/s, written with its unit, in any\n"
+     "case, after at most one space: `343m/s`, `343 m/s`, `343 M/S` or `1125ft/s`, from\n"
+     "{range} m/s.\n"
      "Feet per second are converted from the number's exact decimal value with the\n"
      "international foot and rounded once, so that `{dialog-speed}ft/s` is the dialog's "
      "{dialog-si-speed} m/s.",

@@ -90,6 +90,27 @@ void addLengthSymbols(Builder& b, Said said) {
     }
 }
 
+// The lengths' names, "feet, inches, meters (metres) or centimeters
+// (centimetres)".
+void addLengthNames(Builder& b, Said said) {
+    int lengths = 0;
+    for (const wl::Unit& u : wl::kUnits) {
+        lengths += !u.isDelay;
+    }
+    int i = 0;
+    for (const wl::Unit& u : wl::kUnits) {
+        if (!u.isDelay) {
+            b.separator(i++, lengths, " or ");
+            b.name(u.name, said);
+            if (u.spelt != nullptr) {
+                b.add(" (");
+                b.name(u.spelt, said);
+                b.add(")");
+            }
+        }
+    }
+}
+
 void fill(Builder& b, const char* text, const OptionEntry* entry, Said said) {
     for (const char* c = text; *c != '\0'; ++c) {
         const char* end = *c == '{' ? std::strchr(c, '}') : nullptr;
@@ -137,6 +158,8 @@ void fill(Builder& b, const char* text, const OptionEntry* entry, Said said) {
             b.add(wl::unitOf(Options{}.unit).name);
         } else if (is("lengths")) {
             addLengthSymbols(b, said);
+        } else if (is("length-names")) {
+            addLengthNames(b, said);
         } else if (is("symbols") && entry != nullptr && entry->names != nullptr &&
                    entry->names->symbol != nullptr) {
             addSymbols(b, *entry->names, said);

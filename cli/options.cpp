@@ -266,6 +266,14 @@ int roomAndLengthAlone(const Options& options, const char* frequency, int distan
             return usageError("--room lists modes, not tables: no frequency with it, not '%s'",
                               named.text);
         }
+        // What only a table has.
+        const char* tableOnly = options.rowGiven          ? "--row"
+                                : options.asTyped         ? "--as-typed"
+                                : options.sampleRate != 0 ? "--samples"
+                                                          : nullptr;
+        if (tableOnly != nullptr) {
+            return usageError("--room lists modes, not tables: no %s with it", tableOnly);
+        }
     } else if (options.upToGiven) {
         return usageError("--up-to needs --room");
     }

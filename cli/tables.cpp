@@ -2,6 +2,7 @@
 
 #include "air.h"
 #include "distance.h"
+#include "distance_text.h"
 #include "frequency_entry.h"
 #include "length_text.h"
 #include "number_text.h"
@@ -119,191 +120,39 @@ void printEnd(const TableRun& run, int tables) {
     }
 }
 
-// --- the delays of distances ---------------------------------------------
-
 namespace {
 
-// A distance's row: as given, and its delay at the options' air.
-struct DistanceRow {
-    wl::Distance distance;
-    double milliseconds;
-    long samples;
-};
-
-DistanceRow distanceRow(const Options& options, int index) {
-    DistanceRow row;
-    // (Taken when the options were read.)
-    wl::readDistance(options.distances[index], wl::bareDistanceUnit(options.unit), row.distance);
-    row.milliseconds = wl::distanceDelayMilliseconds(row.distance, options.air);
-    row.samples = options.sampleRate != 0 ? wl::samplesOf(row.milliseconds, options.sampleRate) : 0;
-    return row;
-}
-
-// The columns of the text and Markdown formats, each a text.
-constexpr int kDistanceColumns = 3;
-struct DistanceCells {
-    char text[kDistanceColumns][48];
-};
-
-// The headings: the distance, its delay and the samples at the rate.
-DistanceCells distanceHeadings(const Options& options) {
-    DistanceCells cells{{"distance", "delay", ""}};
-    wl::TextSink samples = wl::textSink(cells.text[2], sizeof cells.text[2]);
-    wl::appendText(samples, "samples at ");
-    wl::appendIntDigits(samples, static_cast<std::int32_t>(options.sampleRate));
-    wl::appendText(samples, " Hz");
-    return cells;
-}
-
-// "12 m", "34.964 msec", "1678".
-DistanceCells distanceCells(const DistanceRow& row) {
-    DistanceCells cells{};
-    wl::TextSink distance = wl::textSink(cells.text[0], sizeof cells.text[0]);
-    wl::appendText(distance, row.distance.number);
-    wl::appendText(distance, " ");
-    wl::appendText(distance, wl::unitOf(row.distance.unit).symbol);
-    std::memcpy(cells.text[1], wl::distanceDelayText(row.milliseconds).text,
-                sizeof wl::LengthText{}.text);
-    wl::TextSink samples = wl::textSink(cells.text[2], sizeof cells.text[2]);
-    wl::appendIntDigits(samples, static_cast<std::int32_t>(row.samples));
-    return cells;
-}
-
-// A line of the text format's columns, right-aligned to their widths two
-// spaces apart, or of a Markdown table.
-void addCells(wl::TableText& out, const DistanceCells& cells, const int (&widths)[kDistanceColumns],
-              int columns, bool markdown) {
-    for (int c = 0; c < columns; ++c) {
-        const int length = static_cast<int>(std::strlen(cells.text[c]));
-        if (markdown) {
-            out.add("| ");
-        } else {
-            for (int pad = (c > 0 ? 2 : 0) + widths[c] - length; pad > 0; --pad) {
-                out.add(" ");
-            }
-        }
-        out.append(cells.text[c], length);
-        out.add(markdown ? " " : "");
+wl::TextFormat textFormat(Format format) {
+    switch (format) {
+    case Format::text:
+        return wl::TextFormat::text;
+    case Format::markdown:
+        return wl::TextFormat::markdown;
+    case Format::csv:
+        return wl::TextFormat::csv;
+    case Format::json:
+        return wl::TextFormat::json;
+    case Format::jsonl:
+        break;
     }
-    out.add(markdown ? "|\n" : "\n");
-}
-
-void addJsonDistance(wl::TableText& out, const DistanceRow& row, const wl::Air& air,
-                     long sampleRate) {
-    out.add("{");
-    wl::appendJsonSpeedOfSound(out, air);
-    wl::appendJsonAirAndRate(out, air, sampleRate);
-    out.add("\"distance\": ");
-    wl::appendShortest(out, row.distance.value);
-    out.add(", \"symbol\": \"");
-    out.add(wl::unitOf(row.distance.unit).symbol);
-    out.add("\", \"meters\": ");
-    wl::appendShortest(out, row.distance.meters);
-    out.add(", \"delay_ms\": ");
-    wl::appendShortest(out, row.milliseconds);
-    if (sampleRate != 0) {
-        out.add(", \"samples\": ");
-        wl::appendWhole(out, row.samples);
-    }
-    out.add("}");
+    return wl::TextFormat::jsonLines;
 }
 
 } // namespace
 
 void printDistances(const Options& options) {
-    const wl::Air air = wl::distanceAir(options.air);
-    const int columns = options.sampleRate != 0 ? 3 : 2;
-    const DistanceCells headings = distanceHeadings(options);
-    // The text format's columns are as wide as their widest text.
-    int widths[kDistanceColumns] = {};
-    const auto widen = [&](const DistanceCells& cells) {
-        for (int c = 0; c < kDistanceColumns; ++c) {
-            const int length = static_cast<int>(std::strlen(cells.text[c]));
-            widths[c] = length > widths[c] ? length : widths[c];
-        }
-    };
-    widen(headings);
-    for (int i = 0; options.format == Format::text && i < options.distanceCount; ++i) {
-        widen(distanceCells(distanceRow(options, i)));
-    }
-    const bool markdown = options.format == Format::markdown;
-    wl::TableText start = output();
-    switch (options.format) {
-    case Format::text:
-    case Format::markdown:
-        wl::appendAirLine(start, air);
-        addCells(start, headings, widths, columns, markdown);
-        for (int c = 0; markdown && c < columns; ++c) {
-            start.add(c + 1 < columns ? "| ---: " : "| ---: |\n");
-        }
-        break;
-    case Format::csv:
-        start.add("distance,unit,meters,delay (");
-        start.add(wl::unitOf(wl::DisplayUnit::delay).symbol);
-        start.add(")");
-        start.add(columns == 3 ? ",samples" : "");
-        start.add(wl::kCsvLineEnd);
-        break;
-    case Format::json:
-        start.add("[\n");
-        break;
-    case Format::jsonl:
-        break;
-    }
-    write(start);
-    for (int i = 0; i < options.distanceCount; ++i) {
-        const DistanceRow row = distanceRow(options, i);
-        wl::TableText out = output();
-        switch (options.format) {
-        case Format::text:
-        case Format::markdown:
-            addCells(out, distanceCells(row), widths, columns, markdown);
-            break;
-        case Format::csv:
-            wl::appendShortest(out, row.distance.value);
-            out.add(",");
-            out.add(wl::unitOf(row.distance.unit).symbol);
-            out.add(",");
-            wl::appendShortest(out, row.distance.meters);
-            out.add(",");
-            wl::appendShortest(out, row.milliseconds);
-            if (columns == 3) {
-                out.add(",");
-                wl::appendWhole(out, row.samples);
-            }
-            out.add(wl::kCsvLineEnd);
-            break;
-        case Format::json:
-            out.add(i > 0 ? ",\n  " : "  ");
-            addJsonDistance(out, row, air, options.sampleRate);
-            out.add(i + 1 == options.distanceCount ? "\n]\n" : "");
-            break;
-        case Format::jsonl:
-            addJsonDistance(out, row, air, options.sampleRate);
-            out.add("\n");
-            break;
-        }
-        write(out);
-    }
+    wl::DistanceListing listing;
+    listing.air = options.air;
+    listing.sampleRate = options.sampleRate;
+    listing.texts = options.distances; // each taken when the options were read
+    listing.count = options.distanceCount;
+    listing.bareUnit = wl::bareDistanceUnit(options.unit);
+    wl::TableText out = output();
+    wl::appendDistances(out, listing, textFormat(options.format));
+    write(out);
 }
 
 namespace {
-
-wl::RoomFormat roomFormat(Format format) {
-    switch (format) {
-    case Format::text:
-        return wl::RoomFormat::text;
-    case Format::markdown:
-        return wl::RoomFormat::markdown;
-    case Format::csv:
-        return wl::RoomFormat::csv;
-    case Format::json:
-        return wl::RoomFormat::json;
-    case Format::jsonl:
-        break;
-    }
-    return wl::RoomFormat::jsonLines;
-}
 
 // A count past the list's limit is counted to this many modes (a second or
 // so), and beyond said as the room's asymptotic count.
@@ -350,7 +199,7 @@ int printRoom(const Options& options, wl::RoomMode* modes, long capacity) {
     }
     wl::ModeBand bands[wl::kMaxModeBands];
     wl::listRoom(listing, modes, capacity, bands);
-    const wl::RoomFormat format = roomFormat(options.format);
+    const wl::TextFormat format = textFormat(options.format);
     wl::TableText out = output();
     wl::appendRoomHead(out, listing, format);
     for (long i = 0; i < listing.count && !std::ferror(stdout); ++i) {

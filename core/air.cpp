@@ -108,29 +108,19 @@ LengthText formatLengthInAir(double metersPerSecond, double frequency, int divis
 
 namespace {
 
-// Whether the text is the word, exactly.
-bool isWord(const char* text, const char* word) {
-    while (*word != '\0' && *text == *word) {
-        ++text, ++word;
-    }
-    return *text == '\0' && *word == '\0';
-}
-
 struct ScaleWord {
     const char* word;
     Scale scale;
 };
 constexpr ScaleWord kTemperatureWords[] = {
     {symbolOf(Scale::celsius), Scale::celsius},
-    {"c", Scale::celsius},
     {symbolOf(Scale::fahrenheit), Scale::fahrenheit},
-    {"f", Scale::fahrenheit},
 };
 constexpr ScaleWord kSpeedWords[] = {{symbolOf(Scale::metersPerSecond), Scale::metersPerSecond},
                                      {symbolOf(Scale::feetPerSecond), Scale::feetPerSecond}};
 
-// A number, then one of the words after at most one space, or (where a
-// bare number is on a scale) nothing.
+// A number, then one of the words, in any case, after at most one space,
+// or (where a bare number is on a scale) nothing.
 bool splitScaled(const char* text, const ScaleWord* words, const ScaleWord* end, bool bare,
                  ScaledNumber& split) {
     split = ScaledNumber{0, nullptr, Scale::celsius, false};
@@ -142,7 +132,7 @@ bool splitScaled(const char* text, const ScaleWord* words, const ScaleWord* end,
     }
     const char* word = split.numberEnd + (*split.numberEnd == ' ');
     for (; words != end; ++words) {
-        if (isWord(word, words->word)) {
+        if (sameTextInAnyCase(word, words->word)) {
             split.scale = words->scale;
             split.named = true;
             return true;

@@ -13,9 +13,10 @@ bool readLengthSymbol(const char* text, DisplayUnit& unit) {
     if (*text == '\0') {
         return true;
     }
-    const char* symbol = *text == ' ' ? text + 1 : text;
+    const char* word = *text == ' ' ? text + 1 : text;
     for (const Unit& u : kUnits) {
-        if (!u.isDelay && sameText(symbol, u.symbol)) {
+        if (!u.isDelay && (sameTextInAnyCase(word, u.symbol) || sameTextInAnyCase(word, u.name) ||
+                           (u.spelt != nullptr && sameTextInAnyCase(word, u.spelt)))) {
             unit = u.unit;
             return true;
         }
@@ -32,6 +33,11 @@ DistanceReading readLength(const char* text, DisplayUnit bareUnit, double minMet
     assert(!unitOf(bareUnit).isDelay);
     double value = 0;
     const char* rest = nullptr;
+    DisplayUnit named = bareUnit;
+    if (*text == '-' && readNumber(text + 1, value, &rest) && value > 0 &&
+        readLengthSymbol(rest, named)) {
+        return DistanceReading::outOfRange; // a length below the range, not a text that is none
+    }
     if (*text == '+' || *text == '-' || !readNumber(text, value, &rest)) {
         return DistanceReading::unreadable;
     }

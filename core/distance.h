@@ -37,13 +37,14 @@ struct Distance {
 enum class DistanceReading { taken, outOfRange, unreadable };
 
 // What follows a length's number: nothing (the unit stays), or a length
-// unit's symbol (m, cm, ft, in), right after it or after one space.
+// unit's symbol (m, cm, ft, in) or name (meters, metres, feet, ...), in any
+// case, right after it or after one space.
 bool readLengthSymbol(const char* text, DisplayUnit& unit);
 
 // A decimal number as the air's values are read (readNumber), without a
-// sign and of at most a box's characters, then a length unit's symbol (m,
-// cm, ft, in), right after it or after one space; without one, in the bare
-// unit. The distance is set only when taken.
+// sign and of at most a box's characters, then a length unit's word as
+// readLengthSymbol takes it; without one, in the bare unit. A negative
+// length is out of the range. The distance is set only when taken.
 DistanceReading readDistance(const char* text, DisplayUnit bareUnit, Distance& distance);
 // The same for another range of lengths, its end taken as the distance's.
 DistanceReading readLength(const char* text, DisplayUnit bareUnit, double minMeters,

@@ -1,8 +1,9 @@
 // A room as people write it: one, two or three lengths joined by x (a pair
-// of walls, a floor plan, a room), with one length unit's symbol after the
-// last (5.5x4.2x2.7m, 18x14x9ft, 5m) or without one in the bare unit, as
-// the command line's --room and the page's address take it; the page's
-// boxes take one length each.
+// of walls, a floor plan, a room), with one length unit's word after the
+// last for them all (5.5x4.2x2.7m, 18x14x9ft, 5m), or after each
+// (6.2ftx4.8ftx3.1m), or without one in the bare unit, as the command
+// line's --room and the page's address take it; the page's boxes take one
+// length each.
 #pragma once
 
 #include "distance.h"
@@ -16,7 +17,7 @@ inline constexpr const char* kDimensionNames[kMaxRoomDimensions] = {"length", "w
 
 struct RoomGiven {
     int dimensions = 0;
-    Distance lengths[kMaxRoomDimensions]; // as given, all in one unit
+    Distance lengths[kMaxRoomDimensions]; // as given, each in its unit
     Room room;                            // in meters
 };
 
@@ -32,9 +33,13 @@ RoomReading readRoom(const char* text, DisplayUnit bareUnit, RoomGiven& given);
 // One length of a room.
 DistanceReading readRoomLength(const char* text, DisplayUnit bareUnit, Distance& length);
 
-// The room as the address and the tool's JSON write it: "5.5x4.2x2.7m".
+// Whether every length is in one unit.
+bool inOneUnit(const RoomGiven& given);
+
+// The room as the address and the tool's JSON write it: "5.5x4.2x2.7m", or
+// in several units each length with its own ("6.2ftx4.8ftx3.1m").
 struct RoomText {
-    char text[kMaxRoomDimensions * (sizeof Distance{}.number + 1) + longestSymbol()];
+    char text[kMaxRoomDimensions * (sizeof Distance{}.number + longestSymbol() + 1)];
 };
 RoomText roomText(const RoomGiven& given);
 

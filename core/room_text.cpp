@@ -92,11 +92,23 @@ void addJsonHead(TableText& out, const RoomListing& listing, bool oneLine) {
         values[i] = given.lengths[i].value;
     }
     addJsonList(out, values, given.dimensions);
-    out.add(", \"unit\": \"");
-    out.add(unitOf(given.lengths[0].unit).name);
-    out.add("\", \"symbol\": \"");
-    out.add(unitOf(given.lengths[0].unit).symbol);
-    out.add("\", \"meters\": ");
+    // The room's unit, or null for a room in several.
+    if (inOneUnit(given)) {
+        out.add(", \"unit\": \"");
+        out.add(unitOf(given.lengths[0].unit).name);
+        out.add("\", \"symbol\": \"");
+        out.add(unitOf(given.lengths[0].unit).symbol);
+        out.add("\"");
+    } else {
+        out.add(", \"unit\": null, \"symbol\": null");
+    }
+    out.add(", \"symbols\": [");
+    for (int i = 0; i < given.dimensions; ++i) {
+        out.add(i > 0 ? ", \"" : "\"");
+        out.add(unitOf(given.lengths[i].unit).symbol);
+        out.add("\"");
+    }
+    out.add("], \"meters\": ");
     addJsonList(out, given.room.meters, given.dimensions);
     out.add("}, \"up_to\": ");
     appendShortest(out, listing.upTo);
@@ -154,12 +166,15 @@ void appendModeOrder(TableText& out, const RoomMode& mode, int dimensions, const
 
 void appendRoomName(TableText& out, const RoomGiven& given) {
     out.add("room ");
+    const bool one = inOneUnit(given);
     for (int i = 0; i < given.dimensions; ++i) {
         out.add(i > 0 ? " x " : "");
         out.add(given.lengths[i].number);
+        if (!one || i + 1 == given.dimensions) {
+            out.add(" ");
+            out.add(unitOf(given.lengths[i].unit).symbol);
+        }
     }
-    out.add(" ");
-    out.add(unitOf(given.lengths[0].unit).symbol);
 }
 
 void appendModeCount(TableText& out, long count, double upTo) {
@@ -176,9 +191,9 @@ ModeFrequencyText modeFrequencyText(double frequency) {
     return result;
 }
 
-void appendRoomHead(TableText& out, const RoomListing& listing, RoomFormat format) {
+void appendRoomHead(TableText& out, const RoomListing& listing, TextFormat format) {
     switch (format) {
-    case RoomFormat::text: {
+    case TextFormat::text: {
         appendAirLine(out, distanceAir(listing.air));
         addRoomLine(out, listing);
         out.add(kFrequencyHeading);
@@ -187,12 +202,12 @@ void appendRoomHead(TableText& out, const RoomListing& listing, RoomFormat forma
         out.add("  kind\n");
         break;
     }
-    case RoomFormat::markdown:
+    case TextFormat::markdown:
         appendAirLine(out, distanceAir(listing.air));
         addRoomLine(out, listing);
         out.add("| frequency | order | kind |\n| ---: | ---: | --- |\n");
         break;
-    case RoomFormat::csv:
+    case TextFormat::csv:
         out.add("frequency (Hz)");
         for (int i = 0; i < listing.given.dimensions; ++i) {
             out.add(",");
@@ -201,19 +216,19 @@ void appendRoomHead(TableText& out, const RoomListing& listing, RoomFormat forma
         out.add(",kind,band (Hz)");
         out.add(kCsvLineEnd);
         break;
-    case RoomFormat::json:
-    case RoomFormat::jsonLines:
-        addJsonHead(out, listing, format == RoomFormat::jsonLines);
+    case TextFormat::json:
+    case TextFormat::jsonLines:
+        addJsonHead(out, listing, format == TextFormat::jsonLines);
         break;
     }
 }
 
-void appendRoomMode(TableText& out, const RoomListing& listing, long i, RoomFormat format) {
+void appendRoomMode(TableText& out, const RoomListing& listing, long i, TextFormat format) {
     const RoomMode& mode = listing.modes[i];
     const int dimensions = listing.given.dimensions;
     const char* kind = kModeKindNames[static_cast<int>(kindOf(mode))];
     switch (format) {
-    case RoomFormat::text: {
+    case TextFormat::text: {
         const OrderColumn column = orderColumn(listing);
         addAligned(out, modeFrequencyText(mode.frequency).text,
                    static_cast<int>(sizeof kFrequencyHeading) - 1, true);
@@ -227,7 +242,7 @@ void appendRoomMode(TableText& out, const RoomListing& listing, long i, RoomForm
         out.add("\n");
         break;
     }
-    case RoomFormat::markdown:
+    case TextFormat::markdown:
         out.add("| ");
         out.add(modeFrequencyText(mode.frequency).text);
         out.add(" | ");
@@ -236,7 +251,7 @@ void appendRoomMode(TableText& out, const RoomListing& listing, long i, RoomForm
         out.add(kind);
         out.add(" |\n");
         break;
-    case RoomFormat::csv: {
+    case TextFormat::csv: {
         appendShortest(out, mode.frequency);
         out.add(",");
         appendModeOrder(out, mode, dimensions, ",");
@@ -248,10 +263,10 @@ void appendRoomMode(TableText& out, const RoomListing& listing, long i, RoomForm
         out.add(kCsvLineEnd);
         break;
     }
-    case RoomFormat::json:
-    case RoomFormat::jsonLines:
+    case TextFormat::json:
+    case TextFormat::jsonLines:
         out.add(i > 0 ? "," : "");
-        out.add(format == RoomFormat::json ? "\n    " : (i > 0 ? " " : ""));
+        out.add(format == TextFormat::json ? "\n    " : (i > 0 ? " " : ""));
         out.add("{\"frequency\": ");
         appendShortest(out, mode.frequency);
         out.add(", \"order\": [");
@@ -263,10 +278,10 @@ void appendRoomMode(TableText& out, const RoomListing& listing, long i, RoomForm
     }
 }
 
-void appendRoomBands(TableText& out, const RoomListing& listing, RoomFormat format) {
-    const bool json = format == RoomFormat::json;
+void appendRoomBands(TableText& out, const RoomListing& listing, TextFormat format) {
+    const bool json = format == TextFormat::json;
     switch (format) {
-    case RoomFormat::text: {
+    case TextFormat::text: {
         if (listing.bandCount == 0) {
             return;
         }
@@ -298,7 +313,7 @@ void appendRoomBands(TableText& out, const RoomListing& listing, RoomFormat form
         }
         break;
     }
-    case RoomFormat::markdown:
+    case TextFormat::markdown:
         if (listing.bandCount == 0) {
             return;
         }
@@ -312,10 +327,10 @@ void appendRoomBands(TableText& out, const RoomListing& listing, RoomFormat form
             out.add(band.fewerThanBelow ? " | yes |\n" : " | |\n");
         }
         break;
-    case RoomFormat::csv:
+    case TextFormat::csv:
         break;
-    case RoomFormat::json:
-    case RoomFormat::jsonLines:
+    case TextFormat::json:
+    case TextFormat::jsonLines:
         out.add(json && listing.count > 0 ? "\n  ], \"bands\": [" : "], \"bands\": [");
         for (int b = 0; b < listing.bandCount; ++b) {
             out.add(b > 0 ? "," : "");

@@ -33,18 +33,16 @@ struct RoomListing {
 // a room of more modes than `capacity`.
 bool listRoom(RoomListing& listing, RoomMode* modes, long capacity, ModeBand* bands);
 
-enum class RoomFormat { text, markdown, csv, json, jsonLines };
-
 // The speed the modes of a room are worked at in this air: the one given,
 // or for the dialog's its 1130 ft/s as a speed given.
 double roomMetersPerSecond(const Air& air);
 
 // Before the modes: the air's line and the room's, and the heading.
-void appendRoomHead(TableText& out, const RoomListing& listing, RoomFormat format);
+void appendRoomHead(TableText& out, const RoomListing& listing, TextFormat format);
 // Mode i of the listing, one line (one member of the modes' array in JSON).
-void appendRoomMode(TableText& out, const RoomListing& listing, long i, RoomFormat format);
+void appendRoomMode(TableText& out, const RoomListing& listing, long i, TextFormat format);
 // After the modes: the bands (text, Markdown, JSON) and the end.
-void appendRoomBands(TableText& out, const RoomListing& listing, RoomFormat format);
+void appendRoomBands(TableText& out, const RoomListing& listing, TextFormat format);
 
 // The room's line, in two parts: "room 5.5 x 4.2 x 2.7 m", and
 // "123 modes up to 300 Hz".

@@ -41,6 +41,9 @@ Table dialogTable(const HarmonicTable& harmonics, const TableKind& kind);
 // row that fundamental's multiple.
 Table tableInAir(double frequency, int multiplier, const TableKind& kind);
 
+// The formats the tables, the distances and the rooms are written in.
+enum class TextFormat { text, markdown, csv, json, jsonLines };
+
 // A text put together in one buffer: a table's (a JSON table with samples,
 // in the longest air, takes about 2600 bytes), or a listing of any length,
 // which a full buffer hands on to be written out (the tool's standard

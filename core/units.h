@@ -12,6 +12,7 @@ enum class DisplayUnit { feet, inches, meters, centimeters, delay };
 struct Unit {
     DisplayUnit unit;
     const char* name;   // as the command line and the page's address spell it
+    const char* spelt;  // the name as also spelt ("metres"), or null
     const char* symbol; // what --unit takes beside the name; the numbers' formats write it
     const char* suffix; // what a text writes after its number
     const char* toggle; // what its toggle says
@@ -27,11 +28,12 @@ struct Unit {
 };
 
 inline constexpr Unit kUnits[] = {
-    {DisplayUnit::feet, "feet", "ft", "ft", "feet", false, 1.0f, 1.0, 0.0},
-    {DisplayUnit::inches, "inches", "in", "in", "inches", false, 12.0f, 12.0, 0.0},
-    {DisplayUnit::meters, "meters", "m", "mt", "meters", false, 0.31f, 0.0, 1.0},
-    {DisplayUnit::centimeters, "centimeters", "cm", "cm", "centimeters", false, 31.0f, 0.0, 100.0},
-    {DisplayUnit::delay, "delay", "ms", "msec", "delay (msec)", true, 0.0f, 0.0, 0.0},
+    {DisplayUnit::feet, "feet", nullptr, "ft", "ft", "feet", false, 1.0f, 1.0, 0.0},
+    {DisplayUnit::inches, "inches", nullptr, "in", "in", "inches", false, 12.0f, 12.0, 0.0},
+    {DisplayUnit::meters, "meters", "metres", "m", "mt", "meters", false, 0.31f, 0.0, 1.0},
+    {DisplayUnit::centimeters, "centimeters", "centimetres", "cm", "cm", "centimeters", false,
+     31.0f, 0.0, 100.0},
+    {DisplayUnit::delay, "delay", nullptr, "ms", "msec", "delay (msec)", true, 0.0f, 0.0, 0.0},
 };
 constexpr int kUnitCount = sizeof kUnits / sizeof kUnits[0];
 

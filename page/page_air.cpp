@@ -233,7 +233,7 @@ PartMessage partMessage(AirPart part, PartProblem problem) {
         }
         appendText(text, "Sample rate must be a whole number");
         appendBetween(text, static_cast<double>(kMinSampleRate),
-                      static_cast<double>(kMaxSampleRate), " hz");
+                      static_cast<double>(kMaxSampleRate), " Hz");
         break;
     }
     return m;

@@ -597,7 +597,7 @@ void PageController::onRoomCommand(int box, unsigned code) {
     const DisplayUnit unit = selectedUnit(dialog());
     if (const RoomProblem problem = setRoomBox(room, box, text.text, unit);
         problem != RoomProblem::none) {
-        const PartMessage m = roomMessage(room, box, problem, unit);
+        const PartMessage m = roomMessage(room, box, unit);
         surface::keepEntry(dialog(), id);
         surface::showMessage(dialog(), m.text, m.caption);
         return;
@@ -624,9 +624,9 @@ void PageController::writeRoomBoxes() {
 }
 
 void PageController::writeRoomUnits() {
-    const char* symbol = unitOf(roomUnit(room, selectedUnit(dialog()))).symbol;
     for (int box = 0; box < kUpToBox; ++box) {
-        surface::setText(dialog(), kRoomBoxes[box].unitId, symbol);
+        surface::setText(dialog(), kRoomBoxes[box].unitId,
+                         unitOf(boxUnit(room, box, selectedUnit(dialog()))).symbol);
     }
 }
 

@@ -20,6 +20,10 @@ bool roomOf(const PageRoom& room, RoomGiven& given) {
     return made.dimensions > 0;
 }
 
+DisplayUnit boxUnit(const PageRoom& room, int box, DisplayUnit shown) {
+    return room.has[box] ? room.lengths[box].unit : roomUnit(room, shown);
+}
+
 DisplayUnit roomUnit(const PageRoom& room, DisplayUnit shown) {
     for (int i = 0; i < kMaxRoomDimensions; ++i) {
         if (room.has[i]) {
@@ -72,10 +76,6 @@ RoomProblem setRoomBox(PageRoom& room, int box, const char* text, DisplayUnit sh
     case DistanceReading::taken:
         break;
     }
-    RoomGiven given;
-    if (roomOf(others, given) && given.lengths[0].unit != length.unit) {
-        return RoomProblem::otherUnit;
-    }
     room.has[box] = true;
     room.lengths[box] = length;
     return RoomProblem::none;
@@ -108,16 +108,16 @@ bool setRoomText(PageRoom& room, const char* text, DisplayUnit shown) {
     return true;
 }
 
-PartMessage roomMessage(const PageRoom& room, int box, RoomProblem problem, DisplayUnit shown) {
+PartMessage roomMessage(const PageRoom& room, int box, DisplayUnit shown) {
     PartMessage m{"Invalid Room", ""};
     TextSink text = textSink(m.text, sizeof m.text);
     if (box == kUpToBox) {
         m.caption = "Invalid Limit";
         appendText(text, "Modes up to must be a frequency between ");
         appendGeneral(text, kMinUpToHertz);
-        appendText(text, " and ");
+        appendText(text, " Hz and ");
         appendGeneral(text, kMaxUpToHertz);
-        appendText(text, " hz, such as 300");
+        appendText(text, " Hz, such as 300");
         return m;
     }
     const char* symbol = unitOf(roomUnit(othersOf(room, box), shown)).symbol;
@@ -125,12 +125,6 @@ PartMessage roomMessage(const PageRoom& room, int box, RoomProblem problem, Disp
     std::strncat(name, kDimensionNames[box], sizeof name - 1);
     name[0] = static_cast<char>(name[0] - 'a' + 'A');
     appendText(text, name);
-    if (problem == RoomProblem::otherUnit) {
-        appendText(text, " must be in ");
-        appendText(text, symbol);
-        appendText(text, ", as the room's other lengths are");
-        return m;
-    }
     appendText(text, " must be between ");
     appendGeneral(text, kMinRoomMeters);
     appendText(text, " m and ");

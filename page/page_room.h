@@ -1,6 +1,7 @@
 // A room beneath the air on the page: its length, width and height, each
 // in its own box (one or two may be left empty: those given are the room's
-// dimensions, in that order, all in one unit), and the highest mode listed.
+// dimensions, in that order), each in its own unit, and the highest mode
+// listed.
 // The address holds them as the command line's options name them
 // (room=5.5x4.2x2.7m&up-to=200), and the modes are listed as the tool
 // lists them, in the page's air.
@@ -29,14 +30,16 @@ struct PageRoom {
 
 // The room the lengths given make; false when none is given.
 bool roomOf(const PageRoom& room, RoomGiven& given);
-// The unit a length without a symbol is in: the room's, where it has a
-// length, else the one a distance is read in beside the unit shown.
+// The unit a length without a symbol is in: the room's first length's,
+// where it has one, else the one a distance is read in beside the unit
+// shown; and the unit of a box's length, or that for an empty box.
 DisplayUnit roomUnit(const PageRoom& room, DisplayUnit shown);
+DisplayUnit boxUnit(const PageRoom& room, int box, DisplayUnit shown);
 
 // Sets a box's value from its text (empty: none, or the default limit);
-// a value it does not take changes nothing. The lengths are in one unit:
-// a length in another is refused while another length is given.
-enum class RoomProblem { none, outOfRange, unreadable, otherUnit };
+// a value it does not take changes nothing. A length with a unit's word is
+// in that unit, a bare one in the room's.
+enum class RoomProblem { none, outOfRange, unreadable };
 RoomProblem setRoomBox(PageRoom& room, int box, const char* text, DisplayUnit shown);
 // The box's value as it shows it: a length's number (its unit is beside
 // it), the limit as given or the default.
@@ -51,6 +54,6 @@ bool setRoomText(PageRoom& room, const char* text, DisplayUnit shown);
 
 // What a box takes, for the message a value it does not take brings: a
 // length in the unit a bare one typed there is in.
-PartMessage roomMessage(const PageRoom& room, int box, RoomProblem problem, DisplayUnit shown);
+PartMessage roomMessage(const PageRoom& room, int box, DisplayUnit shown);
 
 } // namespace wl

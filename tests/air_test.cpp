@@ -108,13 +108,14 @@ TEST(ReadSpeed, TakesTheWordsPeopleWrite) {
     } taken[] = {
         {"343m/s", 343},      {"343 m/s", 343},      {"1125ft/s", 342.9},
         {"1125 ft/s", 342.9}, {"1130ft/s", 344.424}, {"3.4e2 m/s", 340},
+        {"343 M/S", 343},     {"1125 FT/S", 342.9},  {"343 M/s", 343},
     };
     for (const auto& t : taken) {
         double speed = 0;
         ASSERT_TRUE(readSpeed(t.text, speed)) << t.text;
         EXPECT_EQ(speed, t.metersPerSecond) << t.text;
     }
-    for (const char* text : {"343", "343  m/s", "343 m/s ", " 343m/s", "343 M/S", "343m/s/",
+    for (const char* text : {"343", "343  m/s", "343 m/s ", " 343m/s", "343 MS", "343m/s/",
                              "343 ft", "343 fts", "343,5 m/s", "1e999m/s", "m/s", "343 C"}) {
         double speed = 0;
         EXPECT_FALSE(readSpeed(text, speed)) << text;

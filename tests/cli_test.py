@@ -362,7 +362,6 @@ class Runs(unittest.TestCase):
             (["-c", "343"], None, 2, "", "--speed takes a speed"),
             (["-c", "343  m/s"], None, 2, "", "--speed takes a speed"),
             (["-c", "343 m/s "], None, 2, "", "--speed takes a speed"),
-            (["-c", "343 M/S"], None, 2, "", "--speed takes a speed"),
             (["-c", "0m/s"], None, 2, "", "--speed takes a speed"),
         ]
         self.check_runs(cases)
@@ -750,7 +749,9 @@ class Runs(unittest.TestCase):
         feet += [f"{draw.uniform(3.3, 32808):.{draw.randrange(0, 18)}f}" for _ in range(16)]
         feet += [f"{draw.randrange(4, 32807)}.{digits(draw.randrange(20, 1200))}" for _ in range(6)]
         celsius = [("20", 20), ("20C", 20), ("20 C", 20), ("20c", 20), ("20 c", 20), ("-5 C", -5)]
-        meters = [("343m/s", 343), ("343 m/s", 343), ("1e3 m/s", 1000)]
+        celsius += [("20 C", 20), ("-5c", -5)]
+        meters = [("343m/s", 343), ("343 m/s", 343), ("1e3 m/s", 1000), ("343 M/S", 343)]
+        meters += [("343M/s", 343)]
         words = ("F", " F", "f", " f")
         cases = {("-t", given): {"celsius": value} for given, value in celsius}
         for i, text in enumerate(fahrenheit):
@@ -759,7 +760,7 @@ class Runs(unittest.TestCase):
             cases[("-t", text + words[i % len(words)])] = air
         cases.update({("-c", given): value for given, value in meters})
         for i, text in enumerate(feet):
-            cases[("-c", text + ("ft/s", " ft/s")[i % 2])] = float(
+            cases[("-c", text + ("ft/s", " ft/s", " FT/S", "Ft/s")[i % 4])] = float(
                 exact(text) * Fraction(3048, 10000)
             )
         runs = {args: POOL.submit(run, "100", *args, "-f", "jsonl") for args in cases}
@@ -803,13 +804,36 @@ class Runs(unittest.TestCase):
                     "    0 ft   0.000 msec\n",
                     "",
                 ),
+                # Of two, the difference of their delays, which lines the nearer up.
                 (
                     ["-d", "12.50", "-d", "1000", "-u", "meters"],
                     None,
                     0,
-                    dialogs + "distance          delay\n"
-                    " 12.50 m    36.292 msec\n"
-                    "  1000 m  2903.398 msec\n",
+                    dialogs + "  distance          delay\n"
+                    "   12.50 m    36.292 msec\n"
+                    "    1000 m  2903.398 msec\n"
+                    "difference  2867.106 msec\n",
+                    "",
+                ),
+                (
+                    ["-d", "30m", "-d", "12 M", "-t", "20", "-s", "48000", "-f", "markdown"],
+                    None,
+                    0,
+                    at_20 + "| distance | delay | samples at 48000 Hz |\n| ---: | ---: | ---: |\n"
+                    "| 30 m | 87.409 msec | 4196 |\n| 12 m | 34.964 msec | 1678 |\n"
+                    "| difference | 52.445 msec | 2517 |\n",
+                    "",
+                ),
+                # The units' words, in any case.
+                (
+                    ["-d", "12.5 metres", "-d", "12.5FT", "-d", "3 Inches", "-d", "1 Centimeters"],
+                    None,
+                    0,
+                    dialogs + "distance        delay\n"
+                    "  12.5 m  36.292 msec\n"
+                    " 12.5 ft  11.062 msec\n"
+                    "    3 in   0.221 msec\n"
+                    "    1 cm   0.029 msec\n",
                     "",
                 ),
                 (
@@ -835,7 +859,8 @@ class Runs(unittest.TestCase):
                     0,
                     "distance,unit,meters,delay (ms)\r\n"
                     "6,in,0.1524,0.4424778761061947\r\n"
-                    "3280.84,ft,1000.0000320000001,2903.3982300884963\r\n",
+                    "3280.84,ft,1000.0000320000001,2903.3982300884963\r\n"
+                    "difference,,999.8476320000002,2902.95575221239\r\n",
                     "",
                 ),
                 (
@@ -908,12 +933,29 @@ class Runs(unittest.TestCase):
             )
             self.assertEqual(row.split()[1:], [symbol, "%.3f" % delay, "msec", str(samples)])
         self.assertEqual((len(docs), lines[5:], len(text)), (4, [""], 7))
+        # Of two, the difference of the delays as Python works them.
+        out = run("-d", "5m", "-d", "40ft", "-t", "20", "-s", "48000", "-f", "jsonl")[1]
+        docs = [json.loads(line) for line in out.splitlines()]
+        delay = 40 * FOOT / speed * 1000 - 5 / speed * 1000
+        self.assertEqual(
+            docs[2],
+            {
+                "speed_of_sound": {"m_per_s": speed, "ft_per_s": speed / FOOT},
+                "air": {"celsius": 20},
+                "sample_rate": 48000,
+                "difference": [1, 2],
+                "meters": 40 * FOOT - 5,
+                "delay_ms": delay,
+                "samples": int(delay * 48000 / 1000 + 0.5),
+            },
+        )
 
     def test_a_rooms_modes(self):
         dialogs = "speed of sound 344.42 m/s (1130.00 ft/s)\n\n"  # as -c 1130ft/s says it
         takes = (
             "--room takes one to three lengths from 0.1 to 1000 m joined by x, as 5.5x4.2x2.7m or"
-            " 18x14x9ft: numbers with ft, in, m or cm after the last, or bare in --unit's length"
+            " 18x14x9ft: numbers with ft, in, m or cm after the last or after each, or bare in"
+            " --unit's length"
             " (feet by default, meters for delay): its "
         )
         self.check_runs(
@@ -977,11 +1019,17 @@ class Runs(unittest.TestCase):
                 (["-R", "5x4x3", "-U", "3001"], None, 2, "", "--up-to takes a frequency from 1 "),
                 (["-R", "5x0.05x3m"], None, 2, "", takes + "width is not one, in '5x0.05x3m'"),
                 (["-R", "5x4x1001m"], None, 2, "", takes + "height is not one"),
-                (["-R", "5mx4m"], None, 2, "", takes + "length is not one"),
+                (["-R", "5mx4"], None, 2, "", takes + "width is not one, in '5mx4'"),
+                (["-R", "5x4mx3m"], None, 2, "", takes + "length is not one"),
+                (["-R", "5mx4mx3"], None, 2, "", takes + "height is not one"),
+                (["-R", "5yd"], None, 2, "", takes + "length is not one"),
                 (["-R", "5x4x3x2"], None, 2, "", takes + "length is not one"),
                 (["-R", "-5"], None, 2, "", takes + "length is not one"),
                 (["-R", "5 x 4"], None, 2, "", takes + "length is not one"),
                 (["-R", "5x4x3", "-H", "50"], None, 2, "", "--humidity and --pressure need"),
+                (["-R", "5x4x3", "-r", "3"], None, 2, "", "not tables: no --row with it"),
+                (["-R", "5x4x3", "-a"], None, 2, "", "not tables: no --as-typed with it"),
+                (["-R", "5x4x3", "-s", "48000"], None, 2, "", "not tables: no --samples with it"),
                 (
                     ["-R", "30x20x10m", "-U", "3000", "-t", "20"],
                     None,
@@ -999,6 +1047,19 @@ class Runs(unittest.TestCase):
                 (["-L", "1m", "-w", "double"], None, 2, "", "--wave takes full, half or quarter"),
             ]
         )
+        # A room in several units: each length with its own, in the room's
+        # line and in JSON, where the room has no one unit; in one unit, its
+        # words in any case.
+        code, out, _ = run("-R", "6.2ftx4.8 FTx3.1metres", "-U", "100", "-f", "jsonl")
+        room = json.loads(out)["room"]
+        self.assertEqual(
+            (code, room["given"], room["unit"], room["symbol"], room["symbols"]),
+            (0, "6.2ftx4.8ftx3.1m", None, None, ["ft", "ft", "m"]),
+        )
+        self.assertEqual(room["meters"], [6.2 * FOOT, 4.8 * FOOT, 3.1])
+        code, out, _ = run("-R", "6.2ftx4.8ftx3.1m", "-U", "100")
+        self.assertIn("\nroom 6.2 ft x 4.8 ft x 3.1 m: ", out)
+        self.assertEqual(run("-R", "5x4x3M", "-U", "100"), run("-R", "5x4x3m", "-U", "100"))
         # The half wave's fundamental is the pair of walls' first mode.
         code, out, _ = run("-L", "1.715m", "-w", "half", "-c", "343m/s", "-f", "jsonl")
         self.assertEqual(json.loads(out)["fundamental"], 343 / (2 * 1.715))
@@ -1033,6 +1094,7 @@ class Runs(unittest.TestCase):
                     "dimensions": [6, 3, 3],
                     "unit": "meters",
                     "symbol": "m",
+                    "symbols": ["m", "m", "m"],
                     "meters": [6, 3, 3],
                 },
                 300,

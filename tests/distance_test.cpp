@@ -47,6 +47,14 @@ TEST(ReadDistance, TakesANumberWithALengthsSymbolOrBareInTheUnitGiven) {
         {"0ft", m, "0", ft, 0, "0ft"},
         {"3000", ft, "3000", ft, 914.4, "3000ft"}, // bare in feet: within 1000 m
         {"0000000000000000012m", m, "0000000000000000012", m, 12, "0000000000000000012m"},
+        // A unit's symbol or name, in any case.
+        {"12.5M", ft, "12.5", m, 12.5, "12.5m"},
+        {"12.5 FT", m, "12.5", ft, 12.5 * 0.3048, "12.5ft"},
+        {"12.5 metres", ft, "12.5", m, 12.5, "12.5m"},
+        {"12.5Meters", ft, "12.5", m, 12.5, "12.5m"},
+        {"12 feet", m, "12", ft, 12 * 0.3048, "12ft"},
+        {"6 Inches", m, "6", in, 0.1524, "6in"},
+        {"50 centimetres", m, "50", cm, 0.5, "50cm"},
     };
     for (const auto& c : cases) {
         Distance d{};
@@ -71,17 +79,19 @@ TEST(ReadDistance, RefusesOtherTextsAndChangesNothing) {
         {"", DistanceReading::unreadable},
         {" 12m", DistanceReading::unreadable},
         {"+12m", DistanceReading::unreadable},
-        {"-12m", DistanceReading::unreadable},
+        {"-12m", DistanceReading::outOfRange}, // a length, below the range
+        {"-0.5", DistanceReading::outOfRange},
         {"-0", DistanceReading::unreadable},
+        {"-12 yd", DistanceReading::unreadable},
         {"12  m", DistanceReading::unreadable},
         {"12 ", DistanceReading::unreadable},
         {"12m ", DistanceReading::unreadable},
         {"12\tm", DistanceReading::unreadable},
         {"12mi", DistanceReading::unreadable},  // a symbol, and more after it
         {"12 ms", DistanceReading::unreadable}, // a delay's symbol, not a length's
-        {"12M", DistanceReading::unreadable},
         {"12yd", DistanceReading::unreadable},
-        {"12meters", DistanceReading::unreadable},
+        {"12 metre", DistanceReading::unreadable},
+        {"12 meters ", DistanceReading::unreadable},
         {"m", DistanceReading::unreadable},
         {"12e", DistanceReading::unreadable},
         {"12,5m", DistanceReading::unreadable},

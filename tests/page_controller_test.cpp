@@ -27,7 +27,7 @@ constexpr char kHumidityNeeds[] = "Relative humidity needs a temperature between
 constexpr char kPressureRange[] = "Pressure must be between 75 kPa and 102 kPa";
 constexpr char kSpeedRange[] =
     "Speed of sound must be between 1 m/s and 10000 m/s (3.28084 ft/s and 32808.4 ft/s)";
-constexpr char kRateRange[] = "Sample rate must be a whole number between 8000 hz and 384000 hz";
+constexpr char kRateRange[] = "Sample rate must be a whole number between 8000 Hz and 384000 Hz";
 constexpr char kNotAFrequency[] =
     "Frequency must be a decimal number of at most 19 characters, such as 27.5";
 constexpr char kFundamental[] =
@@ -146,7 +146,7 @@ TEST_F(PageControllerTest, EachBoxTakesWhatTheCommandLineTakes) {
         {IDC_AIR_DISTANCE, "12,5cm", "", "n=100&unit=feet&distance=12.5cm", "12.5"},
         {IDC_AIR_DISTANCE, "0", "", "n=100&unit=feet&distance=0ft", "0"},
         {IDC_AIR_DISTANCE, "3281", kDistanceRange, "n=100&unit=feet", nullptr},
-        {IDC_AIR_DISTANCE, "-12", kDistanceWritten, "n=100&unit=feet", nullptr},
+        {IDC_AIR_DISTANCE, "-12", kDistanceRange, "n=100&unit=feet", nullptr},
         {IDC_AIR_DISTANCE, "12 yd", kDistanceWritten, "n=100&unit=feet", nullptr},
     };
     for (const Case& c : cases) {
@@ -367,7 +367,7 @@ TEST_F(PageControllerTest, EachDelayInSamples) {
 
 // A room's boxes: each a length as --room takes one, bare in the unit
 // beside it (the room's, where it has a length, else the one shown, meters
-// with delays), all in one unit; a value a box does not take brings a
+// with delays), or in its own unit; a value a box does not take brings a
 // message and changes nothing, kept to be mended.
 TEST_F(PageControllerTest, EachRoomBoxTakesALengthAsTheCommandLineDoes) {
     struct Typed {
@@ -382,8 +382,8 @@ TEST_F(PageControllerTest, EachRoomBoxTakesALengthAsTheCommandLineDoes) {
     };
     constexpr char kLengthRange[] = "Length must be between 0.1 m and 1000 m: a number, in ft, or "
                                     "one with ft, in, m or cm after it, such as 5.5 or 18 ft";
-    constexpr char kWidthInMeters[] = "Width must be in m, as the room's other lengths are";
-    constexpr char kLimit[] = "Modes up to must be a frequency between 1 and 3000 hz, such as 300";
+    constexpr char kLimit[] =
+        "Modes up to must be a frequency between 1 Hz and 3000 Hz, such as 300";
     const Case cases[] = {
         {{{IDC_ROOM_LENGTH, "18"}}, "", "&room=18ft", "ft"},
         {{{IDC_ROOM_LENGTH, "5,5 m"}}, "", "&room=5.5m", "m"},
@@ -396,7 +396,13 @@ TEST_F(PageControllerTest, EachRoomBoxTakesALengthAsTheCommandLineDoes) {
         {{{IDC_ROOM_LENGTH, "0.3"}}, kLengthRange, "", "ft"},
         {{{IDC_ROOM_LENGTH, "5 yd"}}, kLengthRange, "", "ft"},
         {{{IDC_ROOM_LENGTH, "-5"}}, kLengthRange, "", "ft"},
-        {{{IDC_ROOM_LENGTH, "5m"}, {IDC_ROOM_WIDTH, "14ft"}}, kWidthInMeters, "&room=5m", "m"},
+        // A length with its own unit's word is in it, a bare one in the room's.
+        {{{IDC_ROOM_LENGTH, "5m"}, {IDC_ROOM_WIDTH, "14ft"}}, "", "&room=5mx14ft", "ft"},
+        {{{IDC_ROOM_LENGTH, "6,2"}, {IDC_ROOM_WIDTH, "4,8"}, {IDC_ROOM_HEIGHT, "3,1 M"}},
+         "",
+         "&room=6.2ftx4.8ftx3.1m",
+         "ft"},
+        {{{IDC_ROOM_LENGTH, "5 metres"}, {IDC_ROOM_WIDTH, "4"}}, "", "&room=5x4m", "m"},
         {{{IDC_ROOM_LENGTH, "5m"}, {IDC_ROOM_UP_TO, "200"}}, "", "&room=5m&up-to=200", "m"},
         {{{IDC_ROOM_LENGTH, "5m"}, {IDC_ROOM_UP_TO, "300"}}, "", "&room=5m", "m"},
         {{{IDC_ROOM_LENGTH, "5m"}, {IDC_ROOM_UP_TO, "0.5"}}, kLimit, "&room=5m", "m"},

@@ -7,7 +7,7 @@
 namespace wl {
 namespace {
 
-TEST(RoomGiven, ReadsOneTwoOrThreeLengthsInOneUnit) {
+TEST(RoomGiven, ReadsOneTwoOrThreeLengthsInTheirUnits) {
     const struct {
         const char* text;
         DisplayUnit bare;
@@ -25,6 +25,10 @@ TEST(RoomGiven, ReadsOneTwoOrThreeLengthsInOneUnit) {
         {"3280.84ft", DisplayUnit::feet, 1, {1000.000032}, "3280.84ft"},
         {"3.94in", DisplayUnit::feet, 1, {0.100076}, "3.94in"},
         {"1e1x2E0m", DisplayUnit::feet, 2, {10, 2}, "1e1x2E0m"},
+        {"5x4x3 METRES", DisplayUnit::feet, 3, {5, 4, 3}, "5x4x3m"}, // a unit's word, any case
+        {"5mx4m", DisplayUnit::feet, 2, {5, 4}, "5x4m"},             // each its own
+        {"6.2ftx4.8 FTx3.1m", DisplayUnit::meters, 3, {1.88976, 1.46304, 3.1}, "6.2ftx4.8ftx3.1m"},
+        {"5 mx400cmx30inches", DisplayUnit::feet, 3, {5, 4, 0.762}, "5mx400cmx30in"},
     };
     for (const auto& c : cases) {
         RoomGiven given;
@@ -49,7 +53,9 @@ TEST(RoomGiven, RefusesAnythingElseNamingTheDimension) {
         {"x4", DistanceReading::unreadable, 0},
         {"5x", DistanceReading::unreadable, 1},
         {"5x4x3x2", DistanceReading::unreadable, 0},
-        {"5mx4m", DistanceReading::unreadable, 0}, // one unit, after the last
+        {"5mx4", DistanceReading::unreadable, 1},    // a bare length among named ones
+        {"5x4mx3m", DistanceReading::unreadable, 0}, // (one after the last is for all)
+        {"5x4 x3m", DistanceReading::unreadable, 1},
         {"5 x 4", DistanceReading::unreadable, 0},
         {"-5x4", DistanceReading::unreadable, 0},
         {"5x+4", DistanceReading::unreadable, 1},

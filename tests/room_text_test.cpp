@@ -27,7 +27,7 @@ struct Listed {
         EXPECT_TRUE(listRoom(listing, modes.data(), static_cast<long>(modes.size()), bands));
     }
 
-    std::string in(RoomFormat format) const {
+    std::string in(TextFormat format) const {
         std::string all;
         TableText head;
         appendRoomHead(head, listing, format);
@@ -48,10 +48,10 @@ TEST(RoomText, APairOfWallsInEveryFormat) {
     // fewer modes than the 100 Hz one.
     const Listed walls("1.715m", 250, 343);
     const struct {
-        RoomFormat format;
+        TextFormat format;
         const char* text;
     } cases[] = {
-        {RoomFormat::text, "speed of sound 343.00 m/s (1125.33 ft/s)\n\n"
+        {TextFormat::text, "speed of sound 343.00 m/s (1125.33 ft/s)\n\n"
                            "room 1.715 m: 2 modes up to 250 Hz\n\n"
                            "frequency  order  kind\n"
                            "  100.000  1      axial\n"
@@ -62,20 +62,21 @@ TEST(RoomText, APairOfWallsInEveryFormat) {
                            "125       0  fewer than below\n"
                            "160       0\n"
                            "200       1\n"},
-        {RoomFormat::markdown, "speed of sound 343.00 m/s (1125.33 ft/s)\n\n"
+        {TextFormat::markdown, "speed of sound 343.00 m/s (1125.33 ft/s)\n\n"
                                "room 1.715 m: 2 modes up to 250 Hz\n\n"
                                "| frequency | order | kind |\n| ---: | ---: | --- |\n"
                                "| 100.000 | 1 | axial |\n"
                                "| 200.000 | 2 | axial |\n"
                                "\n| band | modes | fewer than below |\n| --- | ---: | --- |\n"
                                "| 100 | 1 | |\n| 125 | 0 | yes |\n| 160 | 0 | |\n| 200 | 1 | |\n"},
-        {RoomFormat::csv, "frequency (Hz),p,kind,band (Hz)\r\n"
+        {TextFormat::csv, "frequency (Hz),p,kind,band (Hz)\r\n"
                           "99.99999999999999,1,axial,100\r\n"
                           "199.99999999999997,2,axial,200\r\n"},
-        {RoomFormat::json,
+        {TextFormat::json,
          "{\n  \"speed_of_sound\": {\"m_per_s\": 343, \"ft_per_s\": 1125.3280839895012}, "
          "\"room\": {\"given\": \"1.715m\", \"dimensions\": [1.715], \"unit\": \"meters\", "
-         "\"symbol\": \"m\", \"meters\": [1.715]}, \"up_to\": 250, \"modes\": [\n"
+         "\"symbol\": \"m\", \"symbols\": [\"m\"], \"meters\": [1.715]}, \"up_to\": 250, "
+         "\"modes\": [\n"
          "    {\"frequency\": 99.99999999999999, \"order\": [1], \"kind\": \"axial\"},\n"
          "    {\"frequency\": 199.99999999999997, \"order\": [2], \"kind\": \"axial\"}\n"
          "  ], \"bands\": [\n"
@@ -88,10 +89,11 @@ TEST(RoomText, APairOfWallsInEveryFormat) {
          "    {\"name\": \"200\", \"centre\": 199.52623149688796, \"low\": 177.82794100389228, "
          "\"high\": 223.87211385683395, \"modes\": 1, \"fewer_than_below\": false}\n"
          "  ]\n}\n"},
-        {RoomFormat::jsonLines,
+        {TextFormat::jsonLines,
          "{\"speed_of_sound\": {\"m_per_s\": 343, \"ft_per_s\": 1125.3280839895012}, "
          "\"room\": {\"given\": \"1.715m\", \"dimensions\": [1.715], \"unit\": \"meters\", "
-         "\"symbol\": \"m\", \"meters\": [1.715]}, \"up_to\": 250, \"modes\": ["
+         "\"symbol\": \"m\", \"symbols\": [\"m\"], \"meters\": [1.715]}, \"up_to\": 250, "
+         "\"modes\": ["
          "{\"frequency\": 99.99999999999999, \"order\": [1], \"kind\": \"axial\"}, "
          "{\"frequency\": 199.99999999999997, \"order\": [2], \"kind\": \"axial\"}], \"bands\": ["
          "{\"name\": \"100\", \"centre\": 100, \"low\": 89.12509381337456, \"high\": "
@@ -110,7 +112,7 @@ TEST(RoomText, APairOfWallsInEveryFormat) {
 
 TEST(RoomText, AlignsIndicesOfSeveralDigitsAndTheDialogsAir) {
     // Without an air, at the dialog's 1130 ft/s as a speed given.
-    const std::string text = Listed("30x20x10m", 60, 0).in(RoomFormat::text);
+    const std::string text = Listed("30x20x10m", 60, 0).in(TextFormat::text);
     EXPECT_EQ(text.substr(0, text.find("    8.611")),
               "speed of sound 344.42 m/s (1130.00 ft/s)\n\n"
               "room 30 x 20 x 10 m: 193 modes up to 60 Hz\n\n"

@@ -85,7 +85,7 @@ MESSAGES = {
     ),
     "samples": (
         "Invalid Sample Rate",
-        "Sample rate must be a whole number between 8000 hz and 384000 hz",
+        "Sample rate must be a whole number between 8000 Hz and 384000 Hz",
         "Sample rate must be a whole number of hertz, such as 48000",
     ),
     "distance": (
@@ -115,6 +115,7 @@ REFUSED = [
     ("samples", "384001", RANGE),
     ("distance", "3281", RANGE),
     ("distance", "12 yd", WRITTEN),
+    ("distance", "-5", RANGE),
     ("speed", "343  m/s", WRITTEN),
 ]
 

@@ -1,0 +1,36 @@
+// The delays of distances as the command-line tool prints them and the page
+// copies them, in every format: text and Markdown (the air's line, then a
+// row for each distance: as given, its delay and its samples at the rate),
+// CSV and JSON with numbers. Of two distances the difference of their
+// delays follows, the delay that lines the nearer up with the farther.
+#pragma once
+
+#include "distance.h"
+#include "table_text.h"
+
+namespace wl {
+
+// The distances as given, each a text readDistance takes.
+struct DistanceListing {
+    Air air;             // the one given, or the dialog's (see distanceAir)
+    long sampleRate = 0; // 0: no samples
+    const char* const* texts = nullptr;
+    int count = 0;
+    DisplayUnit bareUnit = DisplayUnit::meters; // of a text without a symbol
+};
+
+// A distance's delay, and its whole samples where a rate is given.
+struct DistanceDelay {
+    double milliseconds;
+    long samples;
+};
+DistanceDelay delayOf(const Distance& distance, const Air& air, long sampleRate);
+// The difference of two distances' delays, never negative.
+DistanceDelay delayDifference(const Distance& a, const Distance& b, const Air& air,
+                              long sampleRate);
+
+// The whole listing; text and Markdown begin with the air's line where asked.
+void appendDistances(TableText& out, const DistanceListing& listing, TextFormat format,
+                     bool airLine = true);
+
+} // namespace wl
