@@ -199,13 +199,13 @@ int printRoom(const Options& options, wl::RoomMode* modes, long capacity) {
     }
     wl::ModeBand bands[wl::kMaxModeBands];
     wl::listRoom(listing, modes, capacity, bands);
-    const wl::TextFormat format = textFormat(options.format);
+    const wl::RoomWriter& writer = wl::roomWriter(textFormat(options.format));
     wl::TableText out = output();
-    wl::appendRoomHead(out, listing, format);
+    writer.head(out, listing, true);
     for (long i = 0; i < listing.count && !std::ferror(stdout); ++i) {
-        wl::appendRoomMode(out, listing, i, format);
+        writer.mode(out, listing, i);
     }
-    wl::appendRoomBands(out, listing, format);
+    writer.end(out, listing);
     write(out);
     return kExitOk;
 }

@@ -102,110 +102,135 @@ DistanceDelay delayDifference(const Distance& a, const Distance& b, const Air& a
     return {milliseconds, sampleRate != 0 ? samplesOf(milliseconds, sampleRate) : 0};
 }
 
-void appendDistances(TableText& out, const DistanceListing& listing, TextFormat format,
-                     bool airLine) {
+namespace {
+
+Distance distanceAt(const DistanceListing& listing, int i) {
+    Distance d{};
+    readDistance(listing.texts[i], listing.bareUnit, d); // taken when given
+    return d;
+}
+
+bool hasDifference(const DistanceListing& listing) {
+    return listing.count == 2;
+}
+
+DistanceDelay differenceOf(const DistanceListing& listing, const Air& air) {
+    return delayDifference(distanceAt(listing, 0), distanceAt(listing, 1), air, listing.sampleRate);
+}
+
+double metersApart(const DistanceListing& listing) {
+    const double a = distanceAt(listing, 0).meters, b = distanceAt(listing, 1).meters;
+    return a > b ? a - b : b - a;
+}
+
+void appendJson(TableText& out, const DistanceListing& listing, bool oneLine) {
+    const Air air = distanceAir(listing.air);
+    const long rate = listing.sampleRate;
+    const auto begin = [&](int i) {
+        out.add(oneLine ? "{" : i > 0 ? ",\n  {" : "[\n  {");
+        appendJsonSpeedOfSound(out, air);
+        appendJsonAirAndRate(out, air, rate);
+    };
+    for (int i = 0; i < listing.count; ++i) {
+        const Distance d = distanceAt(listing, i);
+        begin(i);
+        out.add("\"distance\": ");
+        appendShortest(out, d.value);
+        out.add(", \"symbol\": \"");
+        out.add(unitOf(d.unit).symbol);
+        out.add("\", \"meters\": ");
+        appendShortest(out, d.meters);
+        addJsonDelay(out, delayOf(d, air, rate), rate);
+        out.add(oneLine ? "\n" : "");
+    }
+    if (hasDifference(listing)) {
+        begin(listing.count);
+        out.add("\"difference\": [1, 2], \"meters\": ");
+        appendShortest(out, metersApart(listing));
+        addJsonDelay(out, differenceOf(listing, air), rate);
+        out.add(oneLine ? "\n" : "");
+    }
+    out.add(oneLine ? "" : listing.count > 0 ? "\n]\n" : "[]\n");
+}
+
+} // namespace
+
+void appendDistancesText(TableText& out, const DistanceListing& listing, bool markdown,
+                         bool airLine) {
     const Air air = distanceAir(listing.air);
     const long rate = listing.sampleRate;
     const int columns = rate != 0 ? 3 : 2;
-    const bool difference = listing.count == 2;
-    const auto distance = [&](int i) {
-        Distance d{};
-        readDistance(listing.texts[i], listing.bareUnit, d); // taken when given
-        return d;
+    // The text format's columns are as wide as their widest text.
+    int widths[kColumns] = {};
+    const auto widen = [&](const Cells& cells) {
+        for (int c = 0; c < kColumns && !markdown; ++c) {
+            const int length = static_cast<int>(std::strlen(cells.text[c]));
+            widths[c] = length > widths[c] ? length : widths[c];
+        }
     };
-    const auto differenceOf = [&] { return delayDifference(distance(0), distance(1), air, rate); };
-    const bool markdown = format == TextFormat::markdown;
+    const Cells heading = headings(rate);
+    widen(heading);
+    for (int i = 0; i < listing.count && !markdown; ++i) {
+        const Distance d = distanceAt(listing, i);
+        widen(cellsOf(named(d).text, delayOf(d, air, rate)));
+    }
+    if (hasDifference(listing)) {
+        widen(cellsOf(kDifference, differenceOf(listing, air)));
+    }
+    if (airLine) {
+        appendAirLine(out, air);
+    }
+    addCells(out, heading, widths, columns, markdown);
+    for (int c = 0; markdown && c < columns; ++c) {
+        out.add(c + 1 < columns ? "| ---: " : "| ---: |\n");
+    }
+    for (int i = 0; i < listing.count; ++i) {
+        const Distance d = distanceAt(listing, i);
+        addCells(out, cellsOf(named(d).text, delayOf(d, air, rate)), widths, columns, markdown);
+    }
+    if (hasDifference(listing)) {
+        addCells(out, cellsOf(kDifference, differenceOf(listing, air)), widths, columns, markdown);
+    }
+}
+
+void appendDistancesCsv(TableText& out, const DistanceListing& listing) {
+    const Air air = distanceAir(listing.air);
+    const long rate = listing.sampleRate;
+    out.add("distance,unit,meters,delay (");
+    out.add(unitOf(DisplayUnit::delay).symbol);
+    out.add(")");
+    out.add(rate != 0 ? ",samples" : "");
+    out.add(kCsvLineEnd);
+    for (int i = 0; i < listing.count; ++i) {
+        const Distance d = distanceAt(listing, i);
+        appendShortest(out, d.value);
+        out.add(",");
+        out.add(unitOf(d.unit).symbol);
+        out.add(",");
+        appendShortest(out, d.meters);
+        addCsvDelay(out, delayOf(d, air, rate), rate);
+    }
+    if (hasDifference(listing)) {
+        out.add(kDifference);
+        out.add(",,");
+        appendShortest(out, metersApart(listing));
+        addCsvDelay(out, differenceOf(listing, air), rate);
+    }
+}
+
+void appendDistances(TableText& out, const DistanceListing& listing, TextFormat format) {
     switch (format) {
     case TextFormat::text:
-    case TextFormat::markdown: {
-        // The text format's columns are as wide as their widest text.
-        int widths[kColumns] = {};
-        const auto widen = [&](const Cells& cells) {
-            for (int c = 0; c < kColumns && !markdown; ++c) {
-                const int length = static_cast<int>(std::strlen(cells.text[c]));
-                widths[c] = length > widths[c] ? length : widths[c];
-            }
-        };
-        const Cells heading = headings(rate);
-        widen(heading);
-        for (int i = 0; i < listing.count && !markdown; ++i) {
-            const Distance d = distance(i);
-            widen(cellsOf(named(d).text, delayOf(d, air, rate)));
-        }
-        if (difference) {
-            widen(cellsOf(kDifference, differenceOf()));
-        }
-        if (airLine) {
-            appendAirLine(out, air);
-        }
-        addCells(out, heading, widths, columns, markdown);
-        for (int c = 0; markdown && c < columns; ++c) {
-            out.add(c + 1 < columns ? "| ---: " : "| ---: |\n");
-        }
-        for (int i = 0; i < listing.count; ++i) {
-            const Distance d = distance(i);
-            addCells(out, cellsOf(named(d).text, delayOf(d, air, rate)), widths, columns,
-                     markdown);
-        }
-        if (difference) {
-            addCells(out, cellsOf(kDifference, differenceOf()), widths, columns, markdown);
-        }
+    case TextFormat::markdown:
+        appendDistancesText(out, listing, format == TextFormat::markdown, true);
         break;
-    }
     case TextFormat::csv:
-        out.add("distance,unit,meters,delay (");
-        out.add(unitOf(DisplayUnit::delay).symbol);
-        out.add(")");
-        out.add(columns == 3 ? ",samples" : "");
-        out.add(kCsvLineEnd);
-        for (int i = 0; i < listing.count; ++i) {
-            const Distance d = distance(i);
-            appendShortest(out, d.value);
-            out.add(",");
-            out.add(unitOf(d.unit).symbol);
-            out.add(",");
-            appendShortest(out, d.meters);
-            addCsvDelay(out, delayOf(d, air, rate), rate);
-        }
-        if (difference) {
-            const double a = distance(0).meters, b = distance(1).meters;
-            out.add(kDifference);
-            out.add(",,");
-            appendShortest(out, a > b ? a - b : b - a);
-            addCsvDelay(out, differenceOf(), rate);
-        }
+        appendDistancesCsv(out, listing);
         break;
     case TextFormat::json:
-    case TextFormat::jsonLines: {
-        const bool json = format == TextFormat::json;
-        const auto begin = [&](int i) {
-            out.add(!json ? "{" : i > 0 ? ",\n  {" : "[\n  {");
-            appendJsonSpeedOfSound(out, air);
-            appendJsonAirAndRate(out, air, rate);
-        };
-        for (int i = 0; i < listing.count; ++i) {
-            const Distance d = distance(i);
-            begin(i);
-            out.add("\"distance\": ");
-            appendShortest(out, d.value);
-            out.add(", \"symbol\": \"");
-            out.add(unitOf(d.unit).symbol);
-            out.add("\", \"meters\": ");
-            appendShortest(out, d.meters);
-            addJsonDelay(out, delayOf(d, air, rate), rate);
-            out.add(json ? "" : "\n");
-        }
-        if (difference) {
-            const double a = distance(0).meters, b = distance(1).meters;
-            begin(listing.count);
-            out.add("\"difference\": [1, 2], \"meters\": ");
-            appendShortest(out, a > b ? a - b : b - a);
-            addJsonDelay(out, differenceOf(), rate);
-            out.add(json ? "" : "\n");
-        }
-        out.add(json ? (listing.count > 0 ? "\n]\n" : "[]\n") : "");
+    case TextFormat::jsonLines:
+        appendJson(out, listing, format == TextFormat::jsonLines);
         break;
-    }
     }
 }
 

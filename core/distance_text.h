@@ -29,8 +29,12 @@ DistanceDelay delayOf(const Distance& distance, const Air& air, long sampleRate)
 DistanceDelay delayDifference(const Distance& a, const Distance& b, const Air& air,
                               long sampleRate);
 
-// The whole listing; text and Markdown begin with the air's line where asked.
-void appendDistances(TableText& out, const DistanceListing& listing, TextFormat format,
-                     bool airLine = true);
+// The whole listing in a format (text and Markdown beginning with the air's
+// line); and in text or Markdown, with or without that line, and in CSV, on
+// their own, for the page's copies, which link no other format.
+void appendDistances(TableText& out, const DistanceListing& listing, TextFormat format);
+void appendDistancesText(TableText& out, const DistanceListing& listing, bool markdown,
+                         bool airLine);
+void appendDistancesCsv(TableText& out, const DistanceListing& listing);
 
 } // namespace wl

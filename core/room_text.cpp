@@ -191,155 +191,187 @@ ModeFrequencyText modeFrequencyText(double frequency) {
     return result;
 }
 
-void appendRoomHead(TableText& out, const RoomListing& listing, TextFormat format) {
-    switch (format) {
-    case TextFormat::text: {
+namespace {
+
+void textHead(TableText& out, const RoomListing& listing, bool airLine) {
+    if (airLine) {
         appendAirLine(out, distanceAir(listing.air));
-        addRoomLine(out, listing);
-        out.add(kFrequencyHeading);
-        out.add("  ");
-        addAligned(out, kOrderHeading, orderColumn(listing).width, false);
-        out.add("  kind\n");
-        break;
     }
-    case TextFormat::markdown:
-        appendAirLine(out, distanceAir(listing.air));
-        addRoomLine(out, listing);
-        out.add("| frequency | order | kind |\n| ---: | ---: | --- |\n");
-        break;
-    case TextFormat::csv:
-        out.add("frequency (Hz)");
-        for (int i = 0; i < listing.given.dimensions; ++i) {
-            out.add(",");
-            out.add(kIndexNames[i]);
-        }
-        out.add(",kind,band (Hz)");
-        out.add(kCsvLineEnd);
-        break;
-    case TextFormat::json:
-    case TextFormat::jsonLines:
-        addJsonHead(out, listing, format == TextFormat::jsonLines);
-        break;
-    }
+    addRoomLine(out, listing);
+    out.add(kFrequencyHeading);
+    out.add("  ");
+    addAligned(out, kOrderHeading, orderColumn(listing).width, false);
+    out.add("  kind\n");
 }
 
-void appendRoomMode(TableText& out, const RoomListing& listing, long i, TextFormat format) {
+void textMode(TableText& out, const RoomListing& listing, long i) {
     const RoomMode& mode = listing.modes[i];
     const int dimensions = listing.given.dimensions;
-    const char* kind = kModeKindNames[static_cast<int>(kindOf(mode))];
-    switch (format) {
-    case TextFormat::text: {
-        const OrderColumn column = orderColumn(listing);
-        addAligned(out, modeFrequencyText(mode.frequency).text,
-                   static_cast<int>(sizeof kFrequencyHeading) - 1, true);
+    const OrderColumn column = orderColumn(listing);
+    addAligned(out, modeFrequencyText(mode.frequency).text,
+               static_cast<int>(sizeof kFrequencyHeading) - 1, true);
+    out.add("  ");
+    for (int d = 0; d < dimensions; ++d) {
+        appendWholeRight(out, mode.order[d], column.indexWidth + (d > 0));
+    }
+    appendSpaces(out, column.width - (dimensions * (column.indexWidth + 1) - 1));
+    out.add("  ");
+    out.add(kModeKindNames[static_cast<int>(kindOf(mode))]);
+    out.add("\n");
+}
+
+void textBands(TableText& out, const RoomListing& listing) {
+    if (listing.bandCount == 0) {
+        return;
+    }
+    int nameWidth = static_cast<int>(sizeof kBandHeading) - 1;
+    long most = 0;
+    for (int b = 0; b < listing.bandCount; ++b) {
+        const int length = static_cast<int>(std::strlen(bandName(listing.bands[b].number).text));
+        nameWidth = length > nameWidth ? length : nameWidth;
+        most = listing.bands[b].modes > most ? listing.bands[b].modes : most;
+    }
+    const int heading = static_cast<int>(sizeof kModesHeading) - 1;
+    const int countWidth = digitsOf(most) > heading ? digitsOf(most) : heading;
+    out.add("\n");
+    addAligned(out, kBandHeading, nameWidth, false);
+    out.add("  ");
+    addAligned(out, kModesHeading, countWidth, true);
+    out.add("\n");
+    for (int b = 0; b < listing.bandCount; ++b) {
+        const ModeBand& band = listing.bands[b];
+        addAligned(out, bandName(band.number).text, nameWidth, false);
         out.add("  ");
-        for (int d = 0; d < dimensions; ++d) {
-            appendWholeRight(out, mode.order[d], column.indexWidth + (d > 0));
+        appendWholeRight(out, band.modes, countWidth);
+        if (band.fewerThanBelow) {
+            out.add("  ");
+            out.add(kFewerMark);
         }
-        appendSpaces(out, column.width - (dimensions * (column.indexWidth + 1) - 1));
-        out.add("  ");
-        out.add(kind);
         out.add("\n");
-        break;
-    }
-    case TextFormat::markdown:
-        out.add("| ");
-        out.add(modeFrequencyText(mode.frequency).text);
-        out.add(" | ");
-        appendModeOrder(out, mode, dimensions, " ");
-        out.add(" | ");
-        out.add(kind);
-        out.add(" |\n");
-        break;
-    case TextFormat::csv: {
-        appendShortest(out, mode.frequency);
-        out.add(",");
-        appendModeOrder(out, mode, dimensions, ",");
-        out.add(",");
-        out.add(kind);
-        out.add(",");
-        const ModeBand* band = bandHolding(listing, mode.frequency);
-        out.add(band ? bandName(band->number).text : "");
-        out.add(kCsvLineEnd);
-        break;
-    }
-    case TextFormat::json:
-    case TextFormat::jsonLines:
-        out.add(i > 0 ? "," : "");
-        out.add(format == TextFormat::json ? "\n    " : (i > 0 ? " " : ""));
-        out.add("{\"frequency\": ");
-        appendShortest(out, mode.frequency);
-        out.add(", \"order\": [");
-        appendModeOrder(out, mode, dimensions, ", ");
-        out.add("], \"kind\": \"");
-        out.add(kind);
-        out.add("\"}");
-        break;
     }
 }
 
-void appendRoomBands(TableText& out, const RoomListing& listing, TextFormat format) {
-    const bool json = format == TextFormat::json;
+void markdownHead(TableText& out, const RoomListing& listing, bool airLine) {
+    if (airLine) {
+        appendAirLine(out, distanceAir(listing.air));
+    }
+    addRoomLine(out, listing);
+    out.add("| frequency | order | kind |\n| ---: | ---: | --- |\n");
+}
+
+void markdownMode(TableText& out, const RoomListing& listing, long i) {
+    const RoomMode& mode = listing.modes[i];
+    out.add("| ");
+    out.add(modeFrequencyText(mode.frequency).text);
+    out.add(" | ");
+    appendModeOrder(out, mode, listing.given.dimensions, " ");
+    out.add(" | ");
+    out.add(kModeKindNames[static_cast<int>(kindOf(mode))]);
+    out.add(" |\n");
+}
+
+void markdownBands(TableText& out, const RoomListing& listing) {
+    if (listing.bandCount == 0) {
+        return;
+    }
+    out.add("\n| band | modes | fewer than below |\n| --- | ---: | --- |\n");
+    for (int b = 0; b < listing.bandCount; ++b) {
+        const ModeBand& band = listing.bands[b];
+        out.add("| ");
+        out.add(bandName(band.number).text);
+        out.add(" | ");
+        appendWhole(out, band.modes);
+        out.add(band.fewerThanBelow ? " | yes |\n" : " | |\n");
+    }
+}
+
+void csvHead(TableText& out, const RoomListing& listing, bool) {
+    out.add("frequency (Hz)");
+    for (int i = 0; i < listing.given.dimensions; ++i) {
+        out.add(",");
+        out.add(kIndexNames[i]);
+    }
+    out.add(",kind,band (Hz)");
+    out.add(kCsvLineEnd);
+}
+
+void csvMode(TableText& out, const RoomListing& listing, long i) {
+    const RoomMode& mode = listing.modes[i];
+    appendShortest(out, mode.frequency);
+    out.add(",");
+    appendModeOrder(out, mode, listing.given.dimensions, ",");
+    out.add(",");
+    out.add(kModeKindNames[static_cast<int>(kindOf(mode))]);
+    out.add(",");
+    const ModeBand* band = bandHolding(listing, mode.frequency);
+    out.add(band ? bandName(band->number).text : "");
+    out.add(kCsvLineEnd);
+}
+
+void csvBands(TableText&, const RoomListing&) {} // each mode's row names its band
+
+// JSON over several lines, or JSON Lines' one line.
+void jsonMode(TableText& out, const RoomListing& listing, long i, bool oneLine) {
+    const RoomMode& mode = listing.modes[i];
+    out.add(i > 0 ? "," : "");
+    out.add(!oneLine ? "\n    " : (i > 0 ? " " : ""));
+    out.add("{\"frequency\": ");
+    appendShortest(out, mode.frequency);
+    out.add(", \"order\": [");
+    appendModeOrder(out, mode, listing.given.dimensions, ", ");
+    out.add("], \"kind\": \"");
+    out.add(kModeKindNames[static_cast<int>(kindOf(mode))]);
+    out.add("\"}");
+}
+
+void jsonBands(TableText& out, const RoomListing& listing, bool oneLine) {
+    const bool json = !oneLine;
+    out.add(json && listing.count > 0 ? "\n  ], \"bands\": [" : "], \"bands\": [");
+    for (int b = 0; b < listing.bandCount; ++b) {
+        out.add(b > 0 ? "," : "");
+        out.add(json ? "\n    " : (b > 0 ? " " : ""));
+        addJsonBand(out, listing.bands[b]);
+    }
+    out.add(json && listing.bandCount > 0 ? "\n  ]\n}\n" : (json ? "]\n}\n" : "]}\n"));
+}
+
+} // namespace
+
+const RoomWriter kRoomText = {textHead, textMode, textBands};
+const RoomWriter kRoomMarkdown = {markdownHead, markdownMode, markdownBands};
+const RoomWriter kRoomCsv = {csvHead, csvMode, csvBands};
+const RoomWriter kRoomJson = {
+    [](TableText& out, const RoomListing& listing, bool) { addJsonHead(out, listing, false); },
+    [](TableText& out, const RoomListing& listing, long i) { jsonMode(out, listing, i, false); },
+    [](TableText& out, const RoomListing& listing) { jsonBands(out, listing, false); }};
+const RoomWriter kRoomJsonLines = {
+    [](TableText& out, const RoomListing& listing, bool) { addJsonHead(out, listing, true); },
+    [](TableText& out, const RoomListing& listing, long i) { jsonMode(out, listing, i, true); },
+    [](TableText& out, const RoomListing& listing) { jsonBands(out, listing, true); }};
+
+const RoomWriter& roomWriter(TextFormat format) {
     switch (format) {
-    case TextFormat::text: {
-        if (listing.bandCount == 0) {
-            return;
-        }
-        int nameWidth = static_cast<int>(sizeof kBandHeading) - 1;
-        long most = 0;
-        for (int b = 0; b < listing.bandCount; ++b) {
-            const int length =
-                static_cast<int>(std::strlen(bandName(listing.bands[b].number).text));
-            nameWidth = length > nameWidth ? length : nameWidth;
-            most = listing.bands[b].modes > most ? listing.bands[b].modes : most;
-        }
-        const int heading = static_cast<int>(sizeof kModesHeading) - 1;
-        const int countWidth = digitsOf(most) > heading ? digitsOf(most) : heading;
-        out.add("\n");
-        addAligned(out, kBandHeading, nameWidth, false);
-        out.add("  ");
-        addAligned(out, kModesHeading, countWidth, true);
-        out.add("\n");
-        for (int b = 0; b < listing.bandCount; ++b) {
-            const ModeBand& band = listing.bands[b];
-            addAligned(out, bandName(band.number).text, nameWidth, false);
-            out.add("  ");
-            appendWholeRight(out, band.modes, countWidth);
-            if (band.fewerThanBelow) {
-                out.add("  ");
-                out.add(kFewerMark);
-            }
-            out.add("\n");
-        }
-        break;
-    }
+    case TextFormat::text:
+        return kRoomText;
     case TextFormat::markdown:
-        if (listing.bandCount == 0) {
-            return;
-        }
-        out.add("\n| band | modes | fewer than below |\n| --- | ---: | --- |\n");
-        for (int b = 0; b < listing.bandCount; ++b) {
-            const ModeBand& band = listing.bands[b];
-            out.add("| ");
-            out.add(bandName(band.number).text);
-            out.add(" | ");
-            appendWhole(out, band.modes);
-            out.add(band.fewerThanBelow ? " | yes |\n" : " | |\n");
-        }
-        break;
+        return kRoomMarkdown;
     case TextFormat::csv:
-        break;
+        return kRoomCsv;
     case TextFormat::json:
+        return kRoomJson;
     case TextFormat::jsonLines:
-        out.add(json && listing.count > 0 ? "\n  ], \"bands\": [" : "], \"bands\": [");
-        for (int b = 0; b < listing.bandCount; ++b) {
-            out.add(b > 0 ? "," : "");
-            out.add(json ? "\n    " : (b > 0 ? " " : ""));
-            addJsonBand(out, listing.bands[b]);
-        }
-        out.add(json && listing.bandCount > 0 ? "\n  ]\n}\n" : (json ? "]\n}\n" : "]}\n"));
         break;
     }
+    return kRoomJsonLines;
+}
+
+void appendRoom(TableText& out, const RoomListing& listing, const RoomWriter& writer,
+                bool airLine) {
+    writer.head(out, listing, airLine);
+    for (long i = 0; i < listing.count; ++i) {
+        writer.mode(out, listing, i);
+    }
+    writer.end(out, listing);
 }
 
 } // namespace wl

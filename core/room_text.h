@@ -37,12 +37,22 @@ bool listRoom(RoomListing& listing, RoomMode* modes, long capacity, ModeBand* ba
 // or for the dialog's its 1130 ft/s as a speed given.
 double roomMetersPerSecond(const Air& air);
 
-// Before the modes: the air's line and the room's, and the heading.
-void appendRoomHead(TableText& out, const RoomListing& listing, TextFormat format);
-// Mode i of the listing, one line (one member of the modes' array in JSON).
-void appendRoomMode(TableText& out, const RoomListing& listing, long i, TextFormat format);
-// After the modes: the bands (text, Markdown, JSON) and the end.
-void appendRoomBands(TableText& out, const RoomListing& listing, TextFormat format);
+// A format's writer of a listing, in three parts: before the modes (the
+// air's line where asked, in text and Markdown, and the room's, and the
+// heading), mode i (one line, or one member of JSON's modes), and after
+// them (the bands, in text, Markdown and JSON, and the end). The page
+// copies the text and CSV only, and links no other.
+struct RoomWriter {
+    void (*head)(TableText& out, const RoomListing& listing, bool airLine);
+    void (*mode)(TableText& out, const RoomListing& listing, long i);
+    void (*end)(TableText& out, const RoomListing& listing);
+};
+extern const RoomWriter kRoomText, kRoomMarkdown, kRoomCsv, kRoomJson, kRoomJsonLines;
+const RoomWriter& roomWriter(TextFormat format);
+
+// The whole listing in that format: every mode up to the listing's count.
+void appendRoom(TableText& out, const RoomListing& listing, const RoomWriter& writer,
+                bool airLine = true);
 
 // The room's line, in two parts: "room 5.5 x 4.2 x 2.7 m", and
 // "123 modes up to 300 Hz".

@@ -27,19 +27,19 @@ struct Listed {
         EXPECT_TRUE(listRoom(listing, modes.data(), static_cast<long>(modes.size()), bands));
     }
 
+    // The whole listing, each full buffer handed on as the tool's are.
     std::string in(TextFormat format) const {
         std::string all;
-        TableText head;
-        appendRoomHead(head, listing, format);
-        all.append(head.text, static_cast<std::size_t>(head.length));
-        for (long i = 0; i < listing.count; ++i) {
-            TableText line;
-            appendRoomMode(line, listing, i, format);
-            all.append(line.text, static_cast<std::size_t>(line.length));
-        }
-        TableText end;
-        appendRoomBands(end, listing, format);
-        return all.append(end.text, static_cast<std::size_t>(end.length));
+        TableText out;
+        out.to = &all;
+        out.flush = [](TableText& full) {
+            static_cast<std::string*>(full.to)->append(full.text,
+                                                       static_cast<std::size_t>(full.length));
+            full.length = 0;
+        };
+        appendRoom(out, listing, roomWriter(format));
+        out.flush(out);
+        return all;
     }
 };
 
