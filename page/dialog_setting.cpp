@@ -4,6 +4,7 @@
 #include "number_text.h"
 
 #include <cstring>
+#include <initializer_list>
 
 namespace wl {
 
@@ -149,7 +150,8 @@ bool readSetting(const char* text, int length, Setting& setting) {
     // the unit is (a bare number is in its length unit).
     int row = -1;
     char rowValue[kGivenSize] = {};
-    char distanceValue[kGivenSize] = {};
+    // The last two distances given, in order.
+    char distanceValues[2][kGivenSize] = {};
     char roomValue[sizeof RoomText{}.text] = {};
     // Pairs name=value with "&" between them, each taken on its own: one
     // that is not a part, or not a value its part takes, is left out, and
@@ -184,7 +186,11 @@ bool readSetting(const char* text, int length, Setting& setting) {
             Distance distance;
             if (copied(value, valueLength, given) &&
                 readDistance(given, DisplayUnit::meters, distance) != DistanceReading::unreadable) {
-                std::memcpy(distanceValue, given, sizeof given);
+                const bool second = distanceValues[0][0] != '\0';
+                if (second && distanceValues[1][0] != '\0') {
+                    std::memcpy(distanceValues[0], distanceValues[1], sizeof given);
+                }
+                std::memcpy(distanceValues[second ? 1 : 0], given, sizeof given);
             }
         } else if (part >= 0 && copied(value, valueLength, given)) {
             setPart(read.air, static_cast<AirPart>(part), given);
@@ -199,10 +205,13 @@ bool readSetting(const char* text, int length, Setting& setting) {
             setRoomBox(read.room, kUpToBox, given, read.unit);
         }
     }
-    Distance distance;
-    if (readDistance(distanceValue, bareDistanceUnit(read.unit), distance) ==
-        DistanceReading::taken) {
-        setPart(read.air, AirPart::distance, distanceText(distance).text);
+    for (const AirPart part : {AirPart::distance, AirPart::otherDistance}) {
+        Distance distance;
+        const char* value = distanceValues[part == AirPart::distance ? 0 : 1];
+        if (readDistance(value, bareDistanceUnit(read.unit), distance) == DistanceReading::taken) {
+            setPart(read.air, read.air.has(AirPart::distance) ? part : AirPart::distance,
+                    distanceText(distance).text);
+        }
     }
     setRoomText(read.room, roomValue, read.unit);
     // What the air beside a part leaves out is left out too.

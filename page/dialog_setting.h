@@ -17,7 +17,8 @@
 //
 // A text is read part by part, as the command line takes its options: a
 // part that is none, or whose value is not one its part takes, is left out
-// and the rest kept (of a part given twice the last that is one counts), as
+// and the rest kept (of a part given twice the last that is one counts, of
+// distances the last two: the second distance is the part given again), as
 // is an air's part that the air beside it leaves out; a row's frequency is
 // taken as a typed one is, clamped into the row's range without the
 // message, and in the dialog's air, where it is no whole number in the

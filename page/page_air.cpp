@@ -47,6 +47,22 @@ void appendBetween(TextSink& text, double minimum, double maximum, const char* u
     appendText(text, unit);
 }
 
+// " between -50 C and 60 C (-58 F and 140 F)", the scale shown first.
+void appendTemperatureRange(TextSink& text, double lowest, double highest, Scale shown) {
+    const bool fahrenheit = shown == Scale::fahrenheit;
+    const auto pair = [&](bool inFahrenheit) {
+        appendGeneral(text, inFahrenheit ? fahrenheitOf(lowest) : lowest);
+        appendText(text, inFahrenheit ? " F and " : " C and ");
+        appendGeneral(text, inFahrenheit ? fahrenheitOf(highest) : highest);
+        appendText(text, inFahrenheit ? " F" : " C");
+    };
+    appendText(text, " between ");
+    pair(fahrenheit);
+    appendText(text, " (");
+    pair(!fahrenheit);
+    appendText(text, ")");
+}
+
 } // namespace
 
 PartReading readPart(AirPart part, const char* text) {
@@ -79,7 +95,8 @@ PartReading readPart(AirPart part, const char* text) {
             break;
         }
         return inRange(within(value, kMinMetersPerSecond, kMaxMetersPerSecond));
-    case AirPart::distance: {
+    case AirPart::distance:
+    case AirPart::otherDistance: {
         // With its symbol, as kept; a bare number, in the largest unit, is
         // out of the range in any smaller one too.
         Distance distance;
@@ -147,10 +164,9 @@ Air airOf(const AirGiven& given) {
     return air;
 }
 
-bool distanceOf(const AirGiven& given, Distance& distance) {
-    return given.has(AirPart::distance) &&
-           readDistance(given[AirPart::distance], DisplayUnit::meters, distance) ==
-               DistanceReading::taken;
+bool distanceOf(const AirGiven& given, AirPart part, Distance& distance) {
+    return isDistance(part) && given.has(part) &&
+           readDistance(given[part], DisplayUnit::meters, distance) == DistanceReading::taken;
 }
 
 long sampleRateOf(const AirGiven& given) {
@@ -158,7 +174,7 @@ long sampleRateOf(const AirGiven& given) {
     return readWhole(given[AirPart::samples], kMinSampleRate, kMaxSampleRate, rate) ? rate : 0;
 }
 
-PartMessage partMessage(AirPart part, PartProblem problem) {
+PartMessage partMessage(AirPart part, PartProblem problem, Scale temperatureScale) {
     PartMessage m{"", ""};
     TextSink text = textSink(m.text, sizeof m.text);
     const bool humid = problem == PartProblem::outsideHumidRange;
@@ -173,12 +189,8 @@ PartMessage partMessage(AirPart part, PartProblem problem) {
             break;
         }
         appendText(text, "Temperature must be");
-        appendBetween(text, lowest, highest, " C");
-        appendText(text, " (");
-        appendGeneral(text, fahrenheitOf(lowest));
-        appendText(text, " F and ");
-        appendGeneral(text, fahrenheitOf(highest));
-        appendText(text, humid ? " F) with a humidity or a pressure" : " F)");
+        appendTemperatureRange(text, lowest, highest, temperatureScale);
+        appendText(text, humid ? " with a humidity or a pressure" : "");
         break;
     case AirPart::humidity:
     case AirPart::pressure:
@@ -186,7 +198,7 @@ PartMessage partMessage(AirPart part, PartProblem problem) {
         appendText(text, part == AirPart::humidity ? "Relative humidity" : "Pressure");
         if (humid) {
             appendText(text, " needs a temperature");
-            appendBetween(text, lowest, highest, " C");
+            appendTemperatureRange(text, lowest, highest, temperatureScale);
         } else if (unreadable) {
             appendText(text, part == AirPart::humidity
                                  ? " must be a number of percent, such as 50 or 45.5"
@@ -214,6 +226,7 @@ PartMessage partMessage(AirPart part, PartProblem problem) {
         appendText(text, " ft/s)");
         break;
     case AirPart::distance:
+    case AirPart::otherDistance:
         m.caption = "Invalid Distance";
         if (unreadable) {
             appendText(text, "Distance must be a number, such as 12 or 39.37 ft");

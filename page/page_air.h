@@ -14,15 +14,20 @@ namespace wl {
 constexpr int kGivenSize = kEntryMaxLength + longestScaleSymbol() + 1;
 static_assert(longestScaleSymbol() >= longestSymbol(), "room for a distance's symbol");
 
-// Beside the air's own parts, the delays' sample rate and a distance whose
-// delay is shown (written with its symbol: 12m).
-enum class AirPart { temperature, humidity, pressure, speed, samples, distance };
-constexpr int kAirPartCount = static_cast<int>(AirPart::distance) + 1;
+// Beside the air's own parts, the delays' sample rate and two distances
+// whose delays are shown, and their difference (each written with its
+// symbol: 12m).
+enum class AirPart { temperature, humidity, pressure, speed, samples, distance, otherDistance };
+constexpr int kAirPartCount = static_cast<int>(AirPart::otherDistance) + 1;
+constexpr bool isDistance(AirPart part) {
+    return part == AirPart::distance || part == AirPart::otherDistance;
+}
 
 // Each part's name: its long option's on the command line, and the
-// address's.
+// address's; the second distance is the option given again.
 inline constexpr const char* kAirPartNames[kAirPartCount] = {
-    kTemperatureName, kHumidityName, kPressureName, kSpeedName, kSamplesName, kDistanceName};
+    kTemperatureName, kHumidityName, kPressureName, kSpeedName,
+    kSamplesName,     kDistanceName, kDistanceName};
 
 struct AirGiven {
     // Each part's text, as the address writes it ("20", "68F", "50",
@@ -54,20 +59,21 @@ Air airOf(const AirGiven& given);
 // The parts the air is worked from: what of them the address keeps.
 bool inEffect(const AirGiven& given, AirPart part);
 long sampleRateOf(const AirGiven& given); // 0: none
-// The distance given, if one is.
-bool distanceOf(const AirGiven& given, Distance& distance);
+// The distance given in that part, if one is.
+bool distanceOf(const AirGiven& given, AirPart part, Distance& distance);
 
 // What a part's box takes, for the message a value it does not take brings:
 // its caption, and for a value outside its range the range ("Temperature
 // must be between -50 C and 60 C ..."), for a text that is no value of its
 // kind how to write one ("... such as 20, 20.5 or 68 F"), and for a
 // humidity or a pressure beside a temperature outside the humid-air
-// equation's range, that range.
+// equation's range, that range. A temperature's range is said first on the
+// scale its box shows.
 enum class PartProblem { outOfRange, unreadable, outsideHumidRange };
 struct PartMessage {
     const char* caption;
     char text[200];
 };
-PartMessage partMessage(AirPart part, PartProblem problem);
+PartMessage partMessage(AirPart part, PartProblem problem, Scale temperatureScale = Scale::celsius);
 
 } // namespace wl

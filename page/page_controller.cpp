@@ -1,6 +1,7 @@
 #include "page_controller.h"
 
 #include "dialog_layout.h"
+#include "distance_text.h"
 #include "length_text.h"
 #include "number_text.h"
 #include "page_controls.h"
@@ -23,9 +24,23 @@ struct AirBox {
     AirPart part;
 };
 constexpr AirBox kAirBoxes[] = {
-    {IDC_AIR_TEMPERATURE, AirPart::temperature}, {IDC_AIR_HUMIDITY, AirPart::humidity},
-    {IDC_AIR_PRESSURE, AirPart::pressure},       {IDC_AIR_SPEED, AirPart::speed},
-    {IDC_AIR_SAMPLES, AirPart::samples},         {IDC_AIR_DISTANCE, AirPart::distance},
+    {IDC_AIR_TEMPERATURE, AirPart::temperature},
+    {IDC_AIR_HUMIDITY, AirPart::humidity},
+    {IDC_AIR_PRESSURE, AirPart::pressure},
+    {IDC_AIR_SPEED, AirPart::speed},
+    {IDC_AIR_SAMPLES, AirPart::samples},
+    {IDC_AIR_DISTANCE, AirPart::distance},
+    {IDC_AIR_OTHER_DISTANCE, AirPart::otherDistance},
+};
+// Each distance's box, the unit beside it and its delay.
+struct DistanceBox {
+    AirPart part;
+    int id, unitId, delayId;
+};
+constexpr DistanceBox kDistanceBoxes[] = {
+    {AirPart::distance, IDC_AIR_DISTANCE, IDC_AIR_DISTANCE_UNIT, IDC_AIR_DISTANCE_DELAY},
+    {AirPart::otherDistance, IDC_AIR_OTHER_DISTANCE, IDC_AIR_OTHER_DISTANCE_UNIT,
+     IDC_AIR_OTHER_DISTANCE_DELAY},
 };
 struct ScaleToggle {
     int id;
@@ -128,17 +143,31 @@ Text copyOf(const char* text) {
     return copyOf(text, std::strlen(text));
 }
 
-// A part's text as its box shows it: the number, without its scale (a
-// distance's unit is shown beside its box).
+// A part's number, without its scale or its unit.
 Text numberOf(AirPart part, const char* text) {
     Distance distance;
-    if (part == AirPart::distance &&
+    if (isDistance(part) &&
         readDistance(text, DisplayUnit::meters, distance) == DistanceReading::taken) {
         return copyOf(distance.number);
     }
     ScaledNumber split;
     const char* end = splitPart(part, text, split) ? split.numberEnd : text + std::strlen(text);
     return copyOf(text, static_cast<std::size_t>(end - text));
+}
+
+// A part's text as its box shows it: the number, and a temperature's or a
+// speed's scale after it ("68 F", "343 m/s"), so that the box says which
+// scale a bare number typed next is on (a distance's unit is shown beside
+// its box).
+Text boxTextOf(AirPart part, const char* text) {
+    Text t = numberOf(part, text);
+    ScaledNumber split;
+    if (text[0] != '\0' && splitPart(part, text, split)) {
+        std::strncat(t.text, " ", sizeof t.text - std::strlen(t.text) - 1);
+        std::strncat(t.text, symbolOf(scaleOf(part, text)->scale),
+                     sizeof t.text - std::strlen(t.text) - 1);
+    }
+    return t;
 }
 
 // The box's text without the blanks around it.
@@ -180,7 +209,7 @@ Text partText(WindowHandle dialog, AirPart part, const char* box, DisplayUnit di
     if (t.text[0] == '\0') {
         return t;
     }
-    if (part == AirPart::distance) {
+    if (isDistance(part)) {
         Distance distance;
         if (readDistance(t.text, distanceUnit, distance) == DistanceReading::taken) {
             t = copyOf(distanceText(distance).text);
@@ -200,6 +229,16 @@ Text partText(WindowHandle dialog, AirPart part, const char* box, DisplayUnit di
     }
     std::strncat(t.text, suffix, sizeof t.text - std::strlen(t.text) - 1);
     return t;
+}
+
+// The scale a temperature is said on in a message: the one of the text
+// given, where it is a temperature, else the one its box shows.
+Scale temperatureScale(WindowHandle dialog, AirPart part, const char* text) {
+    ScaledNumber split;
+    if (part == AirPart::temperature && splitTemperature(text, split) && split.named) {
+        return split.scale;
+    }
+    return surface::isChecked(dialog, IDC_AIR_FAHRENHEIT) ? Scale::fahrenheit : Scale::celsius;
 }
 
 Text wholeText(long value) {
@@ -374,9 +413,12 @@ void PageController::onAirCommand(int id, unsigned code) {
     if (const AirBox* box = airBox(id); box != nullptr && code == kEnKillFocus) {
         char typed[kEntryBufferSize];
         surface::readText(dialog(), id, typed);
-        const Text text = partText(dialog(), box->part, typed, distanceUnit());
+        const Text text = partText(dialog(), box->part, typed, distanceUnit(box->part));
         if (std::strcmp(text.text, air[box->part]) == 0) { // left unchanged: as it was
-            surface::setText(dialog(), id, numberOf(box->part, air[box->part]).text);
+            surface::setText(dialog(), id, boxTextOf(box->part, air[box->part]).text);
+            if (isDistance(box->part)) {
+                writeDistances(sampleRateOf(air)); // its delay, if a refusal cleared it
+            }
             return;
         }
         setAirPart(box->part, text.text, id);
@@ -404,9 +446,12 @@ void PageController::onAirCommand(int id, unsigned code) {
 // humidity and the pressure, and any of them clears it.
 void PageController::setAirPart(AirPart part, const char* text, int box) {
     const auto refuse = [&](PartProblem problem) {
-        const PartMessage m = partMessage(part, problem);
+        const PartMessage m = partMessage(part, problem, temperatureScale(dialog(), part, text));
         if (box != 0) {
             surface::keepEntry(dialog(), box);
+        }
+        if (isDistance(part)) {
+            clearDelay(part); // no delay beside a distance the box no longer holds
         }
         surface::showMessage(dialog(), m.text, m.caption);
         if (box == 0) {
@@ -471,10 +516,36 @@ Table PageController::shownTable(const TableKind& kind) const {
                        : dialogTable(controller.table, kind);
 }
 
+namespace {
+
+// A copy handed to the page in parts, each full buffer as it fills.
+struct CopyParts {
+    WindowHandle dialog;
+    bool first;
+};
+
+void copyPart(TableText& out) {
+    CopyParts& parts = *static_cast<CopyParts*>(out.to);
+    surface::copyText(parts.dialog, out.text, parts.first, false);
+    parts.first = false;
+    out.length = 0;
+    out.text[0] = '\0';
+}
+
+} // namespace
+
+// The table, and beneath it the distances' delays and the room's modes
+// where they are given, each as the tool prints it, in one text; the air's
+// line once, at the top (in the dialog's air the table has none, the
+// others the speed of -c 1130ft/s).
 void PageController::copyTable(bool csv) {
+    CopyParts parts{dialog(), true};
+    TableText out;
+    out.flush = copyPart;
+    out.to = &parts;
     const TableKind kind = shownKind(!csv);
     const Table table = shownTable(kind);
-    TableText out;
+    const char* between = csv ? kCsvLineEnd : "\n";
     if (csv) {
         appendCsvHeading(out, kind);
         appendCsvTable(out, table, kind);
@@ -482,7 +553,34 @@ void PageController::copyTable(bool csv) {
         appendAirLine(out, settled);
         appendTextTable(out, table, kind);
     }
-    surface::copyText(dialog(), out.text);
+    bool airSaid = inRoomAir();
+    const char* distances[2];
+    int count = 0;
+    for (const DistanceBox& box : kDistanceBoxes) {
+        Distance distance;
+        if (distanceOf(air, box.part, distance)) {
+            distances[count++] = air[box.part];
+        }
+    }
+    if (count > 0) {
+        DistanceListing delays;
+        delays.air = settled;
+        delays.sampleRate = sampleRateOf(air);
+        delays.texts = distances;
+        delays.count = count;
+        out.add(between);
+        if (csv) {
+            appendDistancesCsv(out, delays);
+        } else {
+            appendDistancesText(out, delays, false, !airSaid);
+        }
+        airSaid = true;
+    }
+    if (listing.given.dimensions > 0 && listed > 0) {
+        out.add(between);
+        appendRoom(out, listing, csv ? kRoomCsv : kRoomText, !airSaid);
+    }
+    surface::copyText(dialog(), out.text, parts.first, true);
 }
 
 void PageController::refresh() {
@@ -508,11 +606,11 @@ void PageController::writeRowsInAir() {
     }
 }
 
-// The delays: a distance's, as the command-line tool writes it, and each
-// length's in whole samples, beside its box, when a rate is given.
+// The delays: the distances', as the command-line tool writes them, and
+// each length's in whole samples, beside its box, when a rate is given.
 void PageController::writeDelays() {
     const long rate = sampleRateOf(air);
-    writeDistance(rate);
+    writeDistances(rate);
     surface::showSamples(dialog(), rate != 0);
     if (rate == 0) {
         return;
@@ -526,38 +624,92 @@ void PageController::writeDelays() {
     }
 }
 
-// The unit beside the distance's box: the distance's own where one is
-// given, else the length unit shown (meters with delays). A number typed
-// without a symbol is in it.
-DisplayUnit PageController::distanceUnit() const {
+// The unit beside a distance's box: its distance's own where one is given,
+// else the length unit shown (meters with delays). A number typed without
+// a symbol is in it.
+DisplayUnit PageController::distanceUnit(AirPart part) const {
     Distance distance;
-    return distanceOf(air, distance) ? distance.unit : bareDistanceUnit(selectedUnit(dialog()));
+    return distanceOf(air, part, distance) ? distance.unit
+                                           : bareDistanceUnit(selectedUnit(dialog()));
 }
 
-// The unit beside the distance's box, and the delay of the one given
-// ("34.964 msec, 1678 samples"), in the page's air (in the dialog's at
-// 1130 ft/s in double precision, as the tool works it).
-void PageController::writeDistance(long rate) {
-    surface::setText(dialog(), IDC_AIR_DISTANCE_UNIT, unitOf(distanceUnit()).symbol);
-    char said[64];
-    TextSink text = textSink(said, sizeof said);
-    Distance distance;
-    if (distanceOf(air, distance)) {
-        const double milliseconds = distanceDelayMilliseconds(distance, settled);
-        appendText(text, distanceDelayText(milliseconds).text);
-        if (rate != 0) {
-            appendText(text, ", ");
-            appendText(text, wholeText(samplesOf(milliseconds, rate)).text);
-            appendText(text, " samples");
+namespace {
+
+// "34.964 msec, 1678 samples": a delay as the tool's columns give it.
+Text delayText(const DistanceDelay& delay, long rate) {
+    Text t{};
+    TextSink text = textSink(t.text, sizeof t.text);
+    appendText(text, distanceDelayText(delay.milliseconds).text);
+    if (rate != 0) {
+        appendText(text, ", ");
+        appendIntDigits(text, static_cast<std::int32_t>(delay.samples));
+        appendText(text, " samples");
+    }
+    return t;
+}
+
+} // namespace
+
+// Beside each distance's box its unit and its delay, and beneath them the
+// difference of two, in the page's air (in the dialog's at 1130 ft/s in
+// double precision, as the tool works them); and on the line that says
+// the air, so that a closed air shows it too, the delay of the one
+// ("12 m: 34.964 msec, 1678 samples") or the difference of the two ("12 m
+// and 5 m differ by 20.396 msec, 979 samples").
+void PageController::writeDistances(long rate) {
+    Distance distances[2];
+    bool has[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        const DistanceBox& box = kDistanceBoxes[i];
+        surface::setText(dialog(), box.unitId, unitOf(distanceUnit(box.part)).symbol);
+        has[i] = distanceOf(air, box.part, distances[i]);
+        surface::setText(dialog(), box.delayId,
+                         has[i] ? delayText(delayOf(distances[i], settled, rate), rate).text : "");
+    }
+    char said[96];
+    TextSink line = textSink(said, sizeof said);
+    const auto name = [&](const Distance& d) {
+        appendText(line, d.number);
+        appendText(line, " ");
+        appendText(line, unitOf(d.unit).symbol);
+    };
+    if (has[0] && has[1]) {
+        const Text difference =
+            delayText(delayDifference(distances[0], distances[1], settled, rate), rate);
+        surface::setText(dialog(), IDC_AIR_DISTANCE_DIFFERENCE, difference.text);
+        name(distances[0]);
+        appendText(line, " and ");
+        name(distances[1]);
+        appendText(line, " differ by ");
+        appendText(line, difference.text);
+    } else {
+        surface::setText(dialog(), IDC_AIR_DISTANCE_DIFFERENCE, "");
+        for (int i = 0; i < 2; ++i) {
+            if (has[i]) {
+                name(distances[i]);
+                appendText(line, ": ");
+                appendText(line, delayText(delayOf(distances[i], settled, rate), rate).text);
+            }
         }
     }
-    surface::setText(dialog(), IDC_AIR_DISTANCE_DELAY, said);
+    surface::setText(dialog(), IDC_AIR_SAID_DELAY, said);
+}
+
+// A refused distance's delay, and the difference, cleared until the box
+// holds a distance again.
+void PageController::clearDelay(AirPart part) {
+    for (const DistanceBox& box : kDistanceBoxes) {
+        if (box.part == part) {
+            surface::setText(dialog(), box.delayId, "");
+        }
+    }
+    surface::setText(dialog(), IDC_AIR_DISTANCE_DIFFERENCE, "");
 }
 
 // The air's boxes, their scales and the line that says the air.
 void PageController::writeAir() {
     for (const AirBox& box : kAirBoxes) {
-        surface::setText(dialog(), box.id, numberOf(box.part, air[box.part]).text);
+        surface::setText(dialog(), box.id, boxTextOf(box.part, air[box.part]).text);
     }
     for (const ScaleToggle& toggle : kScaleToggles) {
         if (air.has(toggle.part)) {
@@ -591,7 +743,7 @@ void PageController::onRoomCommand(int box, unsigned code) {
     surface::readText(dialog(), id, typed);
     const Text text = pointed(trimmed(typed).text);
     if (std::strcmp(text.text, roomBoxText(room, box).text) == 0) {
-        writeRoomBoxes(); // as it was
+        surface::setText(dialog(), id, roomBoxText(room, box).text); // as it was
         return;
     }
     const DisplayUnit unit = selectedUnit(dialog());
@@ -640,7 +792,7 @@ void PageController::writeRoomUnits() {
 // as a setting's is ("U").
 void PageController::writeRoom(bool opened) {
     writeRoomBoxes();
-    RoomListing listing;
+    listing = RoomListing{};
     listed = 0;
     if (!roomOf(room, listing.given)) {
         surface::setText(dialog(), IDC_ROOM_SAID, "");
@@ -648,28 +800,54 @@ void PageController::writeRoom(bool opened) {
         return;
     }
     listing.air = settled;
+    const Room& shape = listing.given.room;
     const double speed = roomMetersPerSecond(settled);
-    const long total = countModes(listing.given.room, speed, room.upTo, kMaxListedModes);
-    listing.upTo = total <= kPageListedModes
-                       ? room.upTo
-                       : static_cast<double>(highestWholeFitting(listing.given.room, speed,
-                                                                 room.upTo, kPageListedModes));
-    ModeBand bands[kMaxModeBands];
-    listRoom(listing, modes, kPageListedModes, bands);
-    listed = listing.count;
-
+    const long total = countModes(shape, speed, room.upTo, kMaxListedModes);
+    const long fitting = total <= kPageListedModes
+                             ? static_cast<long>(room.upTo)
+                             : highestWholeFitting(shape, speed, room.upTo, kPageListedModes);
     TableText said;
     appendRoomName(said, listing.given);
     said.add(total > kMaxListedModes ? ": more than " : ": ");
     appendModeCount(said, total > kMaxListedModes ? kMaxListedModes : total, room.upTo);
-    if (listed < total) {
-        said.add("; listed here the ");
-        appendWhole(said, listed);
-        said.add(" up to ");
-        appendShortest(said, listing.upTo);
-        said.add(" Hz, and by the command-line tool all");
+    if (total > kPageListedModes) {
+        // As the tool says of a room it does not list: which limit fits.
+        const long byTool = total <= kMaxListedModes
+                                ? 0
+                                : highestWholeFitting(shape, speed, room.upTo, kMaxListedModes);
+        if (fitting == 0) {
+            said.add("; listed here none: more than ");
+            appendWhole(said, kPageListedModes);
+            said.add(" from 1 Hz");
+        } else {
+            listing.upTo = static_cast<double>(fitting);
+            listRoom(listing, modes, kPageListedModes, bands);
+            listed = listing.count;
+            said.add("; listed here the ");
+            appendWhole(said, listed);
+            said.add(" up to ");
+            appendShortest(said, listing.upTo);
+            said.add(" Hz");
+        }
+        if (total <= kMaxListedModes) {
+            said.add(", and by the command-line tool all");
+        } else if (byTool > 0) {
+            said.add(", and by the command-line tool those up to ");
+            appendWhole(said, byTool);
+            said.add(" Hz");
+        } else {
+            said.add(", nor by the command-line tool from 1 Hz");
+        }
+    } else {
+        listing.upTo = room.upTo;
+        listRoom(listing, modes, kPageListedModes, bands);
+        listed = listing.count;
     }
     surface::setText(dialog(), IDC_ROOM_SAID, said.text);
+    if (listed == 0) {
+        surface::showRoom(dialog(), "", true, true); // nothing to list or draw
+        return;
+    }
 
     TableText part;
     part.add("U\t");

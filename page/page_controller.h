@@ -26,7 +26,8 @@ class PageController {
     void onScroll(WindowHandle control, int code, int position);
 
     // The table shown, as the command-line tool prints it for the same
-    // setting (its text, or its CSV), to the clipboard.
+    // setting (its text, or its CSV), and beneath it the distances' delays
+    // and the room's modes where they are given, to the clipboard.
     void copyTable(bool csv);
 
     Setting setting() const;
@@ -45,8 +46,9 @@ class PageController {
     void refresh();
     void writeRowsInAir();
     void writeDelays();
-    void writeDistance(long rate);
-    DisplayUnit distanceUnit() const;
+    void writeDistances(long rate);
+    void clearDelay(AirPart part);
+    DisplayUnit distanceUnit(AirPart part) const;
     void writeAir();
     void onRoomCommand(int box, unsigned code);
     void activateMode(long i);
@@ -62,9 +64,11 @@ class PageController {
     int givenRow = 0;
     double given = kStartFrequency;
     char givenText[kGivenSize] = {};
-    // The room beneath, and the modes it lists.
+    // The room beneath, the modes it lists and their bands.
     PageRoom room;
+    RoomListing listing;
     RoomMode modes[kPageListedModes] = {};
+    ModeBand bands[kMaxModeBands] = {};
     long listed = 0;
 };
 

@@ -16,10 +16,17 @@
 #define IDC_AIR_SAMPLES 1109
 /* The line that says the air the lengths are worked in. */
 #define IDC_AIR_SAID 1110
-/* A distance, the unit it is read in when it names none, and its delay. */
+/* A distance, the unit it is read in when it names none, and its delay;
+   another, and the difference of their delays; and what the line that
+   says the air says of them. */
 #define IDC_AIR_DISTANCE 1111
 #define IDC_AIR_DISTANCE_UNIT 1112
 #define IDC_AIR_DISTANCE_DELAY 1113
+#define IDC_AIR_OTHER_DISTANCE 1114
+#define IDC_AIR_OTHER_DISTANCE_UNIT 1115
+#define IDC_AIR_OTHER_DISTANCE_DELAY 1116
+#define IDC_AIR_DISTANCE_DIFFERENCE 1117
+#define IDC_AIR_SAID_DELAY 1118
 /* The room beneath the air: its lengths' boxes, the unit beside each, the
    highest mode listed, the line that says the room, and its modes, of
    which a command with the code i activates mode i. */

@@ -16,8 +16,9 @@ void writeAddress(WindowHandle dialog, const char* text);
 // the text beside the box of that identifier.
 void showSamples(WindowHandle dialog, bool shown);
 void setSamples(WindowHandle dialog, int lengthId, const char* text);
-// A text for the clipboard, from a press that asked for it.
-void copyText(WindowHandle dialog, const char* text);
+// A text for the clipboard, from a press that asked for it, in parts: the
+// first part starts it afresh, the last ends it.
+void copyText(WindowHandle dialog, const char* part, bool first, bool last);
 // The room's modes and bands, as lines of fields between tabs, in parts:
 // the first part starts the list afresh (an empty one: no room), the last
 // ends it.

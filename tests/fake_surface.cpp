@@ -19,7 +19,7 @@ FakeDialog::FakeDialog() {
     for (const UnitToggle& toggle : kUnitToggles) {
         controls[toggle.id].id = toggle.id;
     }
-    for (int id = IDC_AIR_TEMPERATURE; id <= IDC_AIR_DISTANCE_DELAY; ++id) {
+    for (int id = IDC_AIR_TEMPERATURE; id <= IDC_AIR_SAID_DELAY; ++id) {
         controls[id].id = id;
     }
     for (int id = IDC_ROOM_LENGTH; id <= IDC_ROOM_SAID; ++id) {
@@ -135,8 +135,9 @@ void setSamples(WindowHandle dialog, int lengthId, const char* text) {
     dialogOf(dialog).samples[lengthId] = text;
 }
 
-void copyText(WindowHandle dialog, const char* text) {
-    dialogOf(dialog).copied = text;
+void copyText(WindowHandle dialog, const char* part, bool first, bool) {
+    std::string& copied = dialogOf(dialog).copied;
+    copied = (first ? "" : copied) + part;
 }
 
 void showRoom(WindowHandle dialog, const char* part, bool first, bool) {

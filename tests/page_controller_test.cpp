@@ -23,7 +23,8 @@ constexpr char kTemperatureRange[] = "Temperature must be between -50 C and 60 C
 constexpr char kHumidTemperature[] =
     "Temperature must be between 0 C and 30 C (32 F and 86 F) with a humidity or a pressure";
 constexpr char kHumidityRange[] = "Relative humidity must be between 0 % and 100 %";
-constexpr char kHumidityNeeds[] = "Relative humidity needs a temperature between 0 C and 30 C";
+constexpr char kHumidityNeeds[] =
+    "Relative humidity needs a temperature between 0 C and 30 C (32 F and 86 F)";
 constexpr char kPressureRange[] = "Pressure must be between 75 kPa and 102 kPa";
 constexpr char kSpeedRange[] =
     "Speed of sound must be between 1 m/s and 10000 m/s (3.28084 ft/s and 32808.4 ft/s)";
@@ -103,37 +104,40 @@ TEST_F(PageControllerTest, EachBoxTakesWhatTheCommandLineTakes) {
     constexpr char kRateWritten[] = "Sample rate must be a whole number of hertz, such as 48000";
     constexpr char kDistanceRange[] = "Distance must be between 0 m and 1000 m (up to 3280.84 ft)";
     constexpr char kDistanceWritten[] = "Distance must be a number, such as 12 or 39.37 ft";
+    constexpr char kFahrenheitRange[] =
+        "Temperature must be between -58 F and 140 F (-50 C and 60 C)";
     const Case cases[] = {
-        {IDC_AIR_TEMPERATURE, "20", "", "n=100&unit=feet&temperature=20", "20"},
-        {IDC_AIR_TEMPERATURE, " -50\t", "", "n=100&unit=feet&temperature=-50", "-50"},
-        {IDC_AIR_TEMPERATURE, "68F", "", "n=100&unit=feet&temperature=68F", "68"},
-        {IDC_AIR_TEMPERATURE, "68 f", "", "n=100&unit=feet&temperature=68F", "68"},
-        {IDC_AIR_TEMPERATURE, "20C", "", "n=100&unit=feet&temperature=20", "20"},
-        {IDC_AIR_TEMPERATURE, "20 c", "", "n=100&unit=feet&temperature=20", "20"},
-        {IDC_AIR_TEMPERATURE, "20,5", "", "n=100&unit=feet&temperature=20.5", "20.5"},
+        {IDC_AIR_TEMPERATURE, "20", "", "n=100&unit=feet&temperature=20", "20 C"},
+        {IDC_AIR_TEMPERATURE, " -50\t", "", "n=100&unit=feet&temperature=-50", "-50 C"},
+        {IDC_AIR_TEMPERATURE, "68F", "", "n=100&unit=feet&temperature=68F", "68 F"},
+        {IDC_AIR_TEMPERATURE, "68 f", "", "n=100&unit=feet&temperature=68F", "68 F"},
+        {IDC_AIR_TEMPERATURE, "20C", "", "n=100&unit=feet&temperature=20", "20 C"},
+        {IDC_AIR_TEMPERATURE, "20 c", "", "n=100&unit=feet&temperature=20", "20 C"},
+        {IDC_AIR_TEMPERATURE, "20,5", "", "n=100&unit=feet&temperature=20.5", "20.5 C"},
         {IDC_AIR_TEMPERATURE, "60.5", kTemperatureRange, "n=100&unit=feet", nullptr},
-        {IDC_AIR_TEMPERATURE, "141F", kTemperatureRange, "n=100&unit=feet", nullptr},
+        {IDC_AIR_TEMPERATURE, "141F", kFahrenheitRange, "n=100&unit=feet", nullptr},
         {IDC_AIR_TEMPERATURE, "twenty", kTemperatureWritten, "n=100&unit=feet", nullptr},
         {IDC_AIR_TEMPERATURE, "20 K", kTemperatureWritten, "n=100&unit=feet", nullptr},
         {IDC_AIR_TEMPERATURE, "20  C", kTemperatureWritten, "n=100&unit=feet", nullptr},
         {IDC_AIR_TEMPERATURE, "20,5,1", kTemperatureWritten, "n=100&unit=feet", nullptr},
         {IDC_AIR_TEMPERATURE, "1,000.5", kTemperatureWritten, "n=100&unit=feet", nullptr},
         {IDC_AIR_TEMPERATURE, "1e999", kTemperatureWritten, "n=100&unit=feet", nullptr},
-        {IDC_AIR_TEMPERATURE, "20 C", "", "n=100&unit=feet&temperature=20", "20"},
+        {IDC_AIR_TEMPERATURE, "20 C", "", "n=100&unit=feet&temperature=20", "20 C"},
         {IDC_AIR_TEMPERATURE, "20 C x", kTemperatureWritten, "n=100&unit=feet", nullptr},
         // A humidity or a pressure waits for a temperature.
         {IDC_AIR_HUMIDITY, "50", "", "n=100&unit=feet", "50"},
         {IDC_AIR_HUMIDITY, "100.1", kHumidityRange, "n=100&unit=feet", nullptr},
         {IDC_AIR_HUMIDITY, "50 %", kHumidityWritten, "n=100&unit=feet", nullptr},
         {IDC_AIR_PRESSURE, "74.9", kPressureRange, "n=100&unit=feet", nullptr},
-        {IDC_AIR_SPEED, "343", "", "n=100&unit=feet&speed=343m/s", "343"},
-        {IDC_AIR_SPEED, "1125ft/s", "", "n=100&unit=feet&speed=1125ft/s", "1125"},
-        {IDC_AIR_SPEED, "343 m/s", "", "n=100&unit=feet&speed=343m/s", "343"},
-        {IDC_AIR_SPEED, "343,2", "", "n=100&unit=feet&speed=343.2m/s", "343.2"},
+        {IDC_AIR_SPEED, "343", "", "n=100&unit=feet&speed=343m/s", "343 m/s"},
+        {IDC_AIR_SPEED, "1125ft/s", "", "n=100&unit=feet&speed=1125ft/s", "1125 ft/s"},
+        {IDC_AIR_SPEED, "343 m/s", "", "n=100&unit=feet&speed=343m/s", "343 m/s"},
+        {IDC_AIR_SPEED, "343,2", "", "n=100&unit=feet&speed=343.2m/s", "343.2 m/s"},
         {IDC_AIR_SPEED, "0.9", kSpeedRange, "n=100&unit=feet", nullptr},
         {IDC_AIR_SPEED, "343 km/h", kSpeedWritten, "n=100&unit=feet", nullptr},
-        {IDC_AIR_SPEED, "1125 ft/s", "", "n=100&unit=feet&speed=1125ft/s", "1125"},
+        {IDC_AIR_SPEED, "1125 ft/s", "", "n=100&unit=feet&speed=1125ft/s", "1125 ft/s"},
         {IDC_AIR_SPEED, "343 m/s/", kSpeedWritten, "n=100&unit=feet", nullptr},
+        {IDC_AIR_SPEED, "343 M/S", "", "n=100&unit=feet&speed=343m/s", "343 m/s"},
         {IDC_AIR_SAMPLES, "48000", "", "n=100&unit=feet&samples=48000", "48000"},
         {IDC_AIR_SAMPLES, "44100.5", kRateWritten, "n=100&unit=feet", nullptr},
         {IDC_AIR_SAMPLES, "48 kHz", kRateWritten, "n=100&unit=feet", nullptr},
@@ -148,6 +152,8 @@ TEST_F(PageControllerTest, EachBoxTakesWhatTheCommandLineTakes) {
         {IDC_AIR_DISTANCE, "3281", kDistanceRange, "n=100&unit=feet", nullptr},
         {IDC_AIR_DISTANCE, "-12", kDistanceRange, "n=100&unit=feet", nullptr},
         {IDC_AIR_DISTANCE, "12 yd", kDistanceWritten, "n=100&unit=feet", nullptr},
+        {IDC_AIR_DISTANCE, "12,5 Metres", "", "n=100&unit=feet&distance=12.5m", "12.5"},
+        {IDC_AIR_OTHER_DISTANCE, "40 FT", "", "n=100&unit=feet&distance=40ft", "40"},
     };
     for (const Case& c : cases) {
         FakeDialog d;
@@ -186,6 +192,36 @@ TEST_F(PageControllerTest, ADistanceShowsItsDelay) {
     user.click(IDC_DELAY);
     EXPECT_EQ(text(IDC_AIR_DISTANCE_UNIT), "m");
     EXPECT_TRUE(messages().empty());
+}
+
+// Two distances: each its delay, and the difference of the two, which
+// lines the nearer up with the farther, as wavelength-table -d 30m -d 12m
+// -t 20 -s 48000 gives them; the line that says the air says it too. A
+// distance refused leaves no delay beside it until the box holds one.
+TEST_F(PageControllerTest, TwoDistancesShowTheDifferenceOfTheirDelays) {
+    user.typeAndLeave(IDC_AIR_TEMPERATURE, "20");
+    user.typeAndLeave(IDC_AIR_SAMPLES, "48000");
+    user.typeAndLeave(IDC_AIR_DISTANCE, "30 m");
+    EXPECT_EQ(text(IDC_AIR_SAID_DELAY), "30 m: 87.409 msec, 4196 samples");
+    EXPECT_EQ(text(IDC_AIR_DISTANCE_DIFFERENCE), "");
+    EXPECT_EQ(text(IDC_AIR_OTHER_DISTANCE_UNIT), "ft"); // none given: the unit shown
+    user.typeAndLeave(IDC_AIR_OTHER_DISTANCE, "12 m");
+    EXPECT_EQ(text(IDC_AIR_OTHER_DISTANCE_DELAY), "34.964 msec, 1678 samples");
+    EXPECT_EQ(text(IDC_AIR_DISTANCE_DIFFERENCE), "52.445 msec, 2517 samples");
+    EXPECT_EQ(text(IDC_AIR_SAID_DELAY), "30 m and 12 m differ by 52.445 msec, 2517 samples");
+    EXPECT_EQ(address(), "n=100&unit=feet&temperature=20&samples=48000&distance=30m&distance=12m");
+    user.typeAndLeave(IDC_AIR_DISTANCE, "1250 m");
+    EXPECT_EQ(messages(), std::vector<std::string>{"Invalid Distance: Distance must be between 0 m "
+                                                   "and 1000 m (up to 3280.84 ft)"});
+    EXPECT_EQ(text(IDC_AIR_DISTANCE), "1250 m"); // kept to be mended, and no delay of 30 m
+    EXPECT_EQ(text(IDC_AIR_DISTANCE_DELAY), "");
+    EXPECT_EQ(text(IDC_AIR_DISTANCE_DIFFERENCE), "");
+    user.typeAndLeave(IDC_AIR_DISTANCE, "30"); // in its unit, m: as it was
+    EXPECT_EQ(text(IDC_AIR_DISTANCE_DELAY), "87.409 msec, 4196 samples");
+    EXPECT_EQ(text(IDC_AIR_DISTANCE_DIFFERENCE), "52.445 msec, 2517 samples");
+    user.typeAndLeave(IDC_AIR_DISTANCE, "");
+    EXPECT_EQ(text(IDC_AIR_SAID_DELAY), "12 m: 34.964 msec, 1678 samples");
+    EXPECT_EQ(address(), "n=100&unit=feet&temperature=20&samples=48000&distance=12m");
 }
 
 TEST_F(PageControllerTest, TheHumidAirEquationHoldsFromZeroToThirtyCelsius) {
@@ -249,16 +285,16 @@ TEST_F(PageControllerTest, AScaleConvertsTheValue) {
     const std::string said = text(IDC_AIR_SAID);
     user.click(IDC_AIR_FAHRENHEIT);
     EXPECT_TRUE(messages().empty());
-    EXPECT_EQ(text(IDC_AIR_TEMPERATURE), "68.9");
+    EXPECT_EQ(text(IDC_AIR_TEMPERATURE), "68.9 F");
     EXPECT_EQ(address(), "n=100&unit=feet&temperature=68.9F&humidity=50");
     EXPECT_EQ(lengths(), before);
     EXPECT_NE(text(IDC_AIR_SAID).find("air at 68.9 F (20.5 C), 50 %"), std::string::npos)
         << text(IDC_AIR_SAID);
     EXPECT_FALSE(dialog.control(IDC_AIR_CELSIUS).checked);
     user.click(IDC_AIR_FAHRENHEIT); // pressed again: as it is
-    EXPECT_EQ(text(IDC_AIR_TEMPERATURE), "68.9");
+    EXPECT_EQ(text(IDC_AIR_TEMPERATURE), "68.9 F");
     user.click(IDC_AIR_CELSIUS);
-    EXPECT_EQ(text(IDC_AIR_TEMPERATURE), "20.5");
+    EXPECT_EQ(text(IDC_AIR_TEMPERATURE), "20.5 C");
     EXPECT_EQ(text(IDC_AIR_SAID), said);
     EXPECT_EQ(lengths(), before);
     // 70 F has no short Celsius: its shortest, and back to 70.
@@ -266,18 +302,38 @@ TEST_F(PageControllerTest, AScaleConvertsTheValue) {
     user.typeAndLeave(IDC_AIR_TEMPERATURE, "70");
     const std::vector<std::string> at70 = lengths();
     user.click(IDC_AIR_CELSIUS);
-    EXPECT_EQ(text(IDC_AIR_TEMPERATURE), "21.11111111111111");
+    EXPECT_EQ(text(IDC_AIR_TEMPERATURE), "21.11111111111111 C");
     EXPECT_EQ(lengths(), at70);
     user.click(IDC_AIR_FAHRENHEIT);
-    EXPECT_EQ(text(IDC_AIR_TEMPERATURE), "70");
+    EXPECT_EQ(text(IDC_AIR_TEMPERATURE), "70 F");
     // A speed: 342.9 m/s is 1125 ft/s.
     user.typeAndLeave(IDC_AIR_SPEED, "342.9");
     const std::vector<std::string> atSpeed = lengths();
     user.click(IDC_AIR_FEET_PER_SECOND);
-    EXPECT_EQ(text(IDC_AIR_SPEED), "1125");
+    EXPECT_EQ(text(IDC_AIR_SPEED), "1125 ft/s");
     EXPECT_EQ(address(), "n=100&unit=feet&speed=1125ft/s");
     EXPECT_EQ(lengths(), atSpeed);
     EXPECT_TRUE(messages().empty());
+}
+
+// A bare number is on the scale its box shows: after 68 f the box says F,
+// 28 is 28 F, and a message about the temperature says F first.
+TEST_F(PageControllerTest, ABareNumberIsOnTheScaleTheBoxShows) {
+    user.typeAndLeave(IDC_AIR_TEMPERATURE, "68 f");
+    EXPECT_EQ(text(IDC_AIR_TEMPERATURE), "68 F");
+    user.typeAndLeave(IDC_AIR_TEMPERATURE, "28");
+    EXPECT_EQ(text(IDC_AIR_TEMPERATURE), "28 F");
+    EXPECT_EQ(address(), "n=100&unit=feet&temperature=28F");
+    user.typeAndLeave(IDC_AIR_HUMIDITY, "50");
+    EXPECT_EQ(messages(), std::vector<std::string>{"Invalid Humidity: Relative humidity needs a "
+                                                   "temperature between 32 F and 86 F (0 C and "
+                                                   "30 C)"});
+    user.typeAndLeave(IDC_AIR_TEMPERATURE, "150");
+    EXPECT_EQ(messages(), std::vector<std::string>{"Invalid Temperature: Temperature must be "
+                                                   "between -58 F and 140 F (-50 C and 60 C)"});
+    user.typeAndLeave(IDC_AIR_TEMPERATURE, "20 C"); // its own scale, which the box then shows
+    EXPECT_EQ(text(IDC_AIR_TEMPERATURE), "20 C");
+    EXPECT_TRUE(dialog.control(IDC_AIR_CELSIUS).checked);
 }
 
 // In a room's air a row takes the frequency given, fractions too, as the
@@ -484,6 +540,81 @@ TEST_F(PageControllerTest, AHallListsItsLowestModes) {
     }
     EXPECT_EQ(modes, 1989);
     EXPECT_EQ(dialog.room.substr(0, 8), "U\t140\t0\n");
+}
+
+// A room with more modes than the page lists even up to 1 Hz (a slow speed
+// of sound, a large room) lists none, and says so as the tool would;
+// nothing is drawn.
+TEST_F(PageControllerTest, ARoomThatCannotBeListedSaysSo) {
+    user.typeAndLeave(IDC_AIR_SPEED, "1");
+    user.typeAndLeave(IDC_ROOM_LENGTH, "1000m");
+    user.typeAndLeave(IDC_ROOM_WIDTH, "1000");
+    EXPECT_EQ(text(IDC_ROOM_SAID),
+              "room 1000 x 1000 m: more than 1000000 modes up to 300 Hz; listed here none: more "
+              "than 2000 from 1 Hz, nor by the command-line tool from 1 Hz");
+    EXPECT_EQ(dialog.room, "");
+    EXPECT_EQ(address(), "n=100&unit=feet&speed=1m/s&room=1000x1000m");
+    user.typeAndLeave(IDC_AIR_SPEED, "130"); // the tool lists its lowest million
+    user.typeAndLeave(IDC_ROOM_HEIGHT, "1000");
+    EXPECT_EQ(text(IDC_ROOM_SAID).substr(0, text(IDC_ROOM_SAID).find(';')),
+              "room 1000 x 1000 x 1000 m: more than 1000000 modes up to 300 Hz");
+    EXPECT_NE(text(IDC_ROOM_SAID).find(", and by the command-line tool those up to "),
+              std::string::npos)
+        << text(IDC_ROOM_SAID);
+}
+
+// A room's box left as it was rewrites itself alone: a value refused in
+// another stays there to be mended.
+TEST_F(PageControllerTest, ABoxLeftAsItWasLeavesTheOthersAlone) {
+    user.typeAndLeave(IDC_ROOM_LENGTH, "5m");
+    user.typeAndLeave(IDC_ROOM_WIDTH, "4");
+    user.typeAndLeave(IDC_ROOM_HEIGHT, "0,01");
+    EXPECT_EQ(messages().size(), 1u);
+    user.typeAndLeave(IDC_ROOM_WIDTH, "4");
+    EXPECT_EQ(text(IDC_ROOM_HEIGHT), "0,01");
+    EXPECT_EQ(address(), "n=100&unit=feet&room=5x4m");
+}
+
+// Copy table and Copy CSV carry what is shown: the table, the distances'
+// delays and the room's modes, each as wavelength-table prints it
+// (without an air the others at -c 1130ft/s, whose line comes once).
+TEST_F(PageControllerTest, TheCopiesCarryTheDelaysAndTheModes) {
+    user.typeAndLeave(IDC_AIR_DISTANCE, "12m");
+    user.typeAndLeave(IDC_AIR_OTHER_DISTANCE, "5m");
+    user.typeAndLeave(IDC_ROOM_LENGTH, "5m");
+    user.typeAndLeave(IDC_ROOM_WIDTH, "4");
+    user.typeAndLeave(IDC_ROOM_HEIGHT, "3");
+    user.typeAndLeave(IDC_ROOM_UP_TO, "60");
+    page.copyTable(false);
+    const std::string& copied = dialog.copied;
+    const std::string tables = "row    frequency";
+    EXPECT_EQ(copied.rfind(tables, 0), 0u) << copied;
+    EXPECT_EQ(copied.substr(copied.find("\n\nspeed")),
+              "\n\nspeed of sound 344.42 m/s (1130.00 ft/s)\n\n"
+              "  distance        delay\n"
+              "      12 m  34.841 msec\n"
+              "       5 m  14.517 msec\n"
+              "difference  20.324 msec\n"
+              "\n"
+              "room 5 x 4 x 3 m: 4 modes up to 60 Hz\n\n"
+              "frequency  order  kind\n"
+              "   34.442  1 0 0  axial\n"
+              "   43.053  0 1 0  axial\n"
+              "   55.135  1 1 0  tangential\n"
+              "   57.404  0 0 1  axial\n\n"
+              "band  modes\n31.5      1\n40        1\n50        1\n");
+    page.copyTable(true);
+    EXPECT_EQ(copied.substr(copied.find("\r\n\r\ndistance")),
+              "\r\n\r\ndistance,unit,meters,delay (ms)\r\n"
+              "12,m,12,34.840777646157065\r\n"
+              "5,m,5,14.516990685898778\r\n"
+              "difference,,7,20.32378696025829\r\n"
+              "\r\n"
+              "frequency (Hz),p,q,r,kind,band (Hz)\r\n"
+              "34.4424,1,0,0,axial,31.5\r\n"
+              "43.053,0,1,0,axial,40\r\n"
+              "55.13474155883929,1,1,0,tangential,50\r\n"
+              "57.403999999999996,0,0,1,axial,\r\n");
 }
 
 // A mode activated goes into row N as if typed there: in the dialog's air

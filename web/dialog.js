@@ -72,7 +72,9 @@ function dialogControls(document) {
             ]
           : [],
       ),
-      ...(air.open || room.open ? document.querySelectorAll(".action") : []),
+      ...(air.open || room.open
+        ? [...document.querySelectorAll(".action")].filter((action) => !action.hidden)
+        : []),
     ],
     // The template's first group, in which the arrow keys move from a
     // toggle: the controls before its first static text, which starts the
@@ -84,6 +86,11 @@ function dialogControls(document) {
       )
       .map(idOf),
     frequencyBoxes: [...dialog.querySelectorAll("input.entry")].map(idOf),
+    // Row k's label, frequency box, lengths and, where shown, their samples.
+    rowElements: (k) => [
+      document.getElementById(`row-${k}`),
+      ...dialog.querySelectorAll(`[aria-labelledby^="row-${k} "]`),
+    ],
     // Every box a value is typed into: the frequency boxes, the air's and
     // the room's.
     boxes: [...document.querySelectorAll("#dialog input.entry, .air input")].map(idOf),
@@ -98,6 +105,25 @@ function focusElement(target) {
   }
 }
 const focusControl = (controls, id) => focusElement(controls.control(id));
+
+// Scrolls the page as little as it takes to bring the elements into sight
+// between what a phone's screen keeps over the page (the headings at its
+// top, the dock at its foot: the root's scroll padding), their top first
+// where they do not all fit.
+function bringIntoSight(elements) {
+  const style = getComputedStyle(document.documentElement);
+  const top = parseFloat(style.scrollPaddingTop) || 0;
+  const bottom = innerHeight - (parseFloat(style.scrollPaddingBottom) || 0);
+  const boxes = elements
+    .filter((element) => element && element.getClientRects().length > 0) // not hidden
+    .map((element) => element.getBoundingClientRect());
+  const from = Math.min(...boxes.map((box) => box.top));
+  const to = Math.max(...boxes.map((box) => box.bottom));
+  const by = from < top || to - from > bottom - top ? from - top : Math.max(0, to - bottom);
+  if (boxes.length > 0 && by !== 0) {
+    scrollBy(0, by);
+  }
+}
 
 // The events that go in. note: where the focus went when a box was left,
 // for the range message, and the box whose value it refuses (dialogOperations).
@@ -136,8 +162,10 @@ function dialogEvents(controls, note, call) {
         event.preventDefault(); // Enter is the dialog's OK, which does nothing
       }
     } else if (event.key === "Enter" && event.target.matches(".air input")) {
-      // A value typed and entered, as if the box were left: a message comes
-      // back to it.
+      // A value typed and entered (a keypad's Go), as if the box were left:
+      // a message comes back to it. The key is spent here, or its press
+      // would answer the message it brings at once, on OK.
+      event.preventDefault();
       note.leaving = event.target;
       note.receiving = null;
       call("command", id, kCodes.enKillFocus);
@@ -258,6 +286,7 @@ function dialogOperations(controls, trackbars, note, call, actions) {
     }
     return dialog.querySelector(`[data-samples-of="${id}"]`);
   };
+  let copying = ""; // a copy's parts so far
   // The range message, modal: while it is up the dialog is inert, and the
   // box that was receiving the focus when a box was left delivers its own
   // loss of focus, as on the desktop.
@@ -347,22 +376,36 @@ function dialogOperations(controls, trackbars, note, call, actions) {
     },
     // Not where the browser keeps the address (a frame of a sandbox, say).
     writeAddress: (text) => {
+      actions.changed();
       keptSetting.write(text);
       try {
         history.replaceState(history.state, "", `#${text}`);
       } catch {}
     },
-    copyText: (text) => actions.copy(text),
+    copyText: (part, first, last) => {
+      copying = (first ? "" : copying) + part;
+      if (last) {
+        actions.copy(copying);
+        copying = "";
+      }
+    },
   };
 }
 
 // The setting carried along: the address shared (by the system's share
 // sheet where the browser has one, else copied), the table copied as the
 // command-line tool prints it (the program gives its text: copy), and the
-// start state again. What was done is said beside them.
+// start state again, which the status can undo until the setting changes.
+// What was done is said beside them.
 function settingActions(document, call) {
   const said = document.getElementById("action-said");
+  const undo = document.getElementById("undo-reset");
   let done = "";
+  let before = null; // the address and the kept setting a reset left
+  const forget = () => {
+    before = null;
+    undo.hidden = true;
+  };
   const copy = (text) => {
     const word = done;
     const failed = () => (said.textContent = "Could not copy: the browser refused");
@@ -372,7 +415,11 @@ function settingActions(document, call) {
     }
     navigator.clipboard.writeText(text).then(() => (said.textContent = word), failed);
   };
-  const on = (id, handle) => document.getElementById(id).addEventListener("click", handle);
+  const on = (id, handle) =>
+    document.getElementById(id).addEventListener("click", () => {
+      forget();
+      handle();
+    });
   on("share", () => {
     // The page's own address, not the app's start ("?app").
     const url = location.href.replace(/\?app(?=#|$)/, "");
@@ -395,12 +442,31 @@ function settingActions(document, call) {
     call("copy", 1);
   });
   on("reset", () => {
+    const fragment = addressFragment();
     history.replaceState(history.state, "", location.pathname + location.search);
     keptSetting.write("");
-    said.textContent = "";
     call("address", "");
+    said.textContent = "Reset.";
+    before = fragment;
+    undo.hidden = false;
   });
-  return { copy };
+  undo.addEventListener("click", () => {
+    const fragment = before;
+    forget();
+    said.textContent = "";
+    history.replaceState(history.state, "", `#${fragment}`);
+    keptSetting.write(fragment);
+    call("address", fragment);
+    document.getElementById("reset").focus();
+  });
+  // A setting changed since the reset is what an undo would lose.
+  const changed = () => {
+    if (before !== null) {
+      forget();
+      said.textContent = "";
+    }
+  };
+  return { copy, changed };
 }
 
 // A room's modes as the program lists them, in lines of fields between
@@ -414,10 +480,23 @@ function roomModes(controls, call) {
   const shown = document.getElementById("room-modes");
   const modeRows = document.getElementById("room-mode-rows");
   const bandRows = document.getElementById("room-band-rows");
-  const rowN = () => controls.control(controls.frequencyBoxes[0]);
   let text = "";
   let shownText = "";
   let adding = 0;
+  // The picture, drawn again at its width when that changes (the room
+  // opened, the screen turned).
+  const picture = document.getElementById("room-picture");
+  let drawing = null;
+  let drawn = 0;
+  const redraw = () => {
+    const width = Math.round(picture.getBoundingClientRect().width);
+    if (drawing && width > 0 && width !== drawn) {
+      drawn = width;
+      drawModes(picture, ...drawing);
+    }
+  };
+  controls.room.addEventListener("toggle", redraw);
+  addEventListener("resize", redraw);
   const kModesAtOnce = 250;
   const addRow = (body, cells) => {
     const row = body.insertRow();
@@ -430,7 +509,7 @@ function roomModes(controls, call) {
     const button = event.target.closest("button");
     if (button) {
       call("command", controls.idOf(shown), Number(button.value));
-      rowN().scrollIntoView({ block: "nearest" }); // on a phone, the table beside it
+      bringIntoSight(controls.rowElements(0)); // its wave lengths, to be read
     }
   });
   shown.addEventListener("keydown", (event) => {
@@ -488,10 +567,17 @@ function roomModes(controls, call) {
     if (focused && modes.length > 0) {
       modeRows.querySelector("button").focus();
     }
-    shown.hidden = lines.length === 0;
-    if (lines.length > 0) {
-      controls.room.open ||= lines[0][2] === "1"; // a room's link opens it
-      drawModes(document.getElementById("room-picture"), Number(lines[0][1]), modes, bands);
+    shown.hidden = modes.length === 0;
+    if (modes.length > 0) {
+      drawing = [Number(lines[0][1]), modes, bands];
+      drawn = Math.round(picture.getBoundingClientRect().width);
+      drawModes(picture, ...drawing);
+      if (lines[0][2] === "1") {
+        // A room's link opens it, with its first modes in sight.
+        controls.room.open = true;
+        const first = modeRows.querySelector("tr");
+        bringIntoSight([controls.room.querySelector("summary"), first]);
+      }
     }
   };
   return { show };
@@ -502,10 +588,20 @@ function roomModes(controls, call) {
 // tallest, an oblique one's shortest; the bands that hold fewer modes than
 // the band below shaded; and a title that counts them for a screen reader.
 function drawModes(svg, highest, modes, bands) {
-  const [width, axis] = [600, 100];
-  const lowest = bands.length > 0 ? Number(bands[0][2]) : Number(modes[0]?.[1] || highest) * 0.9;
+  // Drawn a unit to the pixel at the picture's width, so that its labels are
+  // the page's text, at its size (a closed room has no width yet).
+  const width = Math.round(svg.getBoundingClientRect().width) || 600;
+  const font = parseFloat(getComputedStyle(svg).fontSize) || 13;
+  const axis = 100;
+  svg.setAttribute("viewBox", `0 0 ${width} ${Math.ceil(axis + 8 + font * 1.4)}`);
+  const from = bands.length > 0 ? Number(bands[0][2]) : Number(modes[0][1]) * 0.9;
+  const lowest = Math.max(from, highest * 1e-9); // a mode written 0.000 Hz too
   const span = Math.log(Math.max(highest, lowest * 2) / lowest);
-  const x = (hertz) => (10 + ((width - 20) * Math.log(hertz / lowest)) / span).toFixed(1);
+  const x = (hertz) =>
+    Math.min(
+      width - 10,
+      Math.max(10, 10 + ((width - 20) * Math.log(hertz / lowest)) / span),
+    ).toFixed(1);
   const make = (name, attributes, text) => {
     const element = document.createElementNS(svg.namespaceURI, name);
     for (const [key, value] of Object.entries(attributes)) {
@@ -535,20 +631,35 @@ function drawModes(svg, highest, modes, bands) {
   }
   parts.push(make("path", { class: "axis", d: `M10 ${axis}H${width - 10}` }));
   // Ticks at 1, 2 and 5 of each decade, the last labelled with the unit;
-  // a label near an end is kept within the picture.
+  // a label near an end is kept within the picture. (The modes listed lie
+  // within 3000 Hz and above 10^-6 Hz: a handful of decades.)
   const ticks = [];
-  for (let decade = 10 ** Math.floor(Math.log10(lowest)); decade <= highest; decade *= 10) {
+  const first = Math.floor(Math.log10(lowest));
+  for (let power = first; power <= first + 12 && 10 ** power <= highest; ++power) {
     ticks.push(
-      ...[1, 2, 5].map((step) => decade * step).filter((f) => f >= lowest && f <= highest),
+      ...[1, 2, 5].map((step) => 10 ** power * step).filter((f) => f >= lowest && f <= highest),
     );
   }
+  // A label where it has room beside the one before (about 0.6 em a
+  // character), the last, with the unit, always.
+  const labels = [];
   ticks.forEach((hertz, i) => {
-    const at = x(hertz);
-    const anchor = at < 40 ? "start" : at > width - 40 ? "end" : "middle";
-    const label = `${+hertz.toPrecision(3)}${i === ticks.length - 1 ? " Hz" : ""}`;
+    const at = Number(x(hertz));
+    const text = `${+hertz.toPrecision(3)}${i === ticks.length - 1 ? " Hz" : ""}`;
+    const half = (text.length * 0.6 * font) / 2;
+    const anchor = at - half < 10 ? "start" : at + half > width - 10 ? "end" : "middle";
+    const left = anchor === "start" ? at : anchor === "end" ? at - 2 * half : at - half;
     parts.push(make("path", { class: "axis", d: `M${at} ${axis}v6` }));
-    parts.push(make("text", { x: at, y: axis + 26, "text-anchor": anchor }, label));
+    while (i === ticks.length - 1 && labels.length > 0 && labels.at(-1).right + font > left) {
+      labels.pop();
+    }
+    if (labels.length === 0 || labels.at(-1).right + font <= left) {
+      labels.push({ at, text, anchor, right: left + 2 * half });
+    }
   });
+  for (const { at, text, anchor } of labels) {
+    parts.push(make("text", { x: at, y: axis + 6 + font, "text-anchor": anchor }, text));
+  }
   svg.replaceChildren(...parts);
 }
 
@@ -575,11 +686,30 @@ function dialogPage(document) {
   // in the next frame, so that what they move (the page's length, and with
   // it a scroll bar) is laid out then, not within the observer's round,
   // which would leave it a change it cannot deliver.
+  // On a phone also the height of the headings kept at the top (the page's
+  // scroll padding there), and the room the open air's sheet has below
+  // row N, whole (its samples too), which it scrolls to the top of the page.
   const units = controls.dialog.querySelector(".units");
+  const headings = controls.dialog.querySelector(".headings");
+  const summary = controls.air.querySelector("summary");
   const setDock = () => {
     const root = document.documentElement.style;
     root.setProperty("--air-height", `${controls.air.offsetHeight}px`);
     root.setProperty("--dock-height", `${controls.air.offsetHeight + units.offsetHeight}px`);
+    if (getComputedStyle(headings).position !== "sticky") {
+      root.setProperty("--headings-height", "0px");
+      return;
+    }
+    // (With the edge of their backdrop.)
+    root.setProperty("--headings-height", `${Math.ceil(headings.offsetHeight + 6)}px`);
+    const rowBottom = Math.max(
+      ...controls
+        .rowElements(0)
+        .filter((element) => element.getClientRects().length > 0)
+        .map((element) => element.getBoundingClientRect().bottom + scrollY),
+    );
+    const room = innerHeight - rowBottom - units.offsetHeight - summary.offsetHeight - 24;
+    root.setProperty("--sheet-room", `${Math.floor(room)}px`);
   };
   setDock();
   let docking = 0;
@@ -589,6 +719,11 @@ function dialogPage(document) {
   });
   dock.observe(controls.air);
   dock.observe(units);
+  dock.observe(controls.dialog); // the samples' line, the text's size
+  addEventListener("resize", () => {
+    cancelAnimationFrame(docking);
+    docking = requestAnimationFrame(setDock);
+  });
   const actions = settingActions(document, forward);
   const room = roomModes(controls, forward);
   const kept = keptSetting.read();

@@ -26,7 +26,7 @@
     X(write_address, void, (const char* text))                                                     \
     X(show_samples, void, (int shown))                                                             \
     X(set_samples, void, (int id, const char* text))                                               \
-    X(copy_text, void, (const char* text))                                                         \
+    X(copy_text, void, (const char* part, int ends))                                               \
     X(show_room, void, (const char* part, int ends))                                               \
     X(shortest_text, void, (double value, char* text, int size))
 

@@ -48,7 +48,7 @@ function startProgram({ textContent: base64, dataset }, dialog) {
     write_address: (text) => dialog.writeAddress(string(text)),
     show_samples: (shown) => dialog.showSamples(shown !== 0),
     set_samples: (id, text) => dialog.setSamples(id, string(text)),
-    copy_text: (text) => dialog.copyText(string(text)),
+    copy_text: (part, ends) => dialog.copyText(string(part), ends & 1, ends & 2),
     show_room: (part, ends) => dialog.showRoom(string(part), ends & 1, ends & 2),
     // A double's shortest decimal that reads back, "-d.ddde-XX", as
     // to_chars writes it: the engine's own (core/to_chars_text.cpp).

@@ -133,8 +133,8 @@ void setSamples(WindowHandle, int lengthId, const char* text) {
     wl_page_set_samples(lengthId, text);
 }
 
-void copyText(WindowHandle, const char* text) {
-    wl_page_copy_text(text);
+void copyText(WindowHandle, const char* part, bool first, bool last) {
+    wl_page_copy_text(part, (first ? 1 : 0) | (last ? 2 : 0));
 }
 
 void showRoom(WindowHandle, const char* part, bool first, bool last) {

@@ -94,7 +94,15 @@ OK = "#message-ok"
 # The room's air beneath the dialog: each box, and the toggles of its scale.
 AIR_BOXES = {
     part: IDS[f"IDC_AIR_{part.upper()}"]
-    for part in ("temperature", "humidity", "pressure", "speed", "samples", "distance")
+    for part in (
+        "temperature",
+        "humidity",
+        "pressure",
+        "speed",
+        "samples",
+        "distance",
+        "other_distance",
+    )
 }
 AIR_SAID = IDS["IDC_AIR_SAID"]
 AIR_SUMMARY = "#air summary"

@@ -99,7 +99,7 @@ RANGE, WRITTEN = 1, 2
 REFUSED = [
     ("temperature", "60.5", RANGE),
     ("temperature", "twenty", WRITTEN),
-    ("temperature", "141F", RANGE),
+    ("temperature", "141F", "Temperature must be between -58 F and 140 F (-50 C and 60 C)"),
     ("temperature", "-50.1", RANGE),
     ("temperature", "20 K", WRITTEN),
     ("humidity", "101", RANGE),
@@ -116,6 +116,8 @@ REFUSED = [
     ("distance", "3281", RANGE),
     ("distance", "12 yd", WRITTEN),
     ("distance", "-5", RANGE),
+    ("other_distance", "1250 m", RANGE),
+    ("other_distance", "abc", WRITTEN),
     ("speed", "343  m/s", WRITTEN),
 ]
 
@@ -197,12 +199,13 @@ class AirTest(FreshPageTest):
             self.page.open_fresh(self.page.url + what)
             self.shows_the_tools(what, tool_table(row, frequency, unit, parts))
 
-    def enter(self, id_, text):
-        """A click into the box, what it holds replaced by the text, and Tab."""
+    def enter(self, id_, text, key="tab"):
+        """A click into the box, what it holds replaced by the text, and Tab
+        (or Enter, a keypad's Go)."""
         self.page.click(id_)
         self.page.clear_focused(19)
         self.page.type_text(text)
-        self.page.press("tab")
+        self.page.press(key)
 
     def test_typed_as_the_tool_takes_it(self):
         box = pg.AIR_BOXES
@@ -267,16 +270,23 @@ class AirTest(FreshPageTest):
         self.page.click(pg.IDS["IDC_AIR_FAHRENHEIT"])
         in_f = tool_table(1, "100", "meters", {"temperature": "68.9F", "humidity": "50.5"})
         seen = self.shows_the_tools("then F pressed", in_f)
-        self.check("then F pressed: the box", "68.9", seen["boxes"][0])
+        self.check("then F pressed: the box, with its scale", "68.9 F", seen["boxes"][0])
         self.check("then F pressed: the lengths as they were", at["length"], seen["length"])
         self.assertIn("air at 68.9 F (20.5 C)", seen["said"])
         self.page.click(pg.IDS["IDC_AIR_CELSIUS"])
-        self.check("then C again", "20.5", self.shows_the_tools("then C again", at)["boxes"][0])
+        self.check("then C again", "20.5 C", self.shows_the_tools("then C again", at)["boxes"][0])
         self.enter(box["temperature"], "68 f")
         self.shows_the_tools(
             "68 f typed",
             tool_table(1, "100", "meters", {"temperature": "68 f", "humidity": "50.5"}),
         )
+        # A bare number next is on the scale the box shows, and it says so.
+        self.enter(box["temperature"], "77")
+        seen = self.shows_the_tools(
+            "then 77 typed",
+            tool_table(1, "100", "meters", {"temperature": "77F", "humidity": "50.5"}),
+        )
+        self.check("then 77 typed: the box", "77 F", seen["boxes"][0])
         self.enter(box["speed"], "343,2 m/s")
         self.shows_the_tools(
             "343,2 m/s typed", tool_table(1, "100", "meters", {"speed": "343.2 m/s"})
@@ -285,15 +295,13 @@ class AirTest(FreshPageTest):
         seen = self.shows_the_tools(
             "then ft/s pressed", tool_table(1, "100", "meters", {"speed": "343.2m/s"})
         )
-        converted = seen["boxes"][3]
+        converted = seen["boxes"][3]  # with its unit, as the tool reads it
         self.shows_the_tools(
             "then ft/s pressed, as the tool reads its box",
-            tool_table(1, "100", "meters", {"speed": f"{converted}ft/s"}),
+            tool_table(1, "100", "meters", {"speed": converted}),
         )
         self.enter(pg.FREQ[0], "27,5")
-        self.shows_the_tools(
-            "27,5 in row N", tool_table(1, "27.5", "meters", {"speed": f"{converted}ft/s"})
-        )
+        self.shows_the_tools("27,5 in row N", tool_table(1, "27.5", "meters", {"speed": converted}))
 
     def test_a_value_a_box_does_not_take_changes_nothing(self):
         """The message names what the box takes; answered (by OK, Enter or
@@ -307,9 +315,12 @@ class AirTest(FreshPageTest):
         for i, (part, text, why) in enumerate(REFUSED):
             what = f"{text!r} in the {part} box"
             box = pg.AIR_BOXES[part]
-            self.enter(box, text)
+            key = ("tab", "enter")[i % 2]  # entered, or left
+            self.enter(box, text, key)
             message = pg.wait_until(lambda: self.page.shown()["message"])
-            caption, says = MESSAGES[part][0], MESSAGES[part][why]
+            what += f" and {key}"
+            messages = MESSAGES[part.replace("other_", "")]
+            caption, says = messages[0], why if isinstance(why, str) else messages[why]
             self.check(f"{what}: the message", {"caption": caption, "text": says}, message)
             self.check(f"{what}: the focus on OK", "message-ok", self.focused_id())
             answers[i % len(answers)]()
@@ -350,6 +361,7 @@ class AirTest(FreshPageTest):
             ids["IDC_AIR_FEET_PER_SECOND"],
             pg.AIR_BOXES["samples"],
             ids["IDC_AIR_DISTANCE"],
+            ids["IDC_AIR_OTHER_DISTANCE"],
             "share",
             "copy-table",
             "copy-csv",

@@ -214,16 +214,31 @@ def samples_markup(placed_samples, kinds, indent="      "):
     return "\n".join(lines)
 
 
-def controls_markup(template, kinds, indent="      "):
+def controls_markup(template, kinds, samples_headings, indent="      "):
     """The controls in template order; a run of controls of the kind that a
-    pattern holds (data-holds) goes inside that pattern's element."""
+    pattern holds (data-holds) goes inside that pattern's element. The
+    column headings, and then those of the samples, go in one block where
+    the first stands, which a phone keeps at the top of the screen whole."""
     holders = {}
     for name, (tag, attributes, _) in kinds.items():
         held = re.search(r' data-holds="([\w-]+)"', attributes)
         if held:
             holders[held.group(1)] = (name, tag, attributes.replace(held.group(0), ""))
-    lines, open_holder = [], None
+    # Each length box's column, named beside it where the rows stand in one
+    # column (text too large for three): its heading's text.
+    names = {
+        stem(c.name): shown_text(h)
+        for c in template.controls
+        if kind(c) == "length"
+        for h in template.controls
+        if kind(h) == "heading" and h.x == c.x
+    }
+    lines, open_holder, headings, headings_at = [], None, [], None
     for control, k, attributes, _ in placed(template):
+        if k == "heading":
+            headings_at = len(lines) if headings_at is None else headings_at
+            headings.append(f"{indent}  {element(control, kinds, k, attributes)}")
+            continue
         if open_holder and open_holder != k:
             lines.append(f"{indent}</{holders[open_holder][1]}>")
             open_holder = None
@@ -233,9 +248,22 @@ def controls_markup(template, kinds, indent="      "):
             open_holder = k
         inside = "  " if open_holder else ""
         lines.append(indent + inside + element(control, kinds, k, attributes))
+        if k == "length":
+            cell = html.escape(attributes["aria-labelledby"])
+            name = html.escape(names[stem(control.name)])
+            lines.append(
+                f'{indent}<span class="cell-name" data-cell="{cell}" aria-hidden="true">{name}</span>'
+            )
     if open_holder:
         lines.append(f"{indent}</{holders[open_holder][1]}>")
+    block = [f'{indent}<div class="headings">', *headings, samples_headings, f"{indent}</div>"]
+    lines[headings_at:headings_at] = block
     return "\n".join(lines)
+
+
+def column_selector(column):
+    """The boxes of a column, and their names (cell-name, data-cell)."""
+    return f'[aria-labelledby$=" {column}"], [data-cell$=" {column}"]'
 
 
 def controls_style(template, placed_samples, pitch):
@@ -265,7 +293,7 @@ def controls_style(template, placed_samples, pitch):
         own = f"#{attributes['id']}" if "id" in attributes else f'[data-control="{control.id}"]'
         if k in ("entry", "length"):
             row, column = attributes["aria-labelledby"].split()
-            items.append((own, row, f'[aria-labelledby$=" {column}"]', values))
+            items.append((own, row, column_selector(column), values))
         elif k == "label":
             items.append((own, attributes["id"], ".label", values))
         else:
@@ -278,7 +306,7 @@ def controls_style(template, placed_samples, pitch):
             own = f'[data-samples-of="{attributes["data-samples-of"]}"]'
             row, column = attributes["aria-labelledby"].split()
             values = {**values, "y": values["y"] - pitch}
-            items.append((own, row, f'[aria-labelledby$=" {column}"]', values))
+            items.append((own, row, column_selector(column), values))
     shared = {}
     for key, names, by in (("row", ("y", "h", "row"), 1), ("col", ("x", "w", "col"), 2)):
         groups = {}
@@ -287,7 +315,11 @@ def controls_style(template, placed_samples, pitch):
         for group, seen in groups.items():
             common = max(set(seen), key=seen.count)
             shared[group] = dict(zip(names, common))
-            selector = f'[aria-labelledby^="{group} "], #{group}' if key == "row" else group
+            selector = (
+                f'[aria-labelledby^="{group} "], [data-cell^="{group} "], #{group}'
+                if key == "row"
+                else group
+            )
             rule([selector], shared[group])
     for own, row, column, values in items:
         if any(values[n] != v for n, v in {**shared[row], **shared[column]}.items()):
@@ -414,7 +446,7 @@ def main():
     kinds, page = patterns(read(a.page))
     samples, pitch = samples_placed(template, facts["sampleHeadings"])
     style = read(a.style).replace("/* @TEMPLATE@ */", controls_style(template, samples, pitch))
-    markup = controls_markup(template, kinds) + "\n" + samples_markup(samples, kinds)
+    markup = controls_markup(template, kinds, samples_markup(samples, kinds, "        "))
     rates = facts["sampleRates"]
     page = (
         page.replace("<!-- @CONTROLS@ -->", markup.lstrip())
