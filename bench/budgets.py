@@ -22,7 +22,7 @@ PAGE_STARTUP_RATIO = 1.10
 # Opened at an address with a room of about 100 modes in an air, against
 # that page's static copy, by engine.
 PAGE_ROOM_STARTUP_RATIO = {"chromium": 1.15, "firefox": 1.15, "webkit": 1.6}
-PAGE_BYTES = 80 * 1024  # the copies of the delays and the modes, 5 KB of program
+PAGE_BYTES = 84 * 1024  # the copies, the fill's delay and the text that scales: 10 KB
 
 # wavelength-table reading 10^6 lines of standard input, in every format and
 # air, against cat passing the same output bytes through the same pipe.

@@ -121,7 +121,7 @@ function bringIntoSight(elements) {
   const to = Math.max(...boxes.map((box) => box.bottom));
   const by = from < top || to - from > bottom - top ? from - top : Math.max(0, to - bottom);
   if (boxes.length > 0 && by !== 0) {
-    scrollBy(0, by);
+    scrollBy(0, by > 0 ? Math.ceil(by) : Math.floor(by)); // whole pixels, the side it needs
   }
 }
 
@@ -569,18 +569,15 @@ function roomModes(controls, call) {
     }
     shown.hidden = modes.length === 0;
     if (modes.length > 0) {
+      controls.room.open ||= lines[0][2] === "1"; // a room's link opens it
       drawing = [Number(lines[0][1]), modes, bands];
       drawn = Math.round(picture.getBoundingClientRect().width);
       drawModes(picture, ...drawing);
-      if (lines[0][2] === "1") {
-        // A room's link opens it, with its first modes in sight.
-        controls.room.open = true;
-        const first = modeRows.querySelector("tr");
-        bringIntoSight([controls.room.querySelector("summary"), first]);
-      }
     }
   };
-  return { show };
+  // What a link's room shows first: the picture of its modes, and the first.
+  const first = () => (controls.room.open ? [picture, modeRows.querySelector("tr")] : []);
+  return { show, first };
 }
 
 // The modes as marks on a scale of hertz, from the lowest band's low edge
@@ -694,8 +691,9 @@ function dialogPage(document) {
   const summary = controls.air.querySelector("summary");
   const setDock = () => {
     const root = document.documentElement.style;
-    root.setProperty("--air-height", `${controls.air.offsetHeight}px`);
-    root.setProperty("--dock-height", `${controls.air.offsetHeight + units.offsetHeight}px`);
+    const air = controls.air.getBoundingClientRect().height;
+    root.setProperty("--air-height", `${air}px`);
+    root.setProperty("--dock-height", `${air + units.getBoundingClientRect().height}px`);
     if (getComputedStyle(headings).position !== "sticky") {
       root.setProperty("--headings-height", "0px");
       return;
@@ -739,6 +737,16 @@ function dialogPage(document) {
     connect: (programCall) => {
       call = programCall;
     },
+    // Opened at an address: what it carries in sight, the delay that the
+    // air's line says (where the air is not docked on the screen anyway)
+    // and a room's first modes; once the focus has gone to its first
+    // control (autofocus, before the next frame), which scrolls to it.
+    opened: () =>
+      requestAnimationFrame(() => {
+        const delay = controls.air.querySelector(".said-delay");
+        const docked = getComputedStyle(controls.air).position === "fixed";
+        bringIntoSight([...(docked || !delay.textContent ? [] : [delay]), ...room.first()]);
+      }),
   };
 }
 

@@ -237,6 +237,7 @@ pageDialog.connect((...args) => startOnce("").call(...args));
 const fragment = pageDialog.fragment();
 if (fragment !== "") {
   startOnce(fragment);
+  pageDialog.opened();
 }
 document.documentElement.dataset.ready = "true";
 document.documentElement.dataset.readyAt = performance.now(); // for the benchmark

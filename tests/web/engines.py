@@ -66,17 +66,25 @@ NO_DEVTOOLS = (
 )
 
 
-def start_browser(engine=None, width=800, height=600, network_log=False, dark=False):
+# The browser's default text size, which a person may set larger.
+TEXT_SIZE = 16
+
+
+def start_browser(
+    engine=None, width=800, height=600, network_log=False, dark=False, text=TEXT_SIZE
+):
     """A browser of that engine (WL_ENGINE, else Chromium) with a viewport of
     width x height; dark: the system's dark scheme, where the engine takes
-    it at start (Chromium and Firefox; Chromium also by emulation later)."""
+    it at start (Chromium and Firefox; Chromium also by emulation later);
+    text: the default text size set in the browser, in px, as a person
+    sets a larger one (each engine's own setting of it)."""
     engine = engine or globals()["engine"]()
     if engine == "chromium":
-        return Chromium(width, height, network_log, dark)
+        return Chromium(width, height, network_log, dark, text)
     if engine == "firefox":
-        return Firefox(width, height, dark)
+        return Firefox(width, height, dark, text)
     if engine == "webkit":
-        return WebKit(width, height, dark)
+        return WebKit(width, height, dark, text)
     raise ValueError(f"unknown engine {engine!r}: one of {', '.join(ENGINES)}")
 
 
@@ -324,7 +332,7 @@ class Chromium(_Selenium):
     page_process = "renderer"
     devtools = True
 
-    def __init__(self, width, height, network_log, dark):
+    def __init__(self, width, height, network_log, dark, text):
         super().__init__()
         from selenium import webdriver
         from selenium.webdriver.chrome.service import Service
@@ -350,6 +358,10 @@ class Chromium(_Selenium):
                 "Emulation.setEmulatedMedia",
                 {"features": [{"name": "prefers-color-scheme", "value": "dark"}]},
             )
+        if text != TEXT_SIZE:
+            # The settings' font sizes, which a document loaded after them takes.
+            self._cdp("Page.setFontSizes", {"fontSizes": {"standard": text, "fixed": text}})
+            self.driver.get("about:blank")
 
     def _cdp(self, method, params=None):
         return self.driver.execute_cdp_cmd(method, params or {})
@@ -485,7 +497,7 @@ class WebKit(_Selenium):
     preloads = False
     min_width = 447
 
-    def __init__(self, width, height, dark):
+    def __init__(self, width, height, dark, text):
         super().__init__()
         from selenium import webdriver
         from selenium.webdriver.webkitgtk.options import Options
@@ -497,6 +509,12 @@ class WebKit(_Selenium):
         options.add_argument("--automation")
         if dark:
             options.add_argument("--dark-mode")
+        if text != TEXT_SIZE:
+            # Its settings' default font size, from a configuration file.
+            config = os.path.join(self.profile, "minibrowser.ini")
+            with open(config, "w", encoding="utf-8") as f:
+                f.write(f"[websettings]\ndefault-font-size={text}\n")
+            options.add_argument(f"--config={config}")
         # What the driver and MiniBrowser write, where a crash of the web
         # process is told.
         self.log = os.path.join(self.profile, "driver.log")
@@ -567,6 +585,20 @@ class WebKit(_Selenium):
         self.driver.execute("clearActionState")
         self.driver.execute_script(NOTE_PROBLEMS)
 
+    def mouse(self, *steps):
+        """In a narrow frame the driver's wheel scrolls the page from where
+        the last wheel left it, not from where the page's own script put it
+        (a link's room brought into sight): there the wheel's scrolling is
+        the page's own scrollBy, the rest trusted input."""
+        if not self.frame:
+            return super().mouse(*steps)
+        for wheel, run in itertools.groupby(steps, lambda step: step[0] == "wheel"):
+            if wheel:
+                for _, distance in run:
+                    self.driver.execute_script("scrollBy(0, arguments[0])", distance)
+            else:
+                super().mouse(*run)
+
     def _serve(self, folder, wrapper):
         """The folder served on 127.0.0.1, with /.viewport.html the wrapper;
         its address."""
@@ -630,11 +662,13 @@ class Firefox(_Browser):
         "privacy.reduceTimerPrecision": False,
     }
 
-    def __init__(self, width, height, dark):
+    def __init__(self, width, height, dark, text):
         super().__init__()
         prefs = dict(self.PREFS)
         if dark:
             prefs["layout.css.prefers-color-scheme.content-override"] = 0
+        if text != TEXT_SIZE:
+            prefs["font.size.variable.x-western"] = text
         with open(os.path.join(self.profile, "user.js"), "w", encoding="utf-8") as f:
             for name, value in prefs.items():
                 f.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")

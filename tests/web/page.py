@@ -69,9 +69,11 @@ def start_state():
     }
 
 
-def start_browser(engine=None, width=800, height=600, network_log=False, dark=False):
+def start_browser(engine=None, width=800, height=600, network_log=False, dark=False, text=None):
     """A browser of the engine (WL_ENGINE, else Chromium): engines.py."""
-    return engines.start_browser(engine, width, height, network_log, dark)
+    return engines.start_browser(
+        engine, width, height, network_log, dark, text or engines.TEXT_SIZE
+    )
 
 
 def wait_until(condition, timeout=5.0):
@@ -192,6 +194,12 @@ class Page:
         slider, and whether the air is open."""
         return self.browser.script(
             _SHOWN_IN_AIR, FREQ, LENGTH, AIR_SAID, list(AIR_BOXES.values()), SLIDER
+        )
+
+    def text_of_output(self, id_):
+        """What a control that is no box (an output, a static) says."""
+        return self.browser.script(
+            "return document.querySelector(arguments[0]).textContent", control(id_)
         )
 
     def text_of(self, id_):

@@ -45,7 +45,7 @@ for (const e of [...all('[data-control]'), thumb, ...all('.message')].filter(sho
   const r = e.getBoundingClientRect();
   if (r.left < 0 || r.right > vw) out.outside.push(`${name(e)} at ${r.left}..${r.right}`);
 }
-for (const e of all('input, button, .heading, .label, .caption, .samples, #message-text')
+for (const e of all('input, button, .heading, .label, .caption, .samples, .cell-name, #message-text')
     .filter(shown)) {
   if (e.scrollWidth > e.clientWidth) {
     const text = e.value || e.textContent;
@@ -65,6 +65,62 @@ for (const e of all('body *').filter(shown)) {
 }
 return out;
 """
+
+
+# The texts the page shows that overlap another, where it is laid out before
+# any scrolling: each pair of the controls, labels, names and outputs that
+# draw text, of one layer (the page, or a panel fixed on the screen), where
+# neither holds the other.
+_OVERLAPS = """
+const texts = [...document.querySelectorAll(
+  '#dialog [data-control]:not([data-control="-1"]), #dialog .label, #dialog .heading,'
+  + ' #dialog .samples, #dialog .cell-name, .air summary > *, .air label, .air .value,'
+  + ' .air .scale, .air .delay, .air .name, .air .toggle, .action, #room-modes .picture,'
+  + ' #room-modes caption, #room-modes th, #room-modes td')]
+  .filter((e) => e.checkVisibility() && !e.matches('.units'));
+const layer = (e) => {
+  for (let at = e; at; at = at.parentElement) {
+    if (getComputedStyle(at).position === 'fixed') return at;
+  }
+  return null;
+};
+const name = (e) => `${e.dataset.control || e.id || e.className || e.localName} "${(e.value || e.textContent).trim().slice(0, 24)}"`;
+// What of it is seen: its rectangle within each box above it that clips.
+const seen = (e) => {
+  let r = e.getBoundingClientRect();
+  let [left, top, right, bottom] = [r.left, r.top, r.right, r.bottom];
+  for (let at = e.parentElement; at; at = at.parentElement) {
+    if (getComputedStyle(at).overflow !== 'visible') {
+      const c = at.getBoundingClientRect();
+      [left, top] = [Math.max(left, c.left + at.clientLeft), Math.max(top, c.top + at.clientTop)];
+      right = Math.min(right, c.left + at.clientLeft + at.clientWidth);
+      bottom = Math.min(bottom, c.top + at.clientTop + at.clientHeight);
+    }
+  }
+  return {left, top, right, bottom};
+};
+const boxes = texts.map((e) => [e, seen(e), layer(e)])
+  .filter(([, r]) => r.right > r.left && r.bottom > r.top);
+const found = [];
+for (let i = 0; i < boxes.length; ++i) {
+  for (let j = i + 1; j < boxes.length; ++j) {
+    const [a, r, la] = boxes[i], [b, q, lb] = boxes[j];
+    if (la !== lb || a.contains(b) || b.contains(a)) continue;
+    const w = Math.min(r.right, q.right) - Math.max(r.left, q.left);
+    const h = Math.min(r.bottom, q.bottom) - Math.max(r.top, q.top);
+    if (w > 1 && h > 1) found.push(`${name(a)} over ${name(b)}`);
+  }
+}
+return found;
+"""
+
+
+def overlaps(page):
+    """What overlaps what (see _OVERLAPS), the page scrolled to its top."""
+    page.browser.script(
+        "scrollTo(0, 0); return new Promise((done) => requestAnimationFrame(() => done(true)))"
+    )
+    return page.browser.script(_OVERLAPS)
 
 
 def template_controls():

@@ -391,6 +391,27 @@ class AirTest(FreshPageTest):
     def delay_shown(self):
         return self.value(pg.IDS["IDC_AIR_DISTANCE_DELAY"])
 
+    def tool_delays(self, distances, unit, parts):
+        """The tool's delays of two distances and their difference, as the
+        page says them."""
+        args = [a for d in distances for a in ("-d", d)] + ["-u", unit, "-f", "markdown"]
+        for name, value in parts.items():
+            args += [OPTIONS[name], value]
+        out = subprocess.run([TOOL, *args], capture_output=True, text=True, timeout=60).stdout
+        said = []
+        for line in out.splitlines()[-3:]:
+            cells = [c.strip() for c in line.strip("|").split("|")]
+            said.append(cells[1] + (f", {cells[2]} samples" if len(cells) > 2 else ""))
+        return said
+
+    def delays_shown(self):
+        ids = [
+            "IDC_AIR_DISTANCE_DELAY",
+            "IDC_AIR_OTHER_DISTANCE_DELAY",
+            "IDC_AIR_DISTANCE_DIFFERENCE",
+        ]
+        return [self.value(pg.IDS[name]) for name in ids]
+
     def test_a_distances_delay_is_the_tools(self):
         """Opened by link and typed, in the page's unit or with a symbol, in
         the dialog's air and in a room's."""
@@ -404,6 +425,21 @@ class AirTest(FreshPageTest):
             self.page.open_fresh(self.page.url + what)
             expected = self.tool_delay(distance, unit, parts)
             self.check(f"{what}: the delay", expected, pg.wait_until(self.delay_shown))
+        # Two, each its delay and their difference, a fill's behind the mains.
+        parts = {"temperature": "20", "samples": "48000"}
+        what = fragment(1, "100", "meters", parts) + "&distance=30m&distance=12ft"
+        self.page.open_fresh(self.page.url + what)
+        expected = self.tool_delays(["30m", "12ft"], "meters", parts)
+        self.check(f"{what}: the delays", expected, pg.wait_until(self.delays_shown))
+        self.check(
+            f"{what}: the air's line, closed",
+            f"30 m and 12 ft differ by {expected[2]}",
+            self.page.text_of_output(pg.IDS["IDC_AIR_SAID_DELAY"]),
+        )
+        self.page.open_air()
+        self.enter(pg.AIR_BOXES["other_distance"], "20")  # in its unit beside it, ft
+        expected = self.tool_delays(["30m", "20ft"], "meters", parts)
+        self.check("20 typed as the other", expected, pg.wait_until(self.delays_shown))
         # Typed bare, in the unit shown: 12 in meters, then the unit changed.
         self.page.open_fresh(self.page.url + fragment(1, "100", "meters", {"temperature": "20"}))
         self.page.open_air()
@@ -444,13 +480,28 @@ class AirTest(FreshPageTest):
         )
 
     def test_copy_table_and_csv_give_the_tools_output(self):
-        for row, frequency, unit, parts in [
-            (1, "440", "meters", {}),
-            (1, "27.5", "meters", {"temperature": "20", "humidity": "50", "samples": "48000"}),
-            (3, "4", "feet", {"temperature": "68F"}),
-            (7, "61", "delay", {"speed": "1125ft/s", "samples": "44100"}),
+        """The table, and beneath it, where given, the distances' delays and
+        the room's modes, each as the tool prints it: the air's line once,
+        at the top (in the dialog's air, the others' at -c 1130ft/s)."""
+        for row, frequency, unit, parts, distances, room in [
+            (1, "440", "meters", {}, [], None),
+            (
+                1,
+                "27.5",
+                "meters",
+                {"temperature": "20", "humidity": "50", "samples": "48000"},
+                [],
+                None,
+            ),
+            (3, "4", "feet", {"temperature": "68F"}, [], None),
+            (7, "61", "delay", {"speed": "1125ft/s", "samples": "44100"}, [], None),
+            (1, "100", "feet", {}, ["12m", "5m"], "5x4x3m"),
+            (1, "63", "meters", {"temperature": "20", "samples": "48000"}, ["30m"], "7m"),
         ]:
             what = fragment(row, frequency, unit, parts)
+            what += "".join(f"&distance={d}" for d in distances)
+            what += f"&room={room}&up-to=100" if room else ""
+            air = [a for name, value in parts.items() for a in (OPTIONS[name], value)]
             for button, word, format_ in (
                 ("copy-table", "Table copied", "text"),
                 ("copy-csv", "CSV copied", "csv"),
@@ -458,11 +509,25 @@ class AirTest(FreshPageTest):
                 self.page.open_fresh(self.page.url + what)
                 self.press_action(button)
                 self.assertTrue(self.said(word), f"{what}: {word!r} said")
-                args = [frequency, "-r", str(row), "-u", unit, "-f", format_]
-                for name, value in parts.items():
-                    args += [OPTIONS[name], value]
-                out = subprocess.run([TOOL, *args], capture_output=True, text=True).stdout
-                self.check(f"{what}: {button}", out.replace("\r\n", "\n"), self.pasted())
+                # The tool's runs: the table, the distances, the room (which
+                # takes no sample rate).
+                runs = [[frequency, "-r", str(row), *air]]
+                runs += [[a for d in distances for a in ("-d", d)] + air] if distances else []
+                no_rate = [
+                    a for name, v in parts.items() if name != "samples" for a in (OPTIONS[name], v)
+                ]
+                runs += [["--room", room, "--up-to", "100", *no_rate]] if room else []
+                outs = []
+                for args in runs:
+                    args += ["-u", unit, "-f", format_]
+                    out = subprocess.run([TOOL, *args], capture_output=True, text=True).stdout
+                    outs.append(out.replace("\r\n", "\n"))
+                # The air's line once: the first's, or the first of the others'.
+                said = lambda out: out.startswith("speed of sound")
+                for i in range(1, len(outs)):
+                    if format_ == "text" and said(outs[i]) and (i > 1 or said(outs[0])):
+                        outs[i] = outs[i].split("\n\n", 1)[1]
+                self.check(f"{what}: {button}", "\n".join(outs), self.pasted())
 
     def test_share_copies_the_address_or_hands_it_to_the_system(self):
         what = "#n=27.5&unit=meters&temperature=20"
@@ -499,10 +564,31 @@ class AirTest(FreshPageTest):
         self.check("the window and the dialog, in the dialog's air and a humid one", *widths)
 
     def test_reset_gives_the_start_state_again(self):
-        self.page.open_fresh(self.page.url + "#n3=4&unit=delay&temperature=20&samples=48000")
+        """Reset shows the start state, and its status undoes it (the
+        setting and its address back), until the setting changes."""
+        what = "#n3=4&unit=delay&temperature=20&samples=48000"
+        self.page.open_fresh(self.page.url + what)
+        before = self.page.shown_in_air()
         self.press_action("reset")
         self.shows_the_tools("Reset", tool_table(1, "100", "feet", {}))
         self.check("Reset: the address", self.page.url, self.page.address())
+        self.assertTrue(self.said("Reset."), "Reset: 'Reset.' said")
+        self.page.click_element("#undo-reset")
+        shown = lambda: {**self.page.shown_in_air(), "open": before["open"]}
+        self.check("Undo: as before", before, pg.wait_until(lambda: shown() == before) and shown())
+        self.check("Undo: the address", self.page.url + what, self.page.address())
+        self.check(
+            "Undo: gone",
+            True,
+            self.browser.script("return document.getElementById('undo-reset').hidden"),
+        )
+        self.press_action("reset")
+        self.page.click(pg.IDS["IDC_METERS"])  # a change since: nothing to undo
+        self.check(
+            "Reset, then a change: no undo",
+            True,
+            self.browser.script("return document.getElementById('undo-reset').hidden"),
+        )
 
     @unittest.skipUnless(os.environ.get("WL_AXE"), "axe-core not given")
     def test_axe_finds_no_violation_in_an_air_with_samples(self):

@@ -43,9 +43,20 @@ def size_name(width, height, touch):
     return f"{width} x {height}{' touch' if touch else ''}"
 
 
-class EverySize(unittest.TestCase):
+def row_of(k):
+    """Row k whole: its label, frequency box, lengths and their samples."""
+    lengths = pg.LENGTH[3 * k : 3 * k + 3]
+    return [
+        f"#row-{k}",
+        pg.control(pg.FREQ[k]),
+        *map(pg.control, lengths),
+        *(f'[data-samples-of="{id_}"]' for id_ in lengths),
+    ]
+
+
+class Sizes(unittest.TestCase):
     """Each size in turn, in one browser (started again for the dark scheme
-    where only a new start sets it)."""
+    where only a new start sets it), and what is seen at each."""
 
     @classmethod
     def setUpClass(cls):
@@ -101,6 +112,63 @@ class EverySize(unittest.TestCase):
             ("with text under 12 px", fit["tiny"]),
         ]:
             self.assertEqual([], found, f"{where}: expected no control {what}, saw {found}")
+
+    def in_sight(self, page, selectors, height, where, painted=None):
+        """Each element wholly between the headings kept at the top and the
+        dock at the foot (or, in the dock, on the screen), and painted
+        there (each, or those given): what a screenshot shows of it changes
+        when it is hidden."""
+        top = self.kept_above(page)
+        below = page.where(".units")["y"] if self.docked(page) else height
+        for selector in selectors:
+            docked = page.browser.script(
+                "return !!document.querySelector(arguments[0]).closest('#air')"
+                " && getComputedStyle(document.getElementById('air')).position === 'fixed'",
+                selector,
+            )
+            bottom = height if docked else below
+            r = page.where(selector)
+            self.assertTrue(
+                r["y"] >= (0 if docked else top) - 0.5 and r["y"] + r["height"] <= bottom + 0.5,
+                f"{where}: expected {selector} between {top} and {bottom}, saw {r}",
+            )
+            if painted is None or selector in painted:
+                share = probes.painted(page, selector)
+                self.assertGreater(share, 0, f"{where}: {selector} painted, {share:.1%} shown")
+
+    def kept_above(self, page):
+        """Where the headings kept at the top of the screen end (0: none)."""
+        return page.browser.script(
+            "const h = document.querySelector('#dialog .headings');"
+            "return getComputedStyle(h).position === 'sticky'"
+            " ? Math.max(0, h.getBoundingClientRect().bottom) : 0"
+        )
+
+    def docked(self, page):
+        """Whether the units and the air stay at the foot of the screen."""
+        return page.browser.script(
+            "return getComputedStyle(document.querySelector('.units')).position === 'fixed'"
+        )
+
+    def in_view(self, page, selector, where):
+        """The element wholly on the screen above the dock, and seen there."""
+        r, dock = page.where(selector), page.where(".units")["y"]
+        self.assertTrue(
+            r["y"] >= 0 and r["y"] + r["height"] <= dock and page.seen(selector, r),
+            f"{where}: expected {selector} on the screen above the dock at {dock}, saw {r}",
+        )
+
+    def docked_pages(self, fragment):
+        """The page at each size where the units and the air are docked,
+        opened at the fragment: the page, the size's name, its height."""
+        for width, height, touch in self.sizes:
+            page = self.open(width, height, touch, fragment=fragment)
+            if self.docked(page):
+                yield page, size_name(width, height, touch), height
+
+
+class EverySize(Sizes):
+    """The page at every size."""
 
     def test_fits_reads_and_answers_at_every_size(self):
         for width, height, touch in self.sizes:
@@ -196,7 +264,10 @@ class EverySize(unittest.TestCase):
             where = size_name(width, height, touch)
             with self.subTest(where):
                 page = self.open(
-                    width, height, touch, fragment="#temperature=20&room=5.5x4.2x2.7m&up-to=120"
+                    width,
+                    height,
+                    touch,
+                    fragment="#temperature=20&samples=48000&room=5.5x4.2x2.7m&up-to=120",
                 )
                 pg.wait_until(
                     lambda: page.browser.script(
@@ -223,26 +294,7 @@ class EverySize(unittest.TestCase):
                 shown = lambda: float(page.shown()["freq"][0])  # 49.860 is shown 49.86
                 pg.wait_until(lambda: shown() == float(frequency))
                 self.assertEqual(float(frequency), shown(), f"{where}: row N")
-                r = page.where(pg.control(pg.FREQ[0]))
-                bottom = page.where(".units")["y"] if self.docked(page) else height
-                self.assertTrue(
-                    r["y"] >= -0.5 and r["y"] + r["height"] <= bottom,
-                    f"{where}: expected row N on the screen above {bottom}, saw {r}",
-                )
-
-    def docked(self, page):
-        """Whether the units and the air stay at the foot of the screen."""
-        return page.browser.script(
-            "return getComputedStyle(document.querySelector('.units')).position === 'fixed'"
-        )
-
-    def in_view(self, page, selector, where):
-        """The element wholly on the screen above the dock, and seen there."""
-        r, dock = page.where(selector), page.where(".units")["y"]
-        self.assertTrue(
-            r["y"] >= 0 and r["y"] + r["height"] <= dock and page.seen(selector, r),
-            f"{where}: expected {selector} on the screen above the dock at {dock}, saw {r}",
-        )
+                self.in_sight(page, row_of(0), height, f"{where}, a mode tapped")
 
     def test_a_message_is_drawn_over_the_dock_and_keeps_its_keys(self):
         """With the air open, a value it does not take, left for a unit
@@ -279,14 +331,6 @@ class EverySize(unittest.TestCase):
                     f"{where}: the box after the message: its id, its text, the selection",
                 )
 
-    def docked_pages(self, fragment):
-        """The page at each size where the units and the air are docked,
-        opened at the fragment: the page, the size's name, its height."""
-        for width, height, touch in self.sizes:
-            page = self.open(width, height, touch, fragment=fragment)
-            if self.docked(page):
-                yield page, size_name(width, height, touch), height
-
     def test_the_last_row_rises_above_the_dock(self):
         """Scrolled to the page's end, the last row's last text (its samples)
         stands wholly above the units and the air."""
@@ -300,20 +344,66 @@ class EverySize(unittest.TestCase):
                 self.in_view(page, last, f"{where}, at the end")
 
     def test_the_headings_stay_in_view_while_the_rows_scroll(self):
-        for page, where, _ in self.docked_pages("#n=100&unit=feet&samples=48000"):
+        """Read to N * 8 the headings are in view; scrolled on past the rows
+        they leave the screen whole, never one over another."""
+        headings = ("freq", "full", "half", "quarter", "samples-0", "samples-2")
+        for page, where, height in self.docked_pages("#n=100&unit=feet&samples=48000"):
             with self.subTest(where):
                 page.reveal(pg.control(pg.LENGTH[-1]))
-                for heading in ("freq", "full", "half", "quarter", "samples-0", "samples-2"):
+                for heading in headings:
                     self.in_view(page, f"#head-{heading}", f"{where}, with N * 8 read")
+                for _ in range(6):
+                    page.swipe(height // 8)
+                    over = page.browser.script(
+                        "const r = arguments[0].map((h) =>"
+                        " document.getElementById(`head-${h}`).getBoundingClientRect());"
+                        "return r.flatMap((a, i) => r.slice(i + 1).filter((b) =>"
+                        " Math.min(a.right, b.right) - Math.max(a.left, b.left) > 1 &&"
+                        " Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 1)"
+                        ".map(() => arguments[0][i]))",
+                        list(headings),
+                    )
+                    self.assertEqual(
+                        [], over, f"{where}, scrolled past the rows: headings over others"
+                    )
+
+    def test_what_a_link_carries_is_in_sight(self):
+        """A link's distance: its delay on the line of the closed air; a
+        link's room: the picture of its modes and the first, on the screen
+        as it opens."""
+        for width, height, touch in self.sizes:
+            where = size_name(width, height, touch)
+            with self.subTest(where):
+                page = self.open(
+                    width, height, touch, fragment="#distance=12m&temperature=20&samples=48000"
+                )
+                said = ".air .said-delay"
+                self.assertEqual(
+                    "12 m: 34.964 msec, 1678 samples",
+                    page.browser.script(f"return document.querySelector('{said}').textContent"),
+                    where,
+                )
+                self.in_sight(page, [said], height, f"{where}, a distance's link")
+                page = self.open(width, height, touch, fragment="#temperature=20&room=5x4x3m")
+                pg.wait_until(
+                    lambda: page.browser.script(
+                        "return !!document.querySelector('#room-mode-rows tr')"
+                    )
+                )
+                self.in_sight(
+                    page, ["#room-picture", "#room-mode-rows tr"], height, f"{where}, a room's link"
+                )
 
     def test_row_n_stays_in_view_beside_the_open_air(self):
         """The air opened after the last row was read, and each of its boxes
         in turn taken into: row N's frequency and lengths stay on the screen
         above the dock (on a screen taller than wide)."""
-        row_n = [pg.FREQ[0], *pg.LENGTH[:3]]
+        row_n = row_of(0)
         for width, height, touch in self.sizes:
             where = size_name(width, height, touch)
-            page = self.open(width, height, touch, fragment="#n=27.5&unit=meters&temperature=20")
+            page = self.open(
+                width, height, touch, fragment="#n=27.5&unit=meters&temperature=20&samples=48000"
+            )
             if not self.docked(page) or width > height:
                 continue
             with self.subTest(where):
@@ -322,8 +412,8 @@ class EverySize(unittest.TestCase):
                 page.click(pg.AIR_BOXES["temperature"])
                 for step in range(len(pg.AIR_BOXES) + 1):
                     named = page.browser.script("return document.activeElement.id")
-                    for id_ in row_n:
-                        self.in_view(page, pg.control(id_), f"{where}, in {named}")
+                    for selector in row_n:
+                        self.in_view(page, selector, f"{where}, in {named}")
                     page.press("tab")
 
     @unittest.skipUnless(os.environ.get("WL_AXE"), "axe-core not given")
@@ -411,6 +501,74 @@ class EverySize(unittest.TestCase):
 
 def distance(a, b):
     return sum(abs(x - y) for x, y in zip(a, b))
+
+
+# Text at twice its size, as a person sets it in the browser or the system
+# (each engine's own default font size), at phones' widths and on a desktop.
+LARGE_TEXT = 2 * engines.TEXT_SIZE
+LARGE_SIZES = [
+    (320, 568, True),
+    (360, 740, True),
+    (384, 740, True),
+    (412, 915, True),
+    (768, 1024, True),
+    (1280, 800, False),
+]
+LARGE_PLAIN_SIZES = [
+    (320, 740, False),
+    (384, 740, False),
+    (412, 915, False),
+    (768, 1024, False),
+    (1280, 800, False),
+]
+
+
+class LargeText(Sizes):
+    """Text at 200 % (WCAG 1.4.4): nothing cut off, nothing drawn over
+    another, and every row brought whole into sight, as a screenshot shows."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = pg.start_browser(text=LARGE_TEXT)
+        cls.scheme = "light"
+        cls.sizes = LARGE_SIZES if cls.browser.devtools else LARGE_PLAIN_SIZES
+
+    def test_nothing_is_cut_off_or_over_another(self):
+        for width, height, touch in self.sizes:
+            where = size_name(width, height, touch)
+            for what, fragment, panel in [
+                ("the dialog's longest texts", "#n=1&unit=inches&samples=48000", None),
+                (
+                    "an air's, with it open",
+                    "#n=1&unit=centimeters&speed=10000m/s&samples=384000&distance=12m"
+                    "&distance=3.5m",
+                    "#air",
+                ),
+                ("a room", "#temperature=20&room=5.5x4.2x2.7m&up-to=120", "#room"),
+            ]:
+                with self.subTest(f"{where}, {what}"):
+                    page = self.open(width, height, touch, fragment=fragment)
+                    size = page.browser.script("return getComputedStyle(document.body).fontSize")
+                    self.assertGreaterEqual(float(size[:-2]), 1.5 * 12, f"{where}: the text's size")
+                    if panel:
+                        page.browser.script(f"document.querySelector('{panel}').open = true")
+                    self.check_fit(f"{where}, {what}", width, page)
+                    self.assertEqual(
+                        [], probes.overlaps(page), f"{where}, {what}: texts drawn over others"
+                    )
+
+    def test_every_row_comes_whole_into_sight(self):
+        for width, height, touch in self.sizes:
+            where = size_name(width, height, touch)
+            with self.subTest(where):
+                page = self.open(width, height, touch, fragment="#n=1&unit=inches&samples=48000")
+                for k in range(8):
+                    # The row's label swiped to the top, below what stays there.
+                    r = page.reveal(row_of(k)[0])
+                    page.swipe(r["y"] - self.kept_above(page) - 24)
+                    page.reveal(row_of(k)[0])  # once the page has stopped
+                    row = row_of(k)
+                    self.in_sight(page, row, height, f"{where}, row {k}", (row[0], row[-1]))
 
 
 @unittest.skipUnless(engines.has_devtools(), engines.NO_DEVTOOLS)

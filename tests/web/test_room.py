@@ -161,11 +161,12 @@ class RoomTest(FreshPageTest):
         self.page.press("enter")
         self.shows_the_tools("typed 18 x 14.5 ft", tool_room("18x14.5ft", "100", "feet", {}))
         self.check("the address", "#n=100&unit=feet&room=18x14.5ft&up-to=100", self.fragment())
-        # A length it does not take: the message names what it takes, OK
-        # gives the box back with what was typed, and nothing changed.
+        # A length it does not take, entered (a keypad's Go): the message
+        # names what it takes, OK gives the box back with what was typed,
+        # and nothing changed.
         before = self.shown()
         self.page.enter(BOXES["height"], "2 yd")
-        self.page.press("tab")
+        self.page.press("enter")
         message = pg.wait_until(lambda: self.page.shown()["message"])
         self.check(
             "2 yd: the message",
@@ -203,6 +204,44 @@ class RoomTest(FreshPageTest):
             f"#n={frequency}&unit=feet&temperature=20&room=18x14.5ft&up-to=100",
             self.fragment(),
         )
+
+    def test_a_metric_room_typed_in_a_page_in_feet(self):
+        """Bare lengths in the unit in use, a later one with its own symbol
+        taken with it: the room in several units, as the tool takes it."""
+        self.page.press("alt+r")
+        for name, text in (("length", "6,2"), ("width", "4,8"), ("height", "3,1 M")):
+            self.page.enter(BOXES[name], text)
+            self.page.press("tab")
+        self.shows_the_tools("6,2, 4,8 and 3,1 M", tool_room("6.2ftx4.8ftx3.1m", None, "feet", {}))
+        self.check("no message", None, self.page.shown()["message"])
+        self.check("the address", "#n=100&unit=feet&room=6.2ftx4.8ftx3.1m", self.fragment())
+
+    def test_no_room_or_air_holds_the_page_up(self):
+        """The slowest speed with the largest rooms, by link and typed: the
+        room the page cannot list says so at once, and the page goes on
+        taking what is typed."""
+        for what, said in (
+            ("#n=56&unit=meters&speed=1m/s&room=1000x1000m", "listed here none: more than 2000"),
+            ("#speed=130m/s&room=1000x1000x1000m", "by the command-line tool those up to"),
+            ("#speed=1m/s&room=1000x1000x1000m&up-to=3000", "listed here none"),
+        ):
+            self.page.open_fresh(self.page.url + what)
+            self.assertIn(said, pg.wait_until(lambda: self.shown()["said"]), what)
+            self.page.enter(pg.FREQ[0], "440")
+            self.page.press("tab")
+            self.check(f"{what}: then 440 typed", "440", self.row_n("440"))
+        self.page.open_fresh(self.page.url + "#room=30x20x10m")
+        self.page.press("alt+a")
+        self.page.enter(pg.AIR_BOXES["speed"], "1 m/s")
+        self.page.press("enter")
+        self.assertIn(
+            "listed here none",
+            pg.wait_until(lambda: "none" in self.shown()["said"] and self.shown()["said"]),
+        )
+        self.check("a speed of 1 m/s typed: no modes", [], self.shown()["modes"])
+        self.page.enter(pg.FREQ[0], "27.5")
+        self.page.press("tab")
+        self.check("then 27.5 typed", "27.5", self.row_n("27.5"))
 
     def test_a_bad_part_of_a_link_is_left_at_its_default(self):
         for fragment in ("room=5x0m", "room=%3Cb%3E5%3C%2Fb%3E", "room=5m&up-to=4000"):
