@@ -586,12 +586,10 @@ class WebKit(_Selenium):
         self.driver.execute_script(NOTE_PROBLEMS)
 
     def mouse(self, *steps):
-        """In a narrow frame the driver's wheel scrolls the page from where
-        the last wheel left it, not from where the page's own script put it
-        (a link's room brought into sight): there the wheel's scrolling is
-        the page's own scrollBy, the rest trusted input."""
-        if not self.frame:
-            return super().mouse(*steps)
+        """The driver's wheel scrolls the page from where the last wheel left
+        it, not from where the page's own script put it (what a link carries
+        brought into sight): its scrolling is the page's own scrollBy here,
+        the rest trusted input."""
         for wheel, run in itertools.groupby(steps, lambda step: step[0] == "wheel"):
             if wheel:
                 for _, distance in run:

@@ -557,6 +557,16 @@ class LargeText(Sizes):
                         [], probes.overlaps(page), f"{where}, {what}: texts drawn over others"
                     )
 
+    def test_row_n_stays_whole_beside_the_open_air(self):
+        """Where the air is docked at twice the text, opened its sheet
+        leaves row N whole in sight above it."""
+        for page, where, height in self.docked_pages("#n=1&unit=inches&samples=48000"):
+            with self.subTest(where):
+                page.open_air()
+                page.click(pg.AIR_BOXES["temperature"])
+                row = row_of(0)
+                self.in_sight(page, row, height, f"{where}, the air open", (row[0], row[-1]))
+
     def test_every_row_comes_whole_into_sight(self):
         for width, height, touch in self.sizes:
             where = size_name(width, height, touch)
