@@ -75,38 +75,24 @@ void addSymbols(Builder& b, const ValueNames& names, Said said) {
     }
 }
 
-// The lengths' symbols, "ft, in, m or cm" (the distances').
-void addLengthSymbols(Builder& b, Said said) {
+// The lengths' symbols, "ft, in, m or cm" (the distances'), or their names,
+// "feet, inches, meters (metres) or centimeters (centimetres)".
+void addLengths(Builder& b, Said said, bool names) {
     int lengths = 0;
     for (const wl::Unit& u : wl::kUnits) {
         lengths += !u.isDelay;
     }
     int i = 0;
     for (const wl::Unit& u : wl::kUnits) {
-        if (!u.isDelay) {
-            b.separator(i++, lengths, " or ");
-            b.name(u.symbol, said);
+        if (u.isDelay) {
+            continue;
         }
-    }
-}
-
-// The lengths' names, "feet, inches, meters (metres) or centimeters
-// (centimetres)".
-void addLengthNames(Builder& b, Said said) {
-    int lengths = 0;
-    for (const wl::Unit& u : wl::kUnits) {
-        lengths += !u.isDelay;
-    }
-    int i = 0;
-    for (const wl::Unit& u : wl::kUnits) {
-        if (!u.isDelay) {
-            b.separator(i++, lengths, " or ");
-            b.name(u.name, said);
-            if (u.spelt != nullptr) {
-                b.add(" (");
-                b.name(u.spelt, said);
-                b.add(")");
-            }
+        b.separator(i++, lengths, " or ");
+        b.name(names ? u.name : u.symbol, said);
+        if (names && u.spelt != nullptr) {
+            b.add(" (");
+            b.name(u.spelt, said);
+            b.add(")");
         }
     }
 }
@@ -157,9 +143,9 @@ void fill(Builder& b, const char* text, const OptionEntry* entry, Said said) {
         } else if (is("unit-default")) {
             b.add(wl::unitOf(Options{}.unit).name);
         } else if (is("lengths")) {
-            addLengthSymbols(b, said);
+            addLengths(b, said, false);
         } else if (is("length-names")) {
-            addLengthNames(b, said);
+            addLengths(b, said, true);
         } else if (is("symbols") && entry != nullptr && entry->names != nullptr &&
                    entry->names->symbol != nullptr) {
             addSymbols(b, *entry->names, said);

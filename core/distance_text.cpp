@@ -38,18 +38,6 @@ Cells cellsOf(const char* distance, const DistanceDelay& delay) {
     return cells;
 }
 
-struct Named {
-    char text[sizeof Distance{}.number + longestSymbol() + 1];
-};
-Named named(const Distance& distance) {
-    Named n;
-    TextSink text = textSink(n.text, sizeof n.text);
-    appendText(text, distance.number);
-    appendText(text, " ");
-    appendText(text, unitOf(distance.unit).symbol);
-    return n;
-}
-
 // A line of the text format's columns, right-aligned to their widths two
 // spaces apart, or of a Markdown table.
 void addCells(TableText& out, const Cells& cells, const int (&widths)[kColumns], int columns,
@@ -88,6 +76,15 @@ void addCsvDelay(TableText& out, const DistanceDelay& delay, long sampleRate) {
 }
 
 } // namespace
+
+DistanceName distanceName(const Distance& distance) {
+    DistanceName n;
+    TextSink text = textSink(n.text, sizeof n.text);
+    appendText(text, distance.number);
+    appendText(text, " ");
+    appendText(text, unitOf(distance.unit).symbol);
+    return n;
+}
 
 DistanceDelay delayOf(const Distance& distance, const Air& air, long sampleRate) {
     const double milliseconds = distanceDelayMilliseconds(distance, air);
@@ -172,7 +169,7 @@ void appendDistancesText(TableText& out, const DistanceListing& listing, bool ma
     widen(heading);
     for (int i = 0; i < listing.count && !markdown; ++i) {
         const Distance d = distanceAt(listing, i);
-        widen(cellsOf(named(d).text, delayOf(d, air, rate)));
+        widen(cellsOf(distanceName(d).text, delayOf(d, air, rate)));
     }
     if (hasDifference(listing)) {
         widen(cellsOf(kDifference, differenceOf(listing, air)));
@@ -186,7 +183,8 @@ void appendDistancesText(TableText& out, const DistanceListing& listing, bool ma
     }
     for (int i = 0; i < listing.count; ++i) {
         const Distance d = distanceAt(listing, i);
-        addCells(out, cellsOf(named(d).text, delayOf(d, air, rate)), widths, columns, markdown);
+        addCells(out, cellsOf(distanceName(d).text, delayOf(d, air, rate)), widths, columns,
+                 markdown);
     }
     if (hasDifference(listing)) {
         addCells(out, cellsOf(kDifference, differenceOf(listing, air)), widths, columns, markdown);

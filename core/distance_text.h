@@ -19,6 +19,12 @@ struct DistanceListing {
     DisplayUnit bareUnit = DisplayUnit::meters; // of a text without a symbol
 };
 
+// A distance as its row names it: "12 m", "39.37 ft".
+struct DistanceName {
+    char text[sizeof Distance{}.number + longestSymbol() + 1];
+};
+DistanceName distanceName(const Distance& distance);
+
 // A distance's delay, and its whole samples where a rate is given.
 struct DistanceDelay {
     double milliseconds;

@@ -518,18 +518,35 @@ Table PageController::shownTable(const TableKind& kind) const {
 
 namespace {
 
-// A copy handed to the page in parts, each full buffer as it fills.
-struct CopyParts {
+// A text handed to the page in parts, each full buffer as it fills (a copy,
+// a room's listing): the operation that takes a part, and whether the next
+// is the first.
+struct PageParts {
     WindowHandle dialog;
-    bool first;
+    void (*send)(WindowHandle dialog, const char* part, bool first, bool last);
+    bool first = true;
 };
 
-void copyPart(TableText& out) {
-    CopyParts& parts = *static_cast<CopyParts*>(out.to);
-    surface::copyText(parts.dialog, out.text, parts.first, false);
+void sendPart(TableText& out) {
+    PageParts& parts = *static_cast<PageParts*>(out.to);
+    parts.send(parts.dialog, out.text, parts.first, false);
     parts.first = false;
     out.length = 0;
     out.text[0] = '\0';
+}
+
+// A text bound for the page in those parts.
+TableText partsTo(PageParts& parts) {
+    TableText out;
+    out.flush = sendPart;
+    out.to = &parts;
+    return out;
+}
+
+// The rest, as the last part.
+void sendLast(TableText& out) {
+    PageParts& parts = *static_cast<PageParts*>(out.to);
+    parts.send(parts.dialog, out.text, parts.first, true);
 }
 
 } // namespace
@@ -539,10 +556,8 @@ void copyPart(TableText& out) {
 // line once, at the top (in the dialog's air the table has none, the
 // others the speed of -c 1130ft/s).
 void PageController::copyTable(bool csv) {
-    CopyParts parts{dialog(), true};
-    TableText out;
-    out.flush = copyPart;
-    out.to = &parts;
+    PageParts parts{dialog(), surface::copyText};
+    TableText out = partsTo(parts);
     const TableKind kind = shownKind(!csv);
     const Table table = shownTable(kind);
     const char* between = csv ? kCsvLineEnd : "\n";
@@ -580,7 +595,7 @@ void PageController::copyTable(bool csv) {
         out.add(between);
         appendRoom(out, listing, csv ? kRoomCsv : kRoomText, !airSaid);
     }
-    surface::copyText(dialog(), out.text, parts.first, true);
+    sendLast(out);
 }
 
 void PageController::refresh() {
@@ -668,11 +683,7 @@ void PageController::writeDistances(long rate) {
     }
     char said[96];
     TextSink line = textSink(said, sizeof said);
-    const auto name = [&](const Distance& d) {
-        appendText(line, d.number);
-        appendText(line, " ");
-        appendText(line, unitOf(d.unit).symbol);
-    };
+    const auto name = [&](const Distance& d) { appendText(line, distanceName(d).text); };
     if (has[0] && has[1]) {
         const Text difference =
             delayText(delayDifference(distances[0], distances[1], settled, rate), rate);
@@ -849,19 +860,11 @@ void PageController::writeRoom(bool opened) {
         return;
     }
 
-    TableText part;
+    PageParts parts{dialog(), surface::showRoom};
+    TableText part = partsTo(parts);
     part.add("U\t");
     appendShortest(part, listing.upTo);
     part.add(opened ? "\t1\n" : "\t0\n");
-    bool first = true;
-    const auto flush = [&](bool last) {
-        if (last || part.length > static_cast<int>(sizeof part.text) - 256) {
-            surface::showRoom(dialog(), part.text, first, last);
-            first = false;
-            part.length = 0;
-            part.text[0] = '\0';
-        }
-    };
     for (long i = 0; i < listed; ++i) {
         const RoomMode& mode = modes[i];
         part.add("M\t");
@@ -871,7 +874,6 @@ void PageController::writeRoom(bool opened) {
         part.add("\t");
         part.add(kModeKindNames[static_cast<int>(kindOf(mode))]);
         part.add("\n");
-        flush(false);
     }
     for (int b = 0; b < listing.bandCount; ++b) {
         const ModeBand& band = bands[b];
@@ -884,9 +886,8 @@ void PageController::writeRoom(bool opened) {
         part.add("\t");
         appendWhole(part, band.modes);
         part.add(band.fewerThanBelow ? "\t1\n" : "\t0\n");
-        flush(false);
     }
-    flush(true);
+    sendLast(part);
 }
 
 } // namespace wl
