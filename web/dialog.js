@@ -739,13 +739,18 @@ function dialogPage(document) {
     },
     // Opened at an address: what it carries in sight, the delay that the
     // air's line says (where the air is not docked on the screen anyway)
-    // and a room's first modes; once the focus has gone to its first
-    // control (autofocus, before the next frame), which scrolls to it.
+    // and then a room's first modes, each as little as it takes, so that
+    // both are where they fit; once the focus has gone to its first
+    // control (autofocus, before the next frame), which scrolls to it, and
+    // with the dock as tall as the address's texts have made it.
     opened: () =>
       requestAnimationFrame(() => {
+        setDock();
         const delay = controls.air.querySelector(".said-delay");
-        const docked = getComputedStyle(controls.air).position === "fixed";
-        bringIntoSight([...(docked || !delay.textContent ? [] : [delay]), ...room.first()]);
+        if (delay.textContent && getComputedStyle(controls.air).position !== "fixed") {
+          bringIntoSight([delay]);
+        }
+        bringIntoSight(room.first());
       }),
   };
 }
