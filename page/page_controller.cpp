@@ -32,15 +32,14 @@ constexpr AirBox kAirBoxes[] = {
     {IDC_AIR_DISTANCE, AirPart::distance},
     {IDC_AIR_OTHER_DISTANCE, AirPart::otherDistance},
 };
-// Each distance's box, the unit beside it and its delay.
+// Each distance's part, the unit beside its box and its delay.
 struct DistanceBox {
     AirPart part;
-    int id, unitId, delayId;
+    int unitId, delayId;
 };
 constexpr DistanceBox kDistanceBoxes[] = {
-    {AirPart::distance, IDC_AIR_DISTANCE, IDC_AIR_DISTANCE_UNIT, IDC_AIR_DISTANCE_DELAY},
-    {AirPart::otherDistance, IDC_AIR_OTHER_DISTANCE, IDC_AIR_OTHER_DISTANCE_UNIT,
-     IDC_AIR_OTHER_DISTANCE_DELAY},
+    {AirPart::distance, IDC_AIR_DISTANCE_UNIT, IDC_AIR_DISTANCE_DELAY},
+    {AirPart::otherDistance, IDC_AIR_OTHER_DISTANCE_UNIT, IDC_AIR_OTHER_DISTANCE_DELAY},
 };
 struct ScaleToggle {
     int id;
@@ -673,35 +672,33 @@ Text delayText(const DistanceDelay& delay, long rate) {
 // and 5 m differ by 20.396 msec, 979 samples").
 void PageController::writeDistances(long rate) {
     Distance distances[2];
+    Text delays[2] = {};
     bool has[2] = {};
     for (int i = 0; i < 2; ++i) {
         const DistanceBox& box = kDistanceBoxes[i];
         surface::setText(dialog(), box.unitId, unitOf(distanceUnit(box.part)).symbol);
         has[i] = distanceOf(air, box.part, distances[i]);
-        surface::setText(dialog(), box.delayId,
-                         has[i] ? delayText(delayOf(distances[i], settled, rate), rate).text : "");
+        if (has[i]) {
+            delays[i] = delayText(delayOf(distances[i], settled, rate), rate);
+        }
+        surface::setText(dialog(), box.delayId, delays[i].text);
     }
+    Text difference{};
+    if (has[0] && has[1]) {
+        difference = delayText(delayDifference(distances[0], distances[1], settled, rate), rate);
+    }
+    surface::setText(dialog(), IDC_AIR_DISTANCE_DIFFERENCE, difference.text);
     char said[96];
     TextSink line = textSink(said, sizeof said);
-    const auto name = [&](const Distance& d) { appendText(line, distanceName(d).text); };
-    if (has[0] && has[1]) {
-        const Text difference =
-            delayText(delayDifference(distances[0], distances[1], settled, rate), rate);
-        surface::setText(dialog(), IDC_AIR_DISTANCE_DIFFERENCE, difference.text);
-        name(distances[0]);
-        appendText(line, " and ");
-        name(distances[1]);
-        appendText(line, " differ by ");
-        appendText(line, difference.text);
-    } else {
-        surface::setText(dialog(), IDC_AIR_DISTANCE_DIFFERENCE, "");
-        for (int i = 0; i < 2; ++i) {
-            if (has[i]) {
-                name(distances[i]);
-                appendText(line, ": ");
-                appendText(line, delayText(delayOf(distances[i], settled, rate), rate).text);
-            }
+    for (int i = 0; i < 2; ++i) {
+        if (has[i]) {
+            appendText(line, i > 0 && has[0] ? " and " : "");
+            appendText(line, distanceName(distances[i]).text);
         }
+    }
+    if (has[0] || has[1]) {
+        appendText(line, has[0] && has[1] ? " differ by " : ": ");
+        appendText(line, has[0] && has[1] ? difference.text : delays[has[0] ? 0 : 1].text);
     }
     surface::setText(dialog(), IDC_AIR_SAID_DELAY, said);
 }
