@@ -483,20 +483,27 @@ function roomModes(controls, call) {
   let text = "";
   let shownText = "";
   let adding = 0;
-  // The picture, drawn again at its width when that changes (the room
-  // opened, the screen turned).
+  // The picture, drawn at its width and its text's size as they were last
+  // laid out, and again when they change (the room opened, the screen
+  // turned, the text made larger), which the page is not made to lay out
+  // for at its start; in the next frame, as the dock.
   const picture = document.getElementById("room-picture");
   let drawing = null;
-  let drawn = 0;
-  const redraw = () => {
-    const width = Math.round(picture.getBoundingClientRect().width);
-    if (drawing && width > 0 && width !== drawn) {
-      drawn = width;
-      drawModes(picture, ...drawing);
-    }
-  };
-  controls.room.addEventListener("toggle", redraw);
-  addEventListener("resize", redraw);
+  let size = { width: 600, font: 13 };
+  let sizing = 0;
+  new ResizeObserver(([entry]) => {
+    const width = Math.round(entry.contentRect.width);
+    cancelAnimationFrame(sizing);
+    sizing = requestAnimationFrame(() => {
+      const font = parseFloat(getComputedStyle(picture).fontSize);
+      if (width > 0 && (width !== size.width || font !== size.font)) {
+        size = { width, font };
+        if (drawing) {
+          drawModes(picture, size, ...drawing);
+        }
+      }
+    });
+  }).observe(picture);
   const kModesAtOnce = 250;
   const addRow = (body, cells) => {
     const row = body.insertRow();
@@ -571,8 +578,7 @@ function roomModes(controls, call) {
     if (modes.length > 0) {
       controls.room.open ||= lines[0][2] === "1"; // a room's link opens it
       drawing = [Number(lines[0][1]), modes, bands];
-      drawn = Math.round(picture.getBoundingClientRect().width);
-      drawModes(picture, ...drawing);
+      drawModes(picture, size, ...drawing);
     }
   };
   // What a link's room shows first: the picture of its modes, and the first.
@@ -584,13 +590,11 @@ function roomModes(controls, call) {
 // (or the lowest mode) to the highest frequency listed: an axial mode's
 // tallest, an oblique one's shortest; the bands that hold fewer modes than
 // the band below shaded; and a title that counts them for a screen reader.
-function drawModes(svg, highest, modes, bands) {
-  // Drawn a unit to the pixel at the picture's width, so that its labels are
-  // the page's text, at its size (a closed room has no width yet).
-  const width = Math.round(svg.getBoundingClientRect().width) || 600;
-  const font = parseFloat(getComputedStyle(svg).fontSize) || 13;
+function drawModes(svg, { width, font }, highest, modes, bands) {
+  // Drawn a unit to the pixel at the picture's width (px), so that its
+  // labels are the page's text at its size (font, px).
   const axis = 100;
-  svg.setAttribute("viewBox", `0 0 ${width} ${Math.ceil(axis + 8 + font * 1.4)}`);
+  svg.setAttribute("viewBox", `0 0 ${width} ${axis + 8 + font * 1.4}`); // its style's height
   const from = bands.length > 0 ? Number(bands[0][2]) : Number(modes[0][1]) * 0.9;
   const lowest = Math.max(from, highest * 1e-9); // a mode written 0.000 Hz too
   const span = Math.log(Math.max(highest, lowest * 2) / lowest);
