@@ -133,6 +133,8 @@ class Soak:
         return True
 
     def run(self, events):
+        """True if the page showed what the model allows after every event,
+        False if not, CRASHED if the browser's page process ended."""
         for self.event in range(1, events + 1):
             for line in self.model.ask("next"):
                 try:
@@ -142,9 +144,11 @@ class Soak:
                     return self.driver_failed(line, error)
         return True
 
+    CRASHED = "crashed"
+
     def driver_failed(self, line, error):
-        """A crash of the page's process is the soak's failure, said as one;
-        any other fault of the driver's keeps its traceback."""
+        """A crash of the page's process is told as one; any other fault of
+        the driver's keeps its traceback."""
         crash = self.page.browser.crash(error)
         self.last_actions()
         print(f"  {line}\n    (under way)")
@@ -154,11 +158,95 @@ class Soak:
         browser = self.page.browser
         print(f"{browser.name}: {crash}")
         print(
-            f"FAIL soak seed {self.seed}: {browser.name}'s {browser.page_process} crashed"
+            f"soak seed {self.seed}: {browser.name}'s {browser.page_process} crashed"
             f" at event {self.event}, during {line!r}"
         )
         self.replay()
-        return False
+        return self.CRASHED
+
+
+def opened(page_path, device):
+    """The page open in a new browser, on a touch screen of the device's
+    size if one is given."""
+    browser = pg.start_browser()
+    try:
+        if device:
+            browser.emulate(*device, touch=True)
+        page = pg.Page(browser, page_path, touch=bool(device))
+        page.open()
+        return page
+    except BaseException:
+        browser.quit()
+        raise
+
+
+def soak(page, page_path, device, tool, seed, events):
+    """The seeded soak; run once more from its start in a new browser if the
+    browser crashed (WebKit's web process has, once in many runs under load,
+    at an event that every later run passed), and failed if it crashes
+    again. Returns whether it passed, and the page it ended on."""
+    for attempt in (1, 2):
+        model = md.Model(tool, seed, probes.geometry(page)[0])
+        started = time.monotonic()
+        run = Soak(page, model, seed)
+        outcome = run.run(events)
+        model.close()
+        if outcome is not Soak.CRASHED:
+            break
+        if attempt == 2:
+            print(f"FAIL soak seed {seed}: the browser crashed in both runs")
+            return False, page
+        print(f"soak seed {seed}: run again from the start in a new browser")
+        page.browser.quit()
+        page = opened(page_path, device)
+    if outcome:
+        browser = page.browser
+        print(
+            f"page soak in {browser.name} {browser.version}"
+            f"{' by touch at ' + 'x'.join(map(str, device)) if device else ''}:"
+            f" seed {seed}, {events} events ({run.actions} actions) in"
+            f" {time.monotonic() - started:.0f} s, the page showed the expected state"
+            f" after each; {run.other_order} range messages came with the receiving"
+            " box's own submission first"
+        )
+    return outcome, page
+
+
+def replay(page, tool, actions_path, record_path):
+    """The actions performed, each checked against the model and what the
+    page shows compared with the exe's record; whether all matched."""
+    with open(actions_path, encoding="utf-8") as f:
+        actions = [line.rstrip("\n") for line in f]
+    with open(record_path, encoding="utf-8") as f:
+        exe = [line.rstrip("\n") for line in f]
+    model = md.Model(tool, 0, probes.geometry(page)[0])
+    run = Soak(page, model, 0)
+    ok = len(exe) == len(actions)
+    if not ok:
+        print(
+            f"FAIL replay: expected the exe's record of {len(actions)} actions,"
+            f" saw {len(exe)} lines"
+        )
+    for i, line in enumerate(actions):
+        if not ok:
+            break
+        run.event = i + 1
+        ok = run.perform(line)
+        if ok and md.record_line(run.last_seen) != exe[i]:
+            print(
+                f"FAIL replay action {i + 1} ({line}): the exe showed\n  {exe[i]}\n"
+                f"the page shows\n  {md.record_line(run.last_seen)}"
+            )
+            ok = False
+    if ok:
+        browser = page.browser
+        print(
+            f"replay: {len(actions)} actions compared; after each the page in"
+            f" {browser.name} {browser.version} and the exe"
+            " showed the same 32 texts, slider position and pressed toggle"
+        )
+    model.close()
+    return ok
 
 
 def main():
@@ -170,66 +258,18 @@ def main():
         del args[at : at + 2]
     mode, page_path = args[0:2]
     tool = args[2] if len(args) > 2 else None
-    browser = pg.start_browser()
+    page = opened(page_path, device)
     try:
-        if device:
-            browser.emulate(*device, touch=True)
-        page = pg.Page(browser, page_path, touch=bool(device))
-        page.open()
-        width = probes.geometry(page)[0]
         if mode == "geometry":
             print(":".join(str(v) for v in probes.geometry(page)))
             return 0
         if mode == "soak":
-            seed, events = int(args[3]), int(args[4])
-            model = md.Model(tool, seed, width)
-            started = time.monotonic()
-            soak = Soak(page, model, seed)
-            ok = soak.run(events)
-            if ok:
-                print(
-                    f"page soak in {browser.name} {browser.version}"
-                    f"{' by touch at ' + 'x'.join(map(str, device)) if device else ''}:"
-                    f" seed {seed}, {events} events ({soak.actions} actions) in"
-                    f" {time.monotonic() - started:.0f} s, the page showed the expected state"
-                    f" after each; {soak.other_order} range messages came with the receiving"
-                    " box's own submission first"
-                )
+            ok, page = soak(page, page_path, device, tool, int(args[3]), int(args[4]))
         else:
-            actions_path, record_path = args[3:5]
-            with open(actions_path, encoding="utf-8") as f:
-                actions = [line.rstrip("\n") for line in f]
-            with open(record_path, encoding="utf-8") as f:
-                exe = [line.rstrip("\n") for line in f]
-            model = md.Model(tool, 0, width)
-            soak = Soak(page, model, 0)
-            ok = len(exe) == len(actions)
-            if not ok:
-                print(
-                    f"FAIL replay: expected the exe's record of {len(actions)} actions,"
-                    f" saw {len(exe)} lines"
-                )
-            for i, line in enumerate(actions):
-                if not ok:
-                    break
-                soak.event = i + 1
-                ok = soak.perform(line)
-                if ok and md.record_line(soak.last_seen) != exe[i]:
-                    print(
-                        f"FAIL replay action {i + 1} ({line}): the exe showed\n  {exe[i]}\n"
-                        f"the page shows\n  {md.record_line(soak.last_seen)}"
-                    )
-                    ok = False
-            if ok:
-                print(
-                    f"replay: {len(actions)} actions compared; after each the page in"
-                    f" {browser.name} {browser.version} and the exe"
-                    " showed the same 32 texts, slider position and pressed toggle"
-                )
-        model.close()
+            ok = replay(page, tool, *args[3:5])
         return 0 if ok else 1
     finally:
-        browser.quit()
+        page.browser.quit()
 
 
 if __name__ == "__main__":
