@@ -683,7 +683,8 @@ function dialogPage(document) {
   }
   dialogEvents(controls, note, forward);
   // The heights of the air and of it with the units above it, at the foot
-  // of a phone's screen: as the page is first laid out, and after a change
+  // of a phone's screen: as the page is first drawn (measured while it
+  // loads, it would be laid out once more), and after a change
   // in the next frame, so that what they move (the page's length, and with
   // it a scroll bar) is laid out then, not within the observer's round,
   // which would leave it a change it cannot deliver.
@@ -695,10 +696,19 @@ function dialogPage(document) {
   const summary = controls.air.querySelector("summary");
   const setDock = () => {
     const root = document.documentElement.style;
+    const sticky = getComputedStyle(headings).position === "sticky";
+    if (!sticky && getComputedStyle(controls.air).position !== "fixed") {
+      // Nothing docked or kept at the top: none of it is written (at the
+      // start of a wider page, a write would lay it out once more).
+      for (const name of ["--air-height", "--dock-height", "--headings-height", "--sheet-room"]) {
+        root.removeProperty(name);
+      }
+      return;
+    }
     const air = controls.air.getBoundingClientRect().height;
     root.setProperty("--air-height", `${air}px`);
     root.setProperty("--dock-height", `${air + units.getBoundingClientRect().height}px`);
-    if (getComputedStyle(headings).position !== "sticky") {
+    if (!sticky) {
       root.setProperty("--headings-height", "0px");
       return;
     }
@@ -713,8 +723,7 @@ function dialogPage(document) {
     const room = innerHeight - rowBottom - units.offsetHeight - summary.offsetHeight - 24;
     root.setProperty("--sheet-room", `${Math.floor(room)}px`);
   };
-  setDock();
-  let docking = 0;
+  let docking = requestAnimationFrame(setDock);
   const dock = new ResizeObserver(() => {
     cancelAnimationFrame(docking);
     docking = requestAnimationFrame(setDock);
