@@ -7,7 +7,8 @@
 // called again, which takes the stack up where it was.
 function startProgram({ textContent: base64, dataset }, dialog) {
   const packed = Uint8Array.fromBase64 ? Uint8Array.fromBase64(base64) : decoded(base64);
-  const bytes = inflated(packed, Number(dataset.size));
+  const moduleSize = Number(dataset.size);
+  const bytes = packed.length === moduleSize ? packed : inflated(packed, moduleSize); // carried as it is, or deflated
   let memory = null;
   let savedStack = 0;
   let answered = null;
