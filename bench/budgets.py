@@ -1,6 +1,6 @@
 """The budgets the benchmarks are held to, each named once: bench/report.py
 and bench/page_bench.py print them beside the figures, and scripts/test
-checks the page's size against PAGE_BYTES."""
+checks the page's size against PAGE_FILE_BYTES."""
 
 # Ratios of the core and the controller to the bare library calls they
 # cannot avoid (Google Benchmark medians).
@@ -16,13 +16,15 @@ PEAK_WORKING_SET_RATIO = 1.1
 EXE_BYTES = 64 * 1024
 EXE_IMPORTS = {"kernel32.dll", "user32.dll", "comctl32.dll", "msvcrt.dll"}
 
-# The page: its start-up against its static copy, in every engine (trimmed
-# means, so WebKit's whole-millisecond clock reads finer), and its size.
-PAGE_STARTUP_RATIO = 1.10
-# Opened at an address with a room of about 100 modes in an air, against
-# that page's static copy, by engine.
-PAGE_ROOM_STARTUP_RATIO = {"chromium": 1.15, "firefox": 1.15, "webkit": 1.6}
-PAGE_BYTES = 84 * 1024  # the copies, the fill's delay and the text that scales: 10 KB
+# The page's start against the same page with no script (20 % trimmed
+# means, so that WebKit's whole-millisecond clock reads finer), by engine:
+# at its start state, and at any address (a dialog's, an air's, a room's),
+# where its program runs as it loads.
+PAGE_START_RATIO = {"chromium": 1.15, "firefox": 1.25, "webkit": 1.35}
+PAGE_ADDRESS_RATIO = {"chromium": 1.25, "firefox": 1.45, "webkit": 2.0}
+# The page's bytes as a server sends them (gzip -9), and as a file.
+PAGE_SENT_BYTES = 32 * 1024
+PAGE_FILE_BYTES = 128 * 1024
 
 # wavelength-table reading 10^6 lines of standard input, in every format and
 # air, against cat passing the same output bytes through the same pipe.

@@ -1,18 +1,21 @@
 #!/usr/bin/env python3
-"""Time from navigation to the start state in each browser engine: the page
-against the same page with the 32 texts written as static HTML and no
-WebAssembly, loaded in turn (each round in a shuffled order), 20 % trimmed
-means and their ratio; and the page's size. The page is ready when it
-shows the start state and its script handles input: the program itself
-starts with the first event that needs it (in that event's task, before
-it handles it), so a second row times the page opened with an address,
-whose table the program shows at once. Beside them, in the same rounds, a
-probed copy of the page (no policy, a clock before the program's script
-and around its parts) times that first event, a click on a toggle, and
-where its time goes. Prints markdown table rows.
+"""The page's start in each browser engine against its floor: the same page
+with no script at all, its markup, style and texts exactly as the page
+shows them at that start (what showing them costs, and nothing else). Each
+is loaded in turn (each round in a shuffled order) at the start state, at
+a dialog's address, at an air's with samples and at a room's; a load's time
+is the navigation's, to the end of its load event (the page's script and
+program run, their texts written) and to its first contentful paint; 20 %
+trimmed means and their ratios. Beside them, in the same rounds: the page
+with its module carried as plain base64 rather than deflated, at the start
+and at the air's address, with both forms' bytes as gzip -9 sends them; and
+a probed copy of the page (no policy, clocks around the program's parts)
+opened at the air's address and then given a first event, a click on a
+toggle, which say where the time goes. Prints markdown table rows.
 
     page_bench.py PAGE [RUNS [ENGINE ...]]    (engines: chromium firefox webkit)"""
 import base64
+import gzip
 import hashlib
 import os
 import random
@@ -20,67 +23,70 @@ import re
 import statistics
 import sys
 import tempfile
+import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 import budgets  # noqa: E402
 import page as pg  # noqa: E402
 
-# The started page as static HTML: values as attributes, the thumb's place
-# (a rule the page adds to its style sheet) in the style, the page's own
-# script kept but not the program (the module, which the script starts only
-# for an address or an event), and the moment it is ready noted as the real
-# page notes it,
-# by a script of its own (READY), which static_page() adds to the policy
-# with the style as it now reads.
-READY = (
-    '<script>document.documentElement.dataset.ready = "true";'
-    "document.documentElement.dataset.readyAt = performance.now();</script>"
-)
-STATIC = """
-for (const input of document.querySelectorAll('#dialog input, .air input')) {
+# The page as it is shown, as static HTML: values as attributes, the
+# thumb's place (a rule the page adds to its style sheet) in the style, no
+# script, and a policy that allows its style alone.
+FLOOR = """
+for (const input of document.querySelectorAll('input')) {
   input.setAttribute('value', input.value);
 }
 document.documentElement.removeAttribute('style');
 const style = document.querySelector('style');
 style.append([...style.sheet.cssRules].filter((r) => r.selectorText?.endsWith('> .thumb'))
   .map((r) => r.cssText).join(' '));
-document.getElementById('program').remove();
-document.documentElement.removeAttribute('data-ready');
-document.documentElement.removeAttribute('data-ready-at');
-return '<!DOCTYPE html>' + document.documentElement.outerHTML.replace('</body>',
-  arguments[0] + '</body>');
+for (const script of document.querySelectorAll('script')) {
+  script.remove();
+}
+for (const name of ['data-ready', 'data-ready-at', 'data-program-at']) {
+  document.documentElement.removeAttribute(name);
+}
+return '<!DOCTYPE html>' + document.documentElement.outerHTML;
 """
+POLICY = re.compile(r'<meta http-equiv="Content-Security-Policy" content="[^"]*">')
 
 
-def static_page(browser):
-    """The static copy of the page open in the browser, its policy allowing
-    its own script and style."""
-    text = browser.script(STATIC, READY)
-    for kind in ("script", "style"):
-        bodies = re.findall(rf"<{kind}>(.*?)</{kind}>", text, re.DOTALL)
-        digests = " ".join(
-            "'sha256-" + base64.b64encode(hashlib.sha256(b.encode()).digest()).decode() + "'"
-            for b in bodies
-        )
-        text, found = re.subn(rf"{kind}-src ", lambda _: f"{kind}-src {digests} ", text, count=1)
-        if not found:
-            raise RuntimeError(f"the page's policy has no {kind}-src")
+def floor_page(browser):
+    """The floor of the page open in the browser."""
+    text = browser.script(FLOOR)
+    style = re.search(r"<style>(.*?)</style>", text, re.DOTALL).group(1)
+    digest = base64.b64encode(hashlib.sha256(style.encode()).digest()).decode()
+    policy = f"default-src 'none'; style-src 'sha256-{digest}'; img-src data:"
+    text, found = POLICY.subn(
+        lambda _: f'<meta http-equiv="Content-Security-Policy" content="{policy}">', text
+    )
+    if found != 1:
+        raise RuntimeError("the page has no policy")
     return text
 
 
-# A clock before the program's script, and around what it does: compiling
-# and instantiating the WebAssembly and, before that, decoding it from
-# base64 (by Uint8Array.fromBase64, or atob and the bytes copied out) and
-# inflating it, the program's start (its init entry point), and the time
-# spent in the page's operations (the module's imports).
+MODULE = re.compile(r'(<script type="application/wasm" id="program"[^>]*>)([^<]*)(</script>)')
+
+
+def carried_plain(page):
+    """The page with its module as plain base64 rather than deflated."""
+    found = MODULE.search(page)
+    plain = zlib.decompress(base64.b64decode(found.group(2)), -15)
+    return page[: found.start(2)] + base64.b64encode(plain).decode() + page[found.end(2) :]
+
+
+def sent_bytes(text):
+    return len(gzip.compress(text.encode("utf-8"), 9))
+
+
 PROBE = """<script>
 window.wlT = {start: performance.now(), page: 0};
 const now = () => performance.now();
 const decode = window.atob, fromBase64 = Uint8Array.fromBase64;
 const Compile = WebAssembly.Module, Instantiate = WebAssembly.Instance;
-window.atob = (text) => { wlT.decode = now(); return decode(text); };
+window.atob = (text) => { wlT.decode = now(); const b = decode(text); wlT.decoded = now(); return b; };
 if (fromBase64) Uint8Array.fromBase64 = (text) => {
-  wlT.decode = now(); return fromBase64.call(Uint8Array, text); };
+  wlT.decode = now(); const b = fromBase64.call(Uint8Array, text); wlT.decoded = now(); return b; };
 WebAssembly.Module = function (bytes) {
   wlT.compile = now(); const m = new Compile(bytes); wlT.compiled = now(); return m; };
 WebAssembly.Instance = function (m, imports) {
@@ -92,31 +98,48 @@ WebAssembly.Instance = function (m, imports) {
   wlT.instantiated = now();
   const e = i.exports;
   return { exports: Object.assign({}, e, { init: (...a) => {
-    wlT.init = now(); e.init(...a); wlT.inited = now(); } }) }; };
+    wlT.init = now(); e.init(...a); wlT.inited = now(); wlT.pageAtStart = wlT.page; } }) }; };
 </script>
 """
-# The first event: a click on a toggle once the page is ready, which starts
-# the program; then the same click again, with the program running.
+# The first event, once the page is ready: a click on a toggle, the first
+# run of the program's code for it; then the same click again.
 FIRST_EVENT = """<script>
 { const toggle = document.querySelector('button[data-control]:not([aria-pressed="true"])');
   wlT.event = now(); toggle.click(); wlT.handled = now();
-  wlT.pageBefore = wlT.page; wlT.again = now(); toggle.click(); wlT.againHandled = now(); }
+  wlT.again = now(); toggle.click(); wlT.againHandled = now(); }
 </script>
 """
-PHASES = [
-    ("base64 and inflating", "decode", "compile"),
-    ("compile", "compile", "compiled"),
-    ("instantiate", "instantiate", "instantiated"),
-    ("start", "init", "inited"),
-    ("the click's handling", "inited", "handled"),
+# At the address: the program starts as the page loads.
+START_PHASES = [
+    ("base64", "decode", "decoded"),
+    ("inflating", "decoded", "compile"),
+    ("compiling", "compile", "compiled"),
+    ("instantiating", "instantiate", "instantiated"),
+    ("the start", "init", "inited"),
+]
+EVENT_PHASES = [
+    ("the click", "event", "handled"),
     ("the same click again", "again", "againHandled"),
 ]
-# The start state through the address: the page shows it once the program
-# has run; and a table in a room's air, against a static copy of its own.
-START_ADDRESS = "#n=100&unit=feet"
-AIR_ADDRESS = "#n=27.5&unit=meters&temperature=20&humidity=50&samples=48000"
-# A room of 99 modes in an air, its list and picture drawn.
-ROOM_ADDRESS = "#n=27.5&unit=meters&temperature=20&humidity=50&room=5.5x4.2x2.7m&up-to=216"
+# Where the page starts: its start state, which it shows before its program
+# runs; and addresses, at which the program shows their table at once.
+ADDRESSES = {
+    "the start state": "",
+    "a dialog's address": "#n=27.5&unit=meters",
+    "an air's address with samples": "#n=27.5&unit=meters&temperature=20&humidity=50&samples=48000",
+    # A room of 99 modes in an air, its list and picture drawn.
+    "a room's address": "#n=27.5&unit=meters&temperature=20&humidity=50&room=5.5x4.2x2.7m&up-to=216",
+}
+START = "the start state"
+AIR = "an air's address with samples"
+PLAIN = " (module as plain base64)"
+# What a load has finished: its load event, its first contentful paint
+# (where the engine gives none, its load).
+TIMES = """const n = performance.getEntriesByType('navigation')[0];
+if (!n || !(n.loadEventEnd > 0)) return null;
+const paint = performance.getEntriesByName('first-contentful-paint')[0];
+if (!paint && performance.now() < n.loadEventEnd + 500) return null;
+return [n.loadEventEnd, paint ? paint.startTime : n.loadEventEnd];"""
 
 
 def trimmed_mean(values):
@@ -127,65 +150,48 @@ def trimmed_mean(values):
 
 
 def probed(page):
-    """The page's text with the probe in; wlT times the first event."""
-    page = re.sub(r'<meta http-equiv="Content-Security-Policy"[^>]*>', "", page)
+    """The page's text with the probe in; wlT times the start and the
+    first event."""
+    page = POLICY.sub("", page)
     program = page.index('<script type="application/wasm" id="program"')
     page = page[:program] + PROBE + page[program:]
     return page.replace("</body>", FIRST_EVENT + "</body>")
 
 
-def ready_at(browser, url):
-    browser.get(url)
-    value = pg.wait_until(
-        lambda: browser.script("return document.documentElement.dataset.readyAt"), 10
-    )
-    return float(value)
+def written(text, copies):
+    copy = tempfile.NamedTemporaryFile("w", suffix=".html", delete=False, encoding="utf-8")
+    copy.write(text)
+    copy.close()
+    copies.append(copy.name)
+    return "file://" + copy.name
 
 
 def measure(engine, page_path, runs):
-    """The trimmed means of the page's, the page's with an address and its
-    static copy's start-up, in ms, and of the first event's phases in the
-    probed copy."""
+    """The trimmed means of each load's (load, paint) in ms, by name, and
+    of the probed copy's phases."""
     browser = pg.start_browser(engine)
     copies = []
     try:
         page = pg.Page(browser, page_path)
-        page.open()
-        shown = lambda: {k: v for k, v in page.shown().items() if k != "focus"}
-        start_state = shown()
-        static = static_page(browser)
-        page.open_fresh("file://" + page_path + AIR_ADDRESS)
-        air_state = shown()
-        air_static = static_page(browser)
-        page.open_fresh("file://" + page_path + ROOM_ADDRESS)
-        room_state = shown()
-        room_static = static_page(browser)
         source = open(page_path, encoding="utf-8").read()
-        # The page with an address is a copy of its own, so that after the
-        # page it is a new document rather than a fragment's change.
-        for text in (static, probed(source), source, air_static, source, room_static, source):
-            copy = tempfile.NamedTemporaryFile("w", suffix=".html", delete=False, encoding="utf-8")
-            copy.write(text)
-            copy.close()
-            copies.append(copy.name)
-        urls = {
-            "page": "file://" + page_path,
-            "static": "file://" + copies[0],
-            "address": "file://" + copies[2] + START_ADDRESS,
-            "probed": "file://" + copies[1],
-            "air static": "file://" + copies[3],
-            "air": "file://" + copies[4] + AIR_ADDRESS,
-            "room static": "file://" + copies[5],
-            "room": "file://" + copies[6] + ROOM_ADDRESS,
-        }
-        # What each load must show once it is ready (the static copy its own).
-        expected = {"page": start_state, "address": start_state}
-        expected.update({name: air_state for name in ("air", "air static")})
-        expected.update({name: room_state for name in ("room", "room static")})
+        shown = lambda: {k: v for k, v in page.shown().items() if k != "focus"}
+        urls, expected = {}, {}
+        for name, fragment in ADDRESSES.items():
+            page.open_fresh("file://" + page_path + fragment)
+            expected[name] = expected["floor at " + name] = shown()
+            urls["floor at " + name] = written(floor_page(browser), copies)
+            # Each a copy of its own, so that after another it is a new
+            # document rather than a fragment's change.
+            urls[name] = written(source, copies) + fragment
+        for name in (START, AIR):
+            urls[name + PLAIN] = written(carried_plain(source), copies) + ADDRESSES[name]
+            expected[name + PLAIN] = expected[name]
+        urls["probed"] = written(probed(source), copies) + ADDRESSES[AIR]
         times = {name: [] for name in urls}
         probes = []
         for name in urls:  # warm the disk cache for each
-            ready_at(browser, urls[name])
+            browser.get(urls[name])
+            pg.wait_until(lambda: browser.script(TIMES), 10)
         # Each round in its own order: a load can pay for the one before it
         # (WebKit collects the last page's garbage in the next one's time).
         shuffle = random.Random(runs).shuffle
@@ -193,25 +199,39 @@ def measure(engine, page_path, runs):
             order = list(urls)
             shuffle(order)
             for name in order:
-                times[name].append(ready_at(browser, urls[name]))
+                browser.get(urls[name])
+                finished = pg.wait_until(lambda: browser.script(TIMES), 10)
+                if not finished:
+                    raise RuntimeError(f"{engine}: {name} did not finish loading")
+                times[name].append(finished)
                 if name == "probed":
                     probes.append(
                         pg.wait_until(lambda: browser.script("return wlT.againHandled && wlT"))
                     )
-                elif name in expected and shown() != expected[name]:
-                    raise RuntimeError(f"{engine}: the {name} was ready without its table")
-        phases = {what: trimmed_mean([p[b] - p[a] for p in probes]) for what, a, b in PHASES}
-        phases["of which the page's operations"] = trimmed_mean([p["pageBefore"] for p in probes])
-        return (
-            browser.version,
-            {name: trimmed_mean(values) for name, values in times.items()},
-            trimmed_mean([p["handled"] - p["event"] for p in probes]),
-            phases,
+                elif shown() != expected[name]:
+                    raise RuntimeError(f"{engine}: {name} finished without its table")
+        means = {
+            name: tuple(trimmed_mean([t[i] for t in values]) for i in (0, 1))
+            for name, values in times.items()
+        }
+        phases = {
+            what: trimmed_mean([p[b] - p[a] for p in probes])
+            for what, a, b in START_PHASES + EVENT_PHASES
+        }
+        phases["the page's operations in the start"] = trimmed_mean(
+            [p["pageAtStart"] for p in probes]
         )
+        return browser.version, means, phases
     finally:
         browser.quit()
         for copy in copies:
             os.unlink(copy)
+
+
+def ratio_row(what, page, floor, budget):
+    ratio = page / floor
+    verdict = "ok" if ratio <= budget else "OVER"
+    return f"| {what} | {page:.1f} ms vs {floor:.1f} ms | {ratio:.2f} | <= {budget} | {verdict} |"
 
 
 def main():
@@ -219,48 +239,50 @@ def main():
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 31
     breakdowns = []
     for engine in sys.argv[3:] or ["chromium"]:
-        version, means, first_event, phases = measure(engine, page_path, runs)
-        ratio = means["page"] / means["static"]
-        budget = budgets.PAGE_STARTUP_RATIO
-        verdict = "ok" if ratio <= budget else "OVER"
-        print(
-            f"| page start-up in {engine} {version} / static HTML ({runs} each) |"
-            f" {means['page']:.1f} ms vs {means['static']:.1f} ms | {ratio:.2f} | <= {budget} |"
-            f" {verdict} |"
-        )
-        print(
-            f"| the same with an address (the program runs at once) / static HTML |"
-            f" {means['address']:.1f} ms vs {means['static']:.1f} ms |"
-            f" {means['address'] / means['static']:.2f} |  |  |"
-        )
-        air = means["air"] / means["air static"]
-        print(
-            f"| the page at an address in an air ({AIR_ADDRESS}) / its static HTML |"
-            f" {means['air']:.1f} ms vs {means['air static']:.1f} ms | {air:.2f} | <= {budget} |"
-            f" {'ok' if air <= budget else 'OVER'} |"
-        )
-        room = means["room"] / means["room static"]
-        room_budget = budgets.PAGE_ROOM_STARTUP_RATIO[engine]
-        print(
-            f"| the page at an address with a room of 99 modes in an air / its static HTML |"
-            f" {means['room']:.1f} ms vs {means['room static']:.1f} ms | {room:.2f} |"
-            f" <= {room_budget} | {'ok' if room <= room_budget else 'OVER'} |"
-        )
-        print(
-            f"| the first event in {engine} (a click; the program starts in it) |"
-            f" {first_event:.1f} ms |  |  |  |"
-        )
+        version, means, phases = measure(engine, page_path, runs)
+        for name in ADDRESSES:
+            budget = (budgets.PAGE_START_RATIO if name == START else budgets.PAGE_ADDRESS_RATIO)[
+                engine
+            ]
+            (load, paint), (floor_load, floor_paint) = means[name], means["floor at " + name]
+            print(
+                ratio_row(
+                    f"page at {name} in {engine} {version} / the same with no script"
+                    f" ({runs} each): loaded",
+                    load,
+                    floor_load,
+                    budget,
+                )
+            )
+            print(ratio_row("the same, first drawn", paint, floor_paint, budget))
+        for name in (START, AIR):
+            (plain, _), (deflated, _) = means[name + PLAIN], means[name]
+            print(
+                f"| page at {name} in {engine}: its module as plain base64 / deflated, loaded |"
+                f" {plain:.1f} ms vs {deflated:.1f} ms | {plain / deflated:.2f} |  |  |"
+            )
         breakdowns.append(
             f"{engine}: " + ", ".join(f"{what} {ms:.2f}" for what, ms in phases.items())
         )
-    size = os.path.getsize(page_path)
-    limit = budgets.PAGE_BYTES
-    verdict = "ok" if size <= limit else "OVER"
-    print(
-        f"| wavelength.html size (one file, WebAssembly inline) | {size} bytes"
-        f" ({size / 1024:.1f} KiB) |  | <= {limit // 1024} KiB | {verdict} |"
+    source = open(page_path, encoding="utf-8").read()
+    size, sent, plain = (
+        os.path.getsize(page_path),
+        sent_bytes(source),
+        sent_bytes(carried_plain(source)),
     )
-    print("\nthe first event, where its time goes (20 % trimmed means, ms):")
+    for what, value, limit in (
+        ("as a file", size, budgets.PAGE_FILE_BYTES),
+        ("as gzip -9 sends it", sent, budgets.PAGE_SENT_BYTES),
+    ):
+        print(
+            f"| wavelength.html {what} | {value} bytes ({value / 1024:.1f} KiB) |  |"
+            f" <= {limit // 1024} KiB | {'ok' if value <= limit else 'OVER'} |"
+        )
+    print(
+        f"| the same with its module as plain base64, as gzip -9 sends it / deflated |"
+        f" {plain} bytes vs {sent} bytes | {plain / sent:.2f} |  |  |"
+    )
+    print(f"\nat {AIR}, where the time goes (a probed copy; 20 % trimmed means, ms):")
     for line in breakdowns:
         print("  " + line)
 

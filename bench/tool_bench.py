@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """bench/run's rows for wavelength-table reading standard input: frequencies
-a second at 10^4, 10^5 and 10^6 lines (seeded, 1 to 3000 Hz), in every
-format, with the dialog's lengths and in two airs, beside the floor: cat
+a second at 10^4, 10^5 and 10^6 lines (seeded, 1 to 3000 Hz: whole for the
+dialog's lengths, which take no others, and with one decimal, as people
+write them, such as 27.5, in two airs), in every format, beside the floor: cat
 passing the same output bytes through the same pipe to the same reader.
 The figure at each size should be about the same (the cost grows
 linearly); each is the median of interleaved runs, and a row gives the
@@ -77,26 +78,35 @@ def main():
     with tempfile.TemporaryDirectory(prefix="wavelength-tool-bench.") as scratch:
         inputs = {}
         for lines in SIZES:
-            inputs[lines] = os.path.join(scratch, f"{lines}.txt")
-            with open(inputs[lines], "w", encoding="ascii") as f:
-                f.writelines(f"{draw.randint(1, 3000)}\n" for _ in range(lines))
+            for tenths in (False, True):
+                inputs[lines, tenths] = os.path.join(scratch, f"{lines}-{tenths}.txt")
+                with open(inputs[lines, tenths], "w", encoding="ascii") as f:
+                    f.writelines(
+                        f"{draw.randint(10, 30000) / 10}\n"
+                        if tenths
+                        else f"{draw.randint(1, 3000)}\n"
+                        for _ in range(lines)
+                    )
         printed = os.path.join(scratch, "printed")
         for air in AIRS:
             for form in FORMATS:
                 command = [tool, "-", "-f", form, *air]
                 ratios = []
                 for lines in SIZES:
-                    seconds, floor = measure(command, inputs[lines], printed, runs)
+                    given = inputs[lines, bool(air)]
+                    seconds, floor = measure(command, given, printed, runs)
                     ratios.append(seconds / floor)
                 size = os.path.getsize(printed) / 2**20
                 smaller = ", ".join(
                     f"10^{len(str(n)) - 1}: {r:.1f}" for n, r in zip(SIZES[:-1], ratios[:-1])
                 )
                 ratio = ratios[-1]
+                kind = "one-decimal" if air else "whole"
                 rows.append(
                     (
                         " ".join(["wavelength-table - -f", form, *air])
-                        + f", 10^{len(str(lines)) - 1} lines ({size:.0f} MiB out) / cat of its output",
+                        + f", 10^{len(str(lines)) - 1} {kind} lines ({size:.0f} MiB out)"
+                        " / cat of its output",
                         f"{lines / seconds / 1e3:.0f} k/s ({seconds:.3f} s)"
                         f" vs {lines / floor / 1e3:.0f} k/s ({floor:.3f} s); {smaller}",
                         f"{ratio:.1f}",
