@@ -37,9 +37,10 @@ for (const input of document.querySelectorAll('input')) {
   input.setAttribute('value', input.value);
 }
 document.documentElement.removeAttribute('style');
-const style = document.querySelector('style');
-style.append([...style.sheet.cssRules].filter((r) => r.selectorText?.endsWith('> .thumb'))
-  .map((r) => r.cssText).join(' '));
+const thumbs = [...document.styleSheets].flatMap((sheet) => [...sheet.cssRules])
+  .filter((r) => r.selectorText?.endsWith('> .thumb')).map((r) => r.cssText).join(' ');
+document.querySelector('style').append(thumbs);
+document.getElementById('thumbs')?.remove();
 for (const script of document.querySelectorAll('script')) {
   script.remove();
 }

@@ -671,7 +671,7 @@ function dialogPage(document) {
   const note = { leaving: null, receiving: null, tappedAway: false, mending: null };
   let call = () => {};
   const forward = (...args) => call(...args);
-  const sheet = document.querySelector("style").sheet;
+  const sheet = document.getElementById("thumbs").sheet;
   const trackbars = new Map();
   for (const element of controls.dialog.querySelectorAll('[role="slider"]')) {
     const id = controls.idOf(element);

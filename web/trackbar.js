@@ -7,7 +7,7 @@
 // dialog_surface.h).
 const kPageRepeatMs = 500; // while the mouse stays down on the channel
 
-// sheet: the page's style sheet, which places the thumb; blocked(): whether
+// sheet: a style sheet of its own, which places the thumb; blocked(): whether
 // a modal box came up, so that a press goes no further.
 function Trackbar(element, sheet, notify, blocked) {
   const thumb = element.querySelector('[data-part="thumb"]');
@@ -24,7 +24,7 @@ function Trackbar(element, sheet, notify, blocked) {
   self.page = pageOf();
   // The style places the thumb from --fraction in whole pixels, so that
   // drawing it needs no layout; the mouse handling reads the layout.
-  // --fraction is a rule of the page's style sheet rather than the thumb's
+  // --fraction is a rule of the sheet rather than the thumb's
   // own style: in Firefox the first use of an element's style object costs
   // half a millisecond, more than all the other writes at start together.
   const thumbLeft = () => thumb.offsetLeft;

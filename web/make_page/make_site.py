@@ -234,7 +234,7 @@ def policy(pages):
     scripts, styles = [], []
     for page in pages:
         for found, kind in ((scripts, "script"), (styles, "style")):
-            for body in re.findall(rf"<{kind}>(.*?)</{kind}>", page, re.DOTALL):
+            for body in re.findall(rf'<{kind}(?: id="[^"]*")?>(.*?)</{kind}>', page, re.DOTALL):
                 source = f"'sha256-{digest(body.encode('utf-8'))}'"
                 if source not in found:
                     found.append(source)
