@@ -46,6 +46,20 @@ function dialogControls(document) {
   const room = document.getElementById("room");
   const idOf = (element) => Number(element.dataset.control);
   const all = [...dialog.querySelectorAll("[data-control]")];
+  // Every control is in the markup from the start: looked up once, when
+  // first wanted (an attribute's selector walks the whole page each time).
+  let byId = null;
+  const control = (id) => {
+    if (!byId) {
+      byId = new Map();
+      for (const element of document.querySelectorAll("[data-control]")) {
+        if (!byId.has(idOf(element))) {
+          byId.set(idOf(element), element); // the first, as a selector finds
+        }
+      }
+    }
+    return byId.get(id) ?? null;
+  };
   const stops = (root) =>
     [...root.querySelectorAll("[data-control]")].filter((element) => element.tabIndex === 0);
   return {
@@ -56,7 +70,7 @@ function dialogControls(document) {
     message: document.getElementById("message"),
     ok: document.getElementById("message-ok"),
     idOf,
-    control: (id) => document.querySelector(`[data-control="${id}"]`),
+    control,
     // The keyboard's round: the slider, the frequency boxes, the toggles
     // (the dialog's round); after them each of the air and the room that
     // is open, its summary, its controls and the room's current mode, and
