@@ -111,40 +111,56 @@ function startProgram({ textContent: base64, dataset }, dialog) {
 function inflated(input, size) {
   const out = new Uint8Array(size);
   let written = 0;
-  let at = 0; // the next bit's place in the input, the lowest of a byte first
-  // The next 17 bits at least, the first lowest.
-  const ahead = () =>
-    (input[at >> 3] | (input[(at >> 3) + 1] << 8) | (input[(at >> 3) + 2] << 16)) >> (at & 7);
-  const bits = (count) => {
-    const value = ahead() & ((1 << count) - 1);
-    at += count;
+  let at = 0; // the next input byte to be read into the bits ahead
+  let ahead = 0; // the bits read ahead, the next lowest
+  let count = 0; // how many there are
+  // Past the input's end the bits are zeros, which only a bad stream reads.
+  const need = (n) => {
+    for (; count < n; count += 8) {
+      ahead |= (input[at++] | 0) << count;
+    }
+  };
+  const bits = (n) => {
+    need(n);
+    const value = ahead & ((1 << n) - 1);
+    ahead >>>= n;
+    count -= n;
     return value;
   };
   // A prefix code from its symbols' code lengths, as a table from the next
   // bits as they are read (as many as the longest code) to the symbol, with
-  // its code's length above bit 16: one look-up a symbol.
+  // its code's length above bit 16: one look-up a symbol. The codes are
+  // canonical: each length's follow the shorter ones', in symbol order.
   const code = (lengths) => {
     const longest = Math.max(...lengths);
     const table = new Int32Array(1 << longest);
-    for (let length = 1, next = 0; length <= longest; ++length, next <<= 1) {
-      lengths.forEach((l, symbol) => {
-        if (l === length) {
-          let read = 0; // the code's first bit is read first
-          for (let i = 0; i < length; ++i) {
-            read |= ((next >> i) & 1) << (length - 1 - i);
-          }
-          for (; read < table.length; read += 1 << length) {
-            table[read] = symbol | (length << 16);
-          }
-          ++next;
-        }
-      });
+    const first = new Int32Array(longest + 2); // each length's first code
+    for (const length of lengths) {
+      ++first[length + 1];
     }
-    return table;
+    first[1] = 0;
+    for (let length = 1; length <= longest; ++length) {
+      first[length + 1] = (first[length] + first[length + 1]) << 1;
+    }
+    lengths.forEach((length, symbol) => {
+      if (length) {
+        const next = first[length]++;
+        let read = 0; // the code's first bit is read first
+        for (let i = 0; i < length; ++i) {
+          read |= ((next >> i) & 1) << (length - 1 - i);
+        }
+        for (const entry = symbol | (length << 16); read < table.length; read += 1 << length) {
+          table[read] = entry;
+        }
+      }
+    });
+    return { table, longest };
   };
-  const symbol = (table) => {
-    const entry = table[ahead() & (table.length - 1)];
-    at += entry >> 16;
+  const symbol = ({ table, longest }) => {
+    need(longest);
+    const entry = table[ahead & (table.length - 1)];
+    ahead >>>= entry >>> 16;
+    count -= entry >>> 16;
     return entry & 0xffff;
   };
   // The lengths' and distances' least values and extra bits: none for the
@@ -168,12 +184,15 @@ function inflated(input, size) {
     last = bits(1);
     const type = bits(2);
     if (type === 0) {
-      at = (at + 7) & ~7; // stored: its length, the length's complement, the bytes
+      // stored: from the next byte, its length, the length's complement, the bytes
+      bits(count & 7);
       const length = bits(16);
-      at += 16;
-      out.set(input.subarray(at >> 3, (at >> 3) + length), written);
+      bits(16);
+      at -= count >> 3; // the whole bytes read ahead are the block's
+      ahead = count = 0;
+      out.set(input.subarray(at, at + length), written);
       written += length;
-      at += 8 * length;
+      at += length;
       continue;
     }
     let literalCode;
@@ -185,7 +204,7 @@ function inflated(input, size) {
       distanceCode = code(Array(30).fill(5));
     } else {
       const literals = bits(5) + 257;
-      const count = literals + bits(5) + 1;
+      const total = literals + bits(5) + 1;
       const order = [16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15];
       const codeLengths = Array(19).fill(0);
       for (let i = 0, n = bits(4) + 4; i < n; ++i) {
@@ -193,7 +212,7 @@ function inflated(input, size) {
       }
       const lengthCode = code(codeLengths);
       const all = [];
-      while (all.length < count) {
+      while (all.length < total) {
         const s = symbol(lengthCode);
         if (s < 16) {
           all.push(s);
@@ -206,14 +225,33 @@ function inflated(input, size) {
       literalCode = code(all.slice(0, literals));
       distanceCode = code(all.slice(literals));
     }
-    for (let s; (s = symbol(literalCode)) !== 256;) {
+    // The symbols' loop, the look-up written out: it runs for every byte
+    // or match, mostly before the engine has compiled it.
+    const { table: literals, longest } = literalCode;
+    const mask = literals.length - 1;
+    for (;;) {
+      for (; count < longest; count += 8) {
+        ahead |= (input[at++] | 0) << count;
+      }
+      const entry = literals[ahead & mask];
+      ahead >>>= entry >>> 16;
+      count -= entry >>> 16;
+      const s = entry & 0xffff;
       if (s < 256) {
         out[written++] = s;
+        continue;
+      }
+      if (s === 256) {
+        break;
+      }
+      const length = beyond(lengthRange, s - 257);
+      const from = written - beyond(distanceRange, symbol(distanceCode));
+      if (from + length <= written) {
+        out.copyWithin(written, from, from + length);
+        written += length;
       } else {
-        const length = beyond(lengthRange, s - 257);
-        const distance = beyond(distanceRange, symbol(distanceCode));
-        for (let i = 0; i < length; ++i, ++written) {
-          out[written] = out[written - distance];
+        for (let i = 0; i < length; ++i) {
+          out[written++] = out[from + i]; // the match repeats what it writes
         }
       }
     }
