@@ -60,6 +60,12 @@ NODE_MODULES = "/usr/share/nodejs"
 
 # The WebAssembly features the program is built with (CMakeLists.txt).
 FEATURES = ["--enable-bulk-memory"]
+# Small, with the functions of up to 20 bytes put into their callers:
+# WebKit runs a module's code in its interpreter first, where each call
+# costs, and a page opened at an address runs the program at once. At an
+# air's address that halved WebKit's start (8.9 to 4.8 ms), for 0.5 KB of
+# the deflated module; inlining more went on paying less for more bytes.
+OPTIMIZE = ["-Os", "--always-inline-max-function-size=20"]
 
 
 def tool(name, package):
@@ -90,7 +96,7 @@ def trimmed(program, interface):
             stdout=subprocess.DEVNULL,
         )
         subprocess.run(
-            [binaryen("wasm-opt"), *FEATURES, "-Os", str(dce), "-o", str(out)], check=True
+            [binaryen("wasm-opt"), *FEATURES, *OPTIMIZE, str(dce), "-o", str(out)], check=True
         )
         text = subprocess.run(
             [binaryen("wasm-opt"), *FEATURES, str(out), "--print"],
