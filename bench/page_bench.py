@@ -6,12 +6,12 @@ is loaded in turn (each round in a shuffled order) at the start state, at
 a dialog's address, at an air's with samples and at a room's; a load's time
 is the navigation's, to the end of its load event (the page's script and
 program run, their texts written) and to its first contentful paint; 20 %
-trimmed means and their ratios. Beside them, in the same rounds: the page
-with its module carried as plain base64 rather than deflated, at the start
-and at the air's address, with both forms' bytes as gzip -9 sends them; and
-a probed copy of the page (no policy, clocks around the program's parts)
-opened at the air's address and then given a first event, a click on a
-toggle, which say where the time goes. Prints markdown table rows.
+trimmed means and their ratios. Beside them, in the same rounds, a probed
+copy of the page (no policy, clocks around the program's parts) opened at
+the air's address and then given a first event, a click on a toggle, which
+say where the time goes; and the page's bytes as a file and as gzip -9
+sends it, and as it would send the page with the module carried otherwise
+(in base64, deflated in base64). Prints markdown table rows.
 
     page_bench.py PAGE [RUNS [ENGINE ...]]    (engines: chromium firefox webkit)"""
 import base64
@@ -28,6 +28,9 @@ import zlib
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 import budgets  # noqa: E402
 import page as pg  # noqa: E402
+
+sys.path.insert(0, os.path.join(pg.ROOT, "web", "make_page"))
+import make_site  # noqa: E402
 
 # The page as it is shown, as static HTML: values as attributes, the
 # thumb's place (a rule the page adds to its style sheet) in the style, no
@@ -69,25 +72,38 @@ def floor_page(browser):
 MODULE = re.compile(r'(<script type="application/wasm" id="program"[^>]*>)([^<]*)(</script>)')
 
 
-def carried_plain(page):
-    """The page with its module as plain base64 rather than deflated."""
+def module_in(page):
+    """The module's bytes, as the page carries them (make_site.py)."""
+    text = MODULE.search(page).group(2)
+    out, at = bytearray(), 0
+    while at < len(text):
+        escaped = text[at] == chr(make_site.ESCAPE)
+        out.append(ord(text[at + escaped]) ^ (0x40 if escaped else 0))
+        at += 1 + escaped
+    return bytes(out)
+
+
+def carried_otherwise(page, text):
+    """The page with its module's text replaced."""
     found = MODULE.search(page)
-    plain = zlib.decompress(base64.b64decode(found.group(2)), -15)
-    return page[: found.start(2)] + base64.b64encode(plain).decode() + page[found.end(2) :]
+    return page[: found.start(2)] + text + page[found.end(2) :]
 
 
 def sent_bytes(text):
     return len(gzip.compress(text.encode("utf-8"), 9))
 
 
+# A clock before the program's script, and around what it does: reading
+# the module's bytes from its characters (from the moment the script asks
+# for the element), compiling and instantiating it, the program's start
+# (its init entry point), and the time spent in the page's operations (the
+# module's imports).
 PROBE = """<script>
 window.wlT = {start: performance.now(), page: 0};
 const now = () => performance.now();
-const decode = window.atob, fromBase64 = Uint8Array.fromBase64;
+const byId = document.getElementById.bind(document);
 const Compile = WebAssembly.Module, Instantiate = WebAssembly.Instance;
-window.atob = (text) => { wlT.decode = now(); const b = decode(text); wlT.decoded = now(); return b; };
-if (fromBase64) Uint8Array.fromBase64 = (text) => {
-  wlT.decode = now(); const b = fromBase64.call(Uint8Array, text); wlT.decoded = now(); return b; };
+document.getElementById = (id) => { if (id === 'program') wlT.read = now(); return byId(id); };
 WebAssembly.Module = function (bytes) {
   wlT.compile = now(); const m = new Compile(bytes); wlT.compiled = now(); return m; };
 WebAssembly.Instance = function (m, imports) {
@@ -112,8 +128,7 @@ FIRST_EVENT = """<script>
 """
 # At the address: the program starts as the page loads.
 START_PHASES = [
-    ("base64", "decode", "decoded"),
-    ("inflating", "decoded", "compile"),
+    ("reading the module", "read", "compile"),
     ("compiling", "compile", "compiled"),
     ("instantiating", "instantiate", "instantiated"),
     ("the start", "init", "inited"),
@@ -133,7 +148,6 @@ ADDRESSES = {
 }
 START = "the start state"
 AIR = "an air's address with samples"
-PLAIN = " (module as plain base64)"
 # What a load has finished: its load event, its first contentful paint
 # (where the engine gives none, its load).
 TIMES = """const n = performance.getEntriesByType('navigation')[0];
@@ -184,9 +198,6 @@ def measure(engine, page_path, runs):
             # Each a copy of its own, so that after another it is a new
             # document rather than a fragment's change.
             urls[name] = written(source, copies) + fragment
-        for name in (START, AIR):
-            urls[name + PLAIN] = written(carried_plain(source), copies) + ADDRESSES[name]
-            expected[name + PLAIN] = expected[name]
         urls["probed"] = written(probed(source), copies) + ADDRESSES[AIR]
         times = {name: [] for name in urls}
         probes = []
@@ -256,21 +267,11 @@ def main():
                 )
             )
             print(ratio_row("the same, first drawn", paint, floor_paint, budget))
-        for name in (START, AIR):
-            (plain, _), (deflated, _) = means[name + PLAIN], means[name]
-            print(
-                f"| page at {name} in {engine}: its module as plain base64 / deflated, loaded |"
-                f" {plain:.1f} ms vs {deflated:.1f} ms | {plain / deflated:.2f} |  |  |"
-            )
         breakdowns.append(
             f"{engine}: " + ", ".join(f"{what} {ms:.2f}" for what, ms in phases.items())
         )
     source = open(page_path, encoding="utf-8").read()
-    size, sent, plain = (
-        os.path.getsize(page_path),
-        sent_bytes(source),
-        sent_bytes(carried_plain(source)),
-    )
+    size, sent = os.path.getsize(page_path), sent_bytes(source)
     for what, value, limit in (
         ("as a file", size, budgets.PAGE_FILE_BYTES),
         ("as gzip -9 sends it", sent, budgets.PAGE_SENT_BYTES),
@@ -279,10 +280,20 @@ def main():
             f"| wavelength.html {what} | {value} bytes ({value / 1024:.1f} KiB) |  |"
             f" <= {limit // 1024} KiB | {'ok' if value <= limit else 'OVER'} |"
         )
-    print(
-        f"| the same with its module as plain base64, as gzip -9 sends it / deflated |"
-        f" {plain} bytes vs {sent} bytes | {plain / sent:.2f} |  |  |"
-    )
+    # The module carried otherwise, as gzip -9 would send the page.
+    module = module_in(source)
+    packer = zlib.compressobj(9, zlib.DEFLATED, -15)
+    deflated = packer.compress(module) + packer.flush()
+    for what, text in (
+        ("in base64", base64.b64encode(module).decode()),
+        # (and without the inflater it would need)
+        ("deflated, in base64", base64.b64encode(deflated).decode()),
+    ):
+        other = sent_bytes(carried_otherwise(source, text))
+        print(
+            f"| the same with its module {what}, as gzip -9 sends it / as carried |"
+            f" {other} bytes vs {sent} bytes | {other / sent:.2f} |  |  |"
+        )
     print(f"\nat {AIR}, where the time goes (a probed copy; 20 % trimmed means, ms):")
     for line in breakdowns:
         print("  " + line)

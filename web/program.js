@@ -1,14 +1,12 @@
 "use strict";
-// The program: the WebAssembly module in the page (deflated, as base64, and
+// The program: the WebAssembly module in the page (a character a byte, and
 // its size), instantiated with the dialog's operations as the imports it
 // names ("page", listed in page_interface.h with the entry points), and
 // nothing else. While the range message waits, the program's stack is put
 // aside (Asyncify) and the page goes on; at OK the same entry point is
 // called again, which takes the stack up where it was.
-function startProgram({ textContent: base64, dataset }, dialog) {
-  const packed = Uint8Array.fromBase64 ? Uint8Array.fromBase64(base64) : decoded(base64);
-  const moduleSize = Number(dataset.size);
-  const bytes = packed.length === moduleSize ? packed : inflated(packed, moduleSize); // carried as it is, or deflated
+function startProgram({ textContent, dataset }, dialog) {
+  const bytes = carriedBytes(textContent, Number(dataset.size));
   let memory = null;
   let savedStack = 0;
   let answered = null;
@@ -92,171 +90,18 @@ function startProgram({ textContent: base64, dataset }, dialog) {
     }
   };
   return { call };
-
-  // Where the browser cannot decode base64 into bytes itself.
-  function decoded(base64) {
-    const text = atob(base64);
-    const bytes = new Uint8Array(text.length);
-    for (let i = 0; i < text.length; ++i) {
-      bytes[i] = text.charCodeAt(i);
-    }
-    return bytes;
-  }
 }
 
-// Deflate's raw format (RFC 1951) inflated into size bytes, here rather than
-// by the browser's DecompressionStream, which answers only in a later task:
-// the program starts in the task of the event that needs it, and an
-// address's table is on the page before it is first drawn.
-function inflated(input, size) {
-  const out = new Uint8Array(size);
-  let written = 0;
-  let at = 0; // the next input byte to be read into the bits ahead
-  let ahead = 0; // the bits read ahead, the next lowest
-  let count = 0; // how many there are
-  // Past the input's end the bits are zeros, which only a bad stream reads.
-  const need = (n) => {
-    for (; count < n; count += 8) {
-      ahead |= (input[at++] | 0) << count;
-    }
-  };
-  const bits = (n) => {
-    need(n);
-    const value = ahead & ((1 << n) - 1);
-    ahead >>>= n;
-    count -= n;
-    return value;
-  };
-  // A prefix code from its symbols' code lengths, as a table from the next
-  // bits as they are read (as many as the longest code) to the symbol, with
-  // its code's length above bit 16: one look-up a symbol. The codes are
-  // canonical: each length's follow the shorter ones', in symbol order.
-  const code = (lengths) => {
-    const longest = Math.max(...lengths);
-    const table = new Int32Array(1 << longest);
-    const first = new Int32Array(longest + 2); // each length's first code
-    for (const length of lengths) {
-      ++first[length + 1];
-    }
-    first[1] = 0;
-    for (let length = 1; length <= longest; ++length) {
-      first[length + 1] = (first[length] + first[length + 1]) << 1;
-    }
-    lengths.forEach((length, symbol) => {
-      if (length) {
-        const next = first[length]++;
-        let read = 0; // the code's first bit is read first
-        for (let i = 0; i < length; ++i) {
-          read |= ((next >> i) & 1) << (length - 1 - i);
-        }
-        for (const entry = symbol | (length << 16); read < table.length; read += 1 << length) {
-          table[read] = entry;
-        }
-      }
-    });
-    return { table, longest };
-  };
-  const symbol = ({ table, longest }) => {
-    need(longest);
-    const entry = table[ahead & (table.length - 1)];
-    ahead >>>= entry >>> 16;
-    count -= entry >>> 16;
-    return entry & 0xffff;
-  };
-  // The lengths' and distances' least values and extra bits: none for the
-  // first few, then one more every four lengths (shift 2) or two distances.
-  const ranges = (count, shift, least) => {
-    const extra = [];
-    const base = [];
-    for (let i = 0; i < count; ++i) {
-      extra.push(Math.max(0, (i >> shift) - 1));
-      base.push(least);
-      least += 1 << extra[i];
-    }
-    return { extra, base };
-  };
-  const lengthRange = ranges(28, 2, 3);
-  lengthRange.extra.push(0);
-  lengthRange.base.push(258);
-  const distanceRange = ranges(30, 1, 1);
-  const beyond = (range, symbol) => range.base[symbol] + bits(range.extra[symbol]);
-  for (let last = 0; !last;) {
-    last = bits(1);
-    const type = bits(2);
-    if (type === 0) {
-      // stored: from the next byte, its length, the length's complement, the bytes
-      bits(count & 7);
-      const length = bits(16);
-      bits(16);
-      at -= count >> 3; // the whole bytes read ahead are the block's
-      ahead = count = 0;
-      out.set(input.subarray(at, at + length), written);
-      written += length;
-      at += length;
-      continue;
-    }
-    let literalCode;
-    let distanceCode;
-    if (type === 1) {
-      literalCode = code(
-        [...Array(288)].map((_, i) => (i < 144 || i >= 280 ? 8 : i < 256 ? 9 : 7)),
-      );
-      distanceCode = code(Array(30).fill(5));
-    } else {
-      const literals = bits(5) + 257;
-      const total = literals + bits(5) + 1;
-      const order = [16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15];
-      const codeLengths = Array(19).fill(0);
-      for (let i = 0, n = bits(4) + 4; i < n; ++i) {
-        codeLengths[order[i]] = bits(3);
-      }
-      const lengthCode = code(codeLengths);
-      const all = [];
-      while (all.length < total) {
-        const s = symbol(lengthCode);
-        if (s < 16) {
-          all.push(s);
-        } else if (s === 16) {
-          all.push(...Array(3 + bits(2)).fill(all.at(-1)));
-        } else {
-          all.push(...Array(s === 17 ? 3 + bits(3) : 11 + bits(7)).fill(0));
-        }
-      }
-      literalCode = code(all.slice(0, literals));
-      distanceCode = code(all.slice(literals));
-    }
-    // The symbols' loop, the look-up written out: it runs for every byte
-    // or match, mostly before the engine has compiled it.
-    const { table: literals, longest } = literalCode;
-    const mask = literals.length - 1;
-    for (;;) {
-      for (; count < longest; count += 8) {
-        ahead |= (input[at++] | 0) << count;
-      }
-      const entry = literals[ahead & mask];
-      ahead >>>= entry >>> 16;
-      count -= entry >>> 16;
-      const s = entry & 0xffff;
-      if (s < 256) {
-        out[written++] = s;
-        continue;
-      }
-      if (s === 256) {
-        break;
-      }
-      const length = beyond(lengthRange, s - 257);
-      const from = written - beyond(distanceRange, symbol(distanceCode));
-      if (from + length <= written) {
-        out.copyWithin(written, from, from + length);
-        written += length;
-      } else {
-        for (let i = 0; i < length; ++i) {
-          out[written++] = out[from + i]; // the match repeats what it writes
-        }
-      }
-    }
+// The module's bytes from the characters the build wrote (make_site.py's
+// carried()): each the byte of its code, but for those the page's text
+// cannot hold, which come as DEL and then the byte with bit 6 flipped.
+function carriedBytes(text, size) {
+  const bytes = new Uint8Array(size);
+  for (let i = 0, n = 0; i < text.length; ++i) {
+    const c = text.charCodeAt(i);
+    bytes[n++] = c === 0x7f ? text.charCodeAt(++i) ^ 0x40 : c;
   }
-  return out;
+  return bytes;
 }
 
 // The page shows the start state as it loads (its build wrote in what the

@@ -14,6 +14,9 @@ import probes
 import soak
 from checks import JourneyTest
 
+sys.path.insert(0, os.path.join(pg.ROOT, "web", "make_page"))
+import make_site  # noqa: E402  (how the build carries the program)
+
 STEP_PAGE = 599  # the trackbar's page: a fifth of 1 ... 3000
 
 
@@ -33,6 +36,23 @@ class PageTest(JourneyTest):
         self.check("start: pressed", pg.pressed_alone("feet"), seen["pressed"])
         self.check("start: focus on the slider", pg.SLIDER, seen["focus"])
         self.check("title", "Frequency Wave Length Utility", self.page.title())
+
+    def test_the_program_text_is_parsed_as_the_build_wrote_it(self):
+        """The module's characters, which hold every byte value, NULs, CRs
+        and the escape among them, come out of the page's parser as the
+        build carried them (build/web/page_program.wasm is the module)."""
+        with open(os.path.join(pg.ROOT, "build", "web", "page_program.wasm"), "rb") as f:
+            carried = make_site.carried(f.read())
+        seen = self.page.browser.script("return document.getElementById('program').textContent")
+        at = next((i for i, (a, b) in enumerate(zip(carried, seen)) if a != b), None)
+        self.check("the program's text: its length", len(carried), len(seen))
+        self.check(
+            "the program's text: the first character that differs",
+            None,
+            at
+            if at is None
+            else f"{at}: {ord(seen[at]):#x} where {ord(carried[at]):#x} was carried",
+        )
 
     def test_input_before_the_program_runs(self):
         """The page shows the start state as it loads, before its program

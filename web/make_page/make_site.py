@@ -11,14 +11,14 @@ Both carry the same content security policy, made here from the hashes of
 the inline scripts and style (of both forms), so that it always lists
 exactly what the page runs.
 
-The program goes in deflated (deflate's raw format, which program.js
-inflates), as base64, with its size: the module emcc linked, with only what
-the page's script calls kept (Binaryen's wasm-metadce, then wasm-opt -Os);
+The program goes in as characters, a byte each (carried()), with its size:
+the module emcc linked, with only what
+the page's script calls kept (Binaryen's wasm-metadce, then wasm-opt: OPTIMIZE);
 its imports must be exactly the page's operations (both as
 page_interface.h lists them). The controls carry the start state as that
 module writes it (run under node by start_state.js), so that the page shows
 it before the program runs; the start state is also written beside OUT.html
-as start_state.json, for the tests.
+as start_state.json, and the module as page_program.wasm, for the tests.
 
     make_site.py SHELL.html PROGRAM.wasm page_interface.h VERSION OUT.html SITE_DIR"""
 import base64
@@ -31,7 +31,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import zlib
 from pathlib import Path
 
 import make_icon  # res/, on the PYTHONPATH
@@ -111,10 +110,20 @@ def trimmed(program, interface):
         return out.read_bytes()
 
 
-def deflated(data):
-    """The data in deflate's raw format, at zlib's best compression."""
-    packer = zlib.compressobj(9, zlib.DEFLATED, -15)
-    return packer.compress(data) + packer.flush()
+# The bytes the page's text cannot hold as characters of their own: NUL
+# (the parser reads another), CR (it reads a line feed), "<" (which could
+# end the element or open a comment in it), and the escape itself, DEL.
+ESCAPE = 0x7F
+ESCAPED = (0x00, 0x0D, 0x3C, ESCAPE)
+
+
+def carried(module):
+    """The module as the page's characters, which program.js reads back:
+    each byte the character of that code (U+0000 to U+00FF), those in
+    ESCAPED as DEL and then the byte with bit 6 flipped. As gzip sends the
+    page, that is about as small as the module deflated and in base64, and
+    it is read in about half the time of inflating it."""
+    return "".join(chr(ESCAPE) + chr(b ^ 0x40) if b in ESCAPED else chr(b) for b in module)
 
 
 def opening(page, control):
@@ -312,8 +321,8 @@ def main():
         compact(Path(shell).read_text(encoding="utf-8")).replace("@VERSION@", version)
         # The icon's large picture, as a PNG: a fifth of the icon file's bytes.
         .replace("@FAVICON@", base64.b64encode(make_icon.png_file(make_icon.draw(32))).decode())
-        .replace("@PROGRAM@", base64.b64encode(deflated(module)).decode("ascii"))
-        .replace("@PROGRAM_SIZE@", str(len(module))),
+        .replace("@PROGRAM_SIZE@", str(len(module)))
+        .replace("@PROGRAM@", carried(module)),
         shown,
     )
     register = compact_script((WEB / "register_worker.js").read_text(encoding="utf-8"))
@@ -325,6 +334,7 @@ def main():
     single, app = (p.replace("<!-- @CONTENT_SECURITY_POLICY@ -->", csp) for p in (single, app))
     out_page.write_text(single, encoding="utf-8")
     (out_page.parent / "start_state.json").write_text(json.dumps(shown) + "\n", encoding="utf-8")
+    (out_page.parent / "page_program.wasm").write_bytes(module)
 
     site.mkdir(parents=True, exist_ok=True)
     files = {
