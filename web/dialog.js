@@ -44,11 +44,12 @@ function dialogControls(document) {
   const dialog = document.getElementById("dialog");
   const air = document.getElementById("air");
   const room = document.getElementById("room");
-  const idOf = (element) => Number(element.dataset.control);
-  const all = [...dialog.querySelectorAll("[data-control]")];
+  const idOf = (element) => Number(element.getAttribute("data-control"));
   // Every control is in the markup from the start: looked up once, when
   // first wanted (an attribute's selector walks the whole page each time).
   let byId = null;
+  let firstGroup = null;
+  let boxes = null;
   const control = (id) => {
     if (!byId) {
       byId = new Map();
@@ -92,14 +93,15 @@ function dialogControls(document) {
     ],
     // The template's first group, in which the arrow keys move from a
     // toggle: the controls before its first static text, which starts the
-    // next group (the tab stops and row N's read-only boxes).
-    firstGroup: all
-      .slice(
-        0,
-        all.findIndex((element) => idOf(element) === -1),
-      )
-      .map(idOf),
-    frequencyBoxes: [...dialog.querySelectorAll("input.entry")].map(idOf),
+    // next group (the tab stops and row N's read-only boxes). This and the
+    // boxes below are worked out when first wanted, not as the page loads.
+    get firstGroup() {
+      if (!firstGroup) {
+        const all = [...dialog.querySelectorAll("[data-control]")].map(idOf);
+        firstGroup = all.slice(0, all.indexOf(-1));
+      }
+      return firstGroup;
+    },
     // Row k's label, frequency box, lengths and, where shown, their samples.
     rowElements: (k) => [
       document.getElementById(`row-${k}`),
@@ -107,7 +109,11 @@ function dialogControls(document) {
     ],
     // Every box a value is typed into: the frequency boxes, the air's and
     // the room's.
-    boxes: [...document.querySelectorAll("#dialog input.entry, .air input")].map(idOf),
+    boxElements: () => document.querySelectorAll("#dialog input.entry, .air input"),
+    get boxes() {
+      boxes ??= [...this.boxElements()].map(idOf);
+      return boxes;
+    },
   };
 }
 
@@ -142,7 +148,7 @@ function bringIntoSight(elements) {
 // The events that go in. note: where the focus went when a box was left,
 // for the range message, and the box whose value it refuses (dialogOperations).
 function dialogEvents(controls, note, call) {
-  const { dialog, air, message, idOf, tabStops, firstGroup } = controls;
+  const { dialog, air, message, idOf, tabStops } = controls;
   const neighbour = (list, id, backwards) => {
     const at = list.indexOf(id);
     return list[(at + (backwards ? list.length - 1 : 1)) % list.length];
@@ -171,7 +177,7 @@ function dialogEvents(controls, note, call) {
       const backwards = event.key === "ArrowLeft" || event.key === "ArrowUp";
       if (backwards || event.key === "ArrowRight" || event.key === "ArrowDown") {
         event.preventDefault();
-        focusControl(controls, neighbour(firstGroup, id, backwards));
+        focusControl(controls, neighbour(controls.firstGroup, id, backwards));
       } else if (event.key === "Enter") {
         event.preventDefault(); // Enter is the dialog's OK, which does nothing
       }
@@ -228,8 +234,8 @@ function dialogEvents(controls, note, call) {
   // range message, if it is up, has been answered.
   addEventListener("hashchange", () => call("address", addressFragment()));
 
-  for (const id of controls.boxes) {
-    const box = controls.control(id);
+  for (const box of controls.boxElements()) {
+    const id = idOf(box);
     // A finger cannot put the caret where it means to: a tap that brings
     // the focus into a box selects its text, so that typing replaces it.
     // The mouse places the caret, as on the desktop.
