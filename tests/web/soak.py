@@ -22,6 +22,11 @@ import page as pg
 import probes
 
 
+# How long a range message may take to come up: on two cores that other
+# work keeps busy, once more than the 5 s that is enough elsewhere.
+MESSAGE_WAIT = 15.0
+
+
 class Soak:
     def __init__(self, page, model, seed):
         self.page, self.model, self.seed = page, model, seed
@@ -93,7 +98,7 @@ class Soak:
         message = outcomes[0]["message"]
         page = self.page
         if message:
-            box = pg.wait_until(lambda: page.shown()["message"])
+            box = pg.wait_until(lambda: page.shown()["message"], MESSAGE_WAIT)
             if not box:
                 self.log.append((what, f"the range message {message!r}", "none"))
                 return self.fail(what, "the range message", "none")
