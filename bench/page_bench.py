@@ -29,8 +29,6 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import budgets  # noqa: E402
 import page as pg  # noqa: E402
 
-sys.path.insert(0, os.path.join(pg.ROOT, "web", "make_page"))
-import make_site  # noqa: E402
 
 # The page as it is shown, as static HTML: values as attributes, the
 # thumb's place (a rule the page adds to its style sheet) in the style, no
@@ -70,17 +68,6 @@ def floor_page(browser):
 
 
 MODULE = re.compile(r'(<script type="application/wasm" id="program"[^>]*>)([^<]*)(</script>)')
-
-
-def module_in(page):
-    """The module's bytes, as the page carries them (make_site.py)."""
-    text = MODULE.search(page).group(2)
-    out, at = bytearray(), 0
-    while at < len(text):
-        escaped = text[at] == chr(make_site.ESCAPE)
-        out.append(ord(text[at + escaped]) ^ (0x40 if escaped else 0))
-        at += 1 + escaped
-    return bytes(out)
 
 
 def carried_otherwise(page, text):
@@ -281,7 +268,8 @@ def main():
             f" <= {limit // 1024} KiB | {'ok' if value <= limit else 'OVER'} |"
         )
     # The module carried otherwise, as gzip -9 would send the page.
-    module = module_in(source)
+    # (the module as the build made it, beside the page)
+    module = open(os.path.join(os.path.dirname(page_path), "page_program.wasm"), "rb").read()
     packer = zlib.compressobj(9, zlib.DEFLATED, -15)
     deflated = packer.compress(module) + packer.flush()
     for what, text in (
