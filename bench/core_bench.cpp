@@ -2,10 +2,10 @@
 // same run: parseEntry against strtod, formatLength against a bare
 // snprintf of the same value, one full refresh against 24 bare snprintf
 // calls. bench/run prints the ratios.
+#include "dialog/frequency_entry.h"
+#include "dialog/harmonic_table.h"
+#include "dialog/length_text.h"
 #include "dialog_controller.h"
-#include "frequency_entry.h"
-#include "harmonic_table.h"
-#include "length_text.h"
 #include "template_facts.h"
 
 #include <benchmark/benchmark.h>

@@ -10,12 +10,12 @@
 // names, which is made from them.
 #pragma once
 
-#include "air.h"
-#include "distance.h"
-#include "frequency_entry.h"
-#include "harmonic_table.h"
+#include "air/air.h"
+#include "air/distance.h"
+#include "dialog/frequency_entry.h"
+#include "dialog/harmonic_table.h"
+#include "dialog/units.h"
 #include "options.h"
-#include "units.h"
 
 namespace cli {
 

@@ -1,9 +1,9 @@
 #include "options.h"
 
-#include "decimal_reader.h"
-#include "distance.h"
-#include "frequency_entry.h"
-#include "harmonic_table.h"
+#include "air/distance.h"
+#include "dialog/frequency_entry.h"
+#include "dialog/harmonic_table.h"
+#include "numbers/decimal_reader.h"
 #include "option_table.h"
 #include "option_text.h"
 #include "version.h"

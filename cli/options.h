@@ -3,9 +3,9 @@
 // option table (option_table.h), and its frequencies.
 #pragma once
 
-#include "air.h"
-#include "room_text.h"
-#include "units.h"
+#include "air/air.h"
+#include "dialog/units.h"
+#include "text/room_text.h"
 
 namespace cli {
 

@@ -1,11 +1,11 @@
 #include "tables.h"
 
-#include "air.h"
-#include "distance.h"
-#include "distance_text.h"
-#include "frequency_entry.h"
-#include "length_text.h"
-#include "number_text.h"
+#include "air/air.h"
+#include "air/distance.h"
+#include "dialog/frequency_entry.h"
+#include "dialog/length_text.h"
+#include "numbers/number_text.h"
+#include "text/distance_text.h"
 
 #include <cassert>
 #include <cstdio>

@@ -1,10 +1,10 @@
-// The tables wavelength-table prints, in its formats (core/table_text.h),
+// The tables wavelength-table prints, in its formats (core/text/table_text.h),
 // each written out at once; and the delays of distances.
 #pragma once
 
-#include "harmonic_table.h"
+#include "dialog/harmonic_table.h"
 #include "options.h"
-#include "table_text.h"
+#include "text/table_text.h"
 
 namespace cli {
 

@@ -1,9 +1,9 @@
 // wavelength-table: prints the table the dialog shows, for scripts and for
 // copying into documents, from the same core code; or the same rows at the
 // speed of sound of a room's air.
-#include "frequency_entry.h"
-#include "harmonic_table.h"
-#include "number_text.h"
+#include "dialog/frequency_entry.h"
+#include "dialog/harmonic_table.h"
+#include "numbers/number_text.h"
 #include "options.h"
 #include "tables.h"
 

@@ -1,7 +1,7 @@
 #include "dialog_setting.h"
 
-#include "frequency_entry.h"
-#include "number_text.h"
+#include "dialog/frequency_entry.h"
+#include "numbers/number_text.h"
 
 #include <cstring>
 #include <initializer_list>

@@ -26,10 +26,10 @@
 // that text typed into the row (27.5 as 27).
 #pragma once
 
-#include "harmonic_table.h"
+#include "dialog/harmonic_table.h"
+#include "dialog/units.h"
 #include "page_air.h"
 #include "page_room.h"
-#include "units.h"
 
 #include <cstdint>
 

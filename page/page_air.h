@@ -4,9 +4,9 @@
 // same ranges, the same models. The delays' sample rate is given beside them.
 #pragma once
 
-#include "air.h"
-#include "distance.h"
-#include "frequency_entry.h"
+#include "air/air.h"
+#include "air/distance.h"
+#include "dialog/frequency_entry.h"
 
 namespace wl {
 

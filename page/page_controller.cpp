@@ -1,13 +1,13 @@
 #include "page_controller.h"
 
+#include "dialog/length_text.h"
 #include "dialog_layout.h"
-#include "distance_text.h"
-#include "length_text.h"
-#include "number_text.h"
+#include "numbers/number_text.h"
 #include "page_controls.h"
 #include "page_surface.h"
 #include "setting_shown.h"
-#include "table_text.h"
+#include "text/distance_text.h"
+#include "text/table_text.h"
 
 #include <cmath>
 #include <cstring>

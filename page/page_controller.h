@@ -10,7 +10,7 @@
 #include "dialog_setting.h"
 #include "page_air.h"
 #include "page_room.h"
-#include "table_text.h"
+#include "text/table_text.h"
 
 namespace wl {
 

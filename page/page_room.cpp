@@ -1,7 +1,7 @@
 #include "page_room.h"
 
-#include "decimal_reader.h"
-#include "number_text.h"
+#include "numbers/decimal_reader.h"
+#include "numbers/number_text.h"
 
 #include <cstring>
 

@@ -8,8 +8,8 @@
 #pragma once
 
 #include "page_air.h"
-#include "room_given.h"
-#include "room_text.h"
+#include "room/room_given.h"
+#include "text/room_text.h"
 
 namespace wl {
 

@@ -1,6 +1,6 @@
 // The speed of sound in the air of a room, checked against published
 // figures rather than against a second copy of the same equations.
-#include "air.h"
+#include "air/air.h"
 
 #include <gtest/gtest.h>
 

@@ -334,7 +334,7 @@ def main():
     template = dialog_template.read(
         os.path.join(ROOT, "res", "wavelength.rc"),
         os.path.join(ROOT, "res", "resource.h"),
-        os.path.join(ROOT, "core", "dialog_texts.h"),
+        os.path.join(ROOT, "core", "dialog", "dialog_texts.h"),
     )
     pe = pefile.PE(exe)
     check_pe(pe)

@@ -36,7 +36,7 @@ VERSION = os.environ["WL_VERSION"]
 TEMPLATE = dialog_template.read(
     os.path.join(ROOT, "res", "wavelength.rc"),
     os.path.join(ROOT, "res", "resource.h"),
-    os.path.join(ROOT, "core", "dialog_texts.h"),
+    os.path.join(ROOT, "core", "dialog", "dialog_texts.h"),
 )
 STATICS = [c for c in TEMPLATE.controls if c.window_class == "static"]
 LABELS = [c.text for c in STATICS if (c.styles | c.ex_styles) & {"SS_RIGHT", "WS_EX_RIGHT"}]

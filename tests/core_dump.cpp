@@ -5,16 +5,16 @@
 // of distances, numbers on each scale of the air converted exactly and
 // written on the partner one, rooms' modes and their bands, and the
 // shortest decimals of doubles and floats of every kind.
-#include "air.h"
-#include "decimal_reader.h"
-#include "distance.h"
-#include "frequency_entry.h"
-#include "harmonic_table.h"
-#include "length_text.h"
-#include "room_modes.h"
-#include "scale_conversion.h"
-#include "to_chars_text.h"
-#include "units.h"
+#include "air/air.h"
+#include "air/distance.h"
+#include "air/scale_conversion.h"
+#include "dialog/frequency_entry.h"
+#include "dialog/harmonic_table.h"
+#include "dialog/length_text.h"
+#include "dialog/units.h"
+#include "numbers/decimal_reader.h"
+#include "numbers/to_chars_text.h"
+#include "room/room_modes.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,5 +1,5 @@
 // A distance as people write it, and the delay sound takes over it.
-#include "distance.h"
+#include "air/distance.h"
 
 #include <gtest/gtest.h>
 

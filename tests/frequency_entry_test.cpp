@@ -1,6 +1,6 @@
-#include "frequency_entry.h"
+#include "dialog/frequency_entry.h"
 
-#include "decimal_reader.h"
+#include "numbers/decimal_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "harmonic_table.h"
+#include "dialog/harmonic_table.h"
 
 #include <gtest/gtest.h>
 

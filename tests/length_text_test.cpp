@@ -1,5 +1,5 @@
-#include "length_text.h"
-#include "units.h"
+#include "dialog/length_text.h"
+#include "dialog/units.h"
 
 #include <gtest/gtest.h>
 

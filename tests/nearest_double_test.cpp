@@ -1,7 +1,7 @@
 // The decimal reading done without strtod must be the correctly rounded
 // one, bit for bit: checked against values known by construction and
 // against this build's own strtod.
-#include "nearest_double.h"
+#include "numbers/nearest_double.h"
 
 #include <gtest/gtest.h>
 

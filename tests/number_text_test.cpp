@@ -1,6 +1,6 @@
 // The decimal texts worked out without printf must be the C library's, byte
 // for byte: checked here against this build's own snprintf.
-#include "number_text.h"
+#include "numbers/number_text.h"
 
 #include <gtest/gtest.h>
 

@@ -47,7 +47,7 @@ def shell(script, facts=FACTS):
                 os.path.join(WEB, "dialog.css"),
             ]
             + ["--template", rc, "--ids", os.path.join(RES, "resource.h")]
-            + ["--ids", os.path.join(ROOT, "core", "dialog_texts.h")]
+            + ["--ids", os.path.join(ROOT, "core", "dialog", "dialog_texts.h")]
             + ["--page-ids", os.path.join(ROOT, "page", "page_controls.h")]
             + ["--facts", facts_file]
             + ["--program", os.path.join(WEB, "program.js")]

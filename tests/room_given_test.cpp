@@ -1,4 +1,4 @@
-#include "room_given.h"
+#include "room/room_given.h"
 
 #include <gtest/gtest.h>
 

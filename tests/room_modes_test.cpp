@@ -1,4 +1,4 @@
-#include "room_modes.h"
+#include "room/room_modes.h"
 
 #include <gtest/gtest.h>
 

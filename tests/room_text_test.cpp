@@ -1,4 +1,4 @@
-#include "room_text.h"
+#include "text/room_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Fahrenheit and ft/s read exactly, checked against a slow reference in
 // long decimal arithmetic over texts of every shape; and the texts on the
 // partner scale, checked by reading them back.
-#include "scale_conversion.h"
+#include "air/scale_conversion.h"
 
-#include "decimal_reader.h"
-#include "to_chars_text.h"
+#include "numbers/decimal_reader.h"
+#include "numbers/to_chars_text.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // byte, and the shortest decimals worked out here std::to_chars's, digit for
 // digit, checked against this build's to_chars where its library has one
 // (the page's libc++ has none; the core dump compares it with the others).
-#include "to_chars_text.h"
+#include "numbers/to_chars_text.h"
 
 #include <gtest/gtest.h>
 

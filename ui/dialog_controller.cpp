@@ -1,9 +1,9 @@
 #include "dialog_controller.h"
 
+#include "dialog/frequency_entry.h"
+#include "dialog/length_text.h"
 #include "dialog_layout.h"
-#include "frequency_entry.h"
-#include "length_text.h"
-#include "number_text.h"
+#include "numbers/number_text.h"
 #include "resource.h"
 
 namespace wl {

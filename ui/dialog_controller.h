@@ -3,9 +3,9 @@
 // window only through the operations of dialog_surface.h.
 #pragma once
 
+#include "dialog/harmonic_table.h"
+#include "dialog/length_text.h"
 #include "dialog_surface.h"
-#include "harmonic_table.h"
-#include "length_text.h"
 
 namespace wl {
 

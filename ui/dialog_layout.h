@@ -4,8 +4,8 @@
 // names them for both.
 #pragma once
 
-#include "harmonic_table.h"
-#include "length_text.h"
+#include "dialog/harmonic_table.h"
+#include "dialog/length_text.h"
 #include "resource.h"
 
 namespace wl {

@@ -5,7 +5,7 @@
 // notification carries.
 #pragma once
 
-#include "frequency_entry.h"
+#include "dialog/frequency_entry.h"
 
 namespace wl {
 

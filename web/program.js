@@ -50,7 +50,7 @@ function startProgram({ textContent, dataset }, dialog) {
     copy_text: (part, ends) => dialog.copyText(string(part), ends & 1, ends & 2),
     show_room: (part, ends) => dialog.showRoom(string(part), ends & 1, ends & 2),
     // A double's shortest decimal that reads back, "-d.ddde-XX", as
-    // to_chars writes it: the engine's own (core/to_chars_text.cpp).
+    // to_chars writes it: the engine's own (core/numbers/to_chars_text.cpp).
     shortest_text: (value, text, size) => {
       const room = memory.subarray(text, text + size - 1);
       memory[text + encoder.encodeInto(value.toExponential(), room).written] = 0;

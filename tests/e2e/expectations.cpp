@@ -1,7 +1,7 @@
 #include "expectations.h"
 
+#include "dialog/length_text.h"
 #include "dialog_layout.h"
-#include "length_text.h"
 
 #include <commctrl.h>
 

@@ -3,8 +3,8 @@
 // single precision and acceptEntry for every row. Each result is checked
 // against a reference built on the C library's own conversion, which the
 // fuzzing build's core does without (WL_OWN_NUMBER_CONVERSIONS).
-#include "frequency_entry.h"
-#include "harmonic_table.h"
+#include "dialog/frequency_entry.h"
+#include "dialog/harmonic_table.h"
 
 #include <clocale>
 #include <cmath>

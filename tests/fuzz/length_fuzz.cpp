@@ -1,6 +1,6 @@
 // Fuzzes formatLength over every frequency, divisor and unit: the text must
 // fit the bound the program holds it to and end in its unit's suffix.
-#include "length_text.h"
+#include "dialog/length_text.h"
 
 #include <cstdint>
 #include <cstdio>

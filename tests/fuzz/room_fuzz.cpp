@@ -2,8 +2,8 @@
 // dimension it has) without fault, and a room read is written back as a
 // text that reads as the same room, every length in its range; its modes up
 // to a low limit are listed in order, each at or below the limit.
-#include "room_given.h"
-#include "room_modes.h"
+#include "room/room_given.h"
+#include "room/room_modes.h"
 
 #include <cstdint>
 #include <cstdio>

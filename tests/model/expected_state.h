@@ -4,9 +4,9 @@
 // end-to-end soaks apply each event here and then compare the window.
 #pragma once
 
-#include "frequency_entry.h"
-#include "harmonic_table.h"
-#include "length_text.h"
+#include "dialog/frequency_entry.h"
+#include "dialog/harmonic_table.h"
+#include "dialog/length_text.h"
 #include "template_facts.h"
 
 #include <random>

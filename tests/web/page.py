@@ -20,7 +20,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 TEMPLATE = dialog_template.read(
     os.path.join(ROOT, "res", "wavelength.rc"),
     os.path.join(ROOT, "res", "resource.h"),
-    os.path.join(ROOT, "core", "dialog_texts.h"),
+    os.path.join(ROOT, "core", "dialog", "dialog_texts.h"),
 )
 
 

@@ -6,12 +6,12 @@
 // the C++.
 //
 //     page_facts OUT.json
-#include "air.h"
+#include "air/air.h"
+#include "dialog/frequency_entry.h"
+#include "dialog/harmonic_table.h"
+#include "dialog/length_text.h"
 #include "dialog_layout.h"
 #include "dialog_surface.h"
-#include "frequency_entry.h"
-#include "harmonic_table.h"
-#include "length_text.h"
 #include "page_interface.h"
 
 #include <cstdio>

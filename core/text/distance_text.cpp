@@ -1,6 +1,7 @@
-#include "distance_text.h"
+// The distances' delays written in each format (distance_text.h).
+#include "text/distance_text.h"
 
-#include "number_text.h"
+#include "numbers/number_text.h"
 
 #include <cstring>
 

@@ -7,10 +7,10 @@
 // on (TableText's flush), so that it comes out whole.
 #pragma once
 
-#include "air.h"
-#include "room_given.h"
-#include "room_modes.h"
-#include "table_text.h"
+#include "air/air.h"
+#include "room/room_given.h"
+#include "room/room_modes.h"
+#include "text/table_text.h"
 
 namespace wl {
 

@@ -5,8 +5,8 @@
 // back to the same double (20 C is 68 F).
 #pragma once
 
-#include "constant_text.h"
-#include "frequency_entry.h"
+#include "dialog/frequency_entry.h"
+#include "numbers/constant_text.h"
 
 namespace wl {
 

@@ -1,8 +1,9 @@
-#include "room_given.h"
+// Reading a room's lengths as people write them (room_given.h).
+#include "room/room_given.h"
 
-#include "constant_text.h"
-#include "decimal_reader.h"
-#include "number_text.h"
+#include "numbers/constant_text.h"
+#include "numbers/decimal_reader.h"
+#include "numbers/number_text.h"
 
 #include <cstring>
 

@@ -1,7 +1,8 @@
-#include "length_text.h"
+// A length cell's text in each unit (length_text.h).
+#include "dialog/length_text.h"
 
-#include "float_checks.h"
-#include "number_text.h"
+#include "numbers/float_checks.h"
+#include "numbers/number_text.h"
 
 #include <cassert>
 

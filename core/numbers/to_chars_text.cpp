@@ -1,6 +1,7 @@
-#include "to_chars_text.h"
+// Shortest and fixed number texts, by std::to_chars or worked out here (to_chars_text.h).
+#include "numbers/to_chars_text.h"
 
-#include "big_number.h"
+#include "numbers/big_number.h"
 
 #include <cassert>
 #include <cstdint>

@@ -9,7 +9,7 @@
 // to_chars's tables.
 #pragma once
 
-#include "number_text.h"
+#include "numbers/number_text.h"
 
 namespace wl {
 

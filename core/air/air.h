@@ -6,9 +6,9 @@
 // length_text.h's.)
 #pragma once
 
-#include "harmonic_table.h"
-#include "length_text.h"
-#include "scale_conversion.h"
+#include "air/scale_conversion.h"
+#include "dialog/harmonic_table.h"
+#include "dialog/length_text.h"
 
 namespace wl {
 

@@ -1,7 +1,8 @@
-#include "table_text.h"
+// The tables of one fundamental written in each format, and the text buffer (table_text.h).
+#include "text/table_text.h"
 
-#include "dialog_texts.h"
-#include "to_chars_text.h"
+#include "dialog/dialog_texts.h"
+#include "numbers/to_chars_text.h"
 
 #include <cassert>
 #include <charconv>

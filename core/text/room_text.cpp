@@ -1,7 +1,8 @@
-#include "room_text.h"
+// A room's modes and bands written in each format (room_text.h).
+#include "text/room_text.h"
 
-#include "distance.h"
-#include "number_text.h"
+#include "air/distance.h"
+#include "numbers/number_text.h"
 
 #include <cstring>
 

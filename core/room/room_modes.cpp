@@ -1,4 +1,5 @@
-#include "room_modes.h"
+// A room's modes: counted, listed in order and put in their bands (room_modes.h).
+#include "room/room_modes.h"
 
 #include <algorithm>
 #include <cmath>

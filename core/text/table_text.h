@@ -5,9 +5,9 @@
 // millions) and the page hands to the clipboard.
 #pragma once
 
-#include "air.h"
-#include "harmonic_table.h"
-#include "length_text.h"
+#include "air/air.h"
+#include "dialog/harmonic_table.h"
+#include "dialog/length_text.h"
 
 namespace wl {
 

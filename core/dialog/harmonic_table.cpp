@@ -1,6 +1,7 @@
-#include "harmonic_table.h"
+// The eight rows kept harmonics of one fundamental (harmonic_table.h).
+#include "dialog/harmonic_table.h"
 
-#include "float_checks.h"
+#include "numbers/float_checks.h"
 
 #include <cassert>
 

@@ -1,8 +1,9 @@
-#include "air.h"
+// The speed of sound in an air, and the lengths and delays at it (air.h).
+#include "air/air.h"
 
-#include "decimal_reader.h"
-#include "number_text.h"
-#include "to_chars_text.h"
+#include "numbers/decimal_reader.h"
+#include "numbers/number_text.h"
+#include "numbers/to_chars_text.h"
 
 #include <cassert>
 #include <cmath>

@@ -1,9 +1,10 @@
-#include "frequency_entry.h"
+// The entry rule: a typed frequency as the row stores it (frequency_entry.h).
+#include "dialog/frequency_entry.h"
 
-#include "decimal_reader.h"
-#include "float_checks.h"
-#include "harmonic_table.h"
-#include "number_text.h"
+#include "dialog/harmonic_table.h"
+#include "numbers/decimal_reader.h"
+#include "numbers/float_checks.h"
+#include "numbers/number_text.h"
 
 #include <cassert>
 #include <cstring>

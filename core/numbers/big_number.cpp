@@ -1,4 +1,5 @@
-#include "big_number.h"
+// Whole numbers of up to 3072 bits: the arithmetic exact conversions need (big_number.h).
+#include "numbers/big_number.h"
 
 #include <cassert>
 

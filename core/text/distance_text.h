@@ -5,8 +5,8 @@
 // delays follows, the delay that lines the nearer up with the farther.
 #pragma once
 
-#include "distance.h"
-#include "table_text.h"
+#include "air/distance.h"
+#include "text/table_text.h"
 
 namespace wl {
 

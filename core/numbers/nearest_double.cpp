@@ -1,6 +1,7 @@
-#include "nearest_double.h"
+// The double nearest a decimal text, correctly rounded (nearest_double.h).
+#include "numbers/nearest_double.h"
 
-#include "big_number.h"
+#include "numbers/big_number.h"
 
 #include <cassert>
 #include <cstdint>

@@ -4,10 +4,10 @@
 // delay tower up with the mains.
 #pragma once
 
-#include "air.h"
-#include "frequency_entry.h"
-#include "length_text.h"
-#include "units.h"
+#include "air/air.h"
+#include "dialog/frequency_entry.h"
+#include "dialog/length_text.h"
+#include "dialog/units.h"
 
 namespace wl {
 

@@ -2,7 +2,7 @@
 // them harmonics of one fundamental.
 #pragma once
 
-#include "dialog_texts.h"
+#include "dialog/dialog_texts.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 // in a room's air.
 #pragma once
 
-#include "constant_text.h"
+#include "numbers/constant_text.h"
 
 namespace wl {
 

@@ -6,8 +6,8 @@
 // length each.
 #pragma once
 
-#include "distance.h"
-#include "room_modes.h"
+#include "air/distance.h"
+#include "room/room_modes.h"
 
 namespace wl {
 

@@ -1,7 +1,8 @@
-#include "scale_conversion.h"
+// Temperatures and speeds read on their scales, converted exactly (scale_conversion.h).
+#include "air/scale_conversion.h"
 
-#include "decimal_reader.h"
-#include "nearest_double.h"
+#include "numbers/decimal_reader.h"
+#include "numbers/nearest_double.h"
 
 #include <cassert>
 

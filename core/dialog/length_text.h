@@ -2,7 +2,7 @@
 // frequency in one unit, or the time sound takes over that distance.
 #pragma once
 
-#include "units.h"
+#include "dialog/units.h"
 
 #include <cstdint>
 

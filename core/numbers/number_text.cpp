@@ -1,6 +1,7 @@
-#include "number_text.h"
+// Numbers written as the C library's printf writes them (number_text.h).
+#include "numbers/number_text.h"
 
-#include "big_number.h"
+#include "numbers/big_number.h"
 
 #include <cassert>
 #include <cstring>

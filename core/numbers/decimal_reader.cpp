@@ -1,7 +1,8 @@
-#include "decimal_reader.h"
+// A decimal number at the start of a text, read as the dialog reads it (decimal_reader.h).
+#include "numbers/decimal_reader.h"
 
-#include "float_checks.h"
-#include "nearest_double.h"
+#include "numbers/float_checks.h"
+#include "numbers/nearest_double.h"
 
 #if !WL_OWN_NUMBER_CONVERSIONS
 #include <cerrno>

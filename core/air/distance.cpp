@@ -1,8 +1,9 @@
-#include "distance.h"
+// Reading a distance and working out its delay (distance.h).
+#include "air/distance.h"
 
-#include "constant_text.h"
-#include "decimal_reader.h"
-#include "number_text.h"
+#include "numbers/constant_text.h"
+#include "numbers/decimal_reader.h"
+#include "numbers/number_text.h"
 
 #include <cassert>
 #include <cstring>
