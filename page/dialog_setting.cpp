@@ -21,11 +21,6 @@ bool sameRows(const HarmonicTable& a, const HarmonicTable& b) {
     return true;
 }
 
-bool inRange(int row, std::int32_t value) {
-    const int m = row + 1;
-    return value >= kMinFundamental * m && value <= kMaxFundamental * m;
-}
-
 // Whether text[0 ... length) is the word.
 bool isWord(const char* text, int length, const char* word) {
     int i = 0;
@@ -88,7 +83,7 @@ Setting settingOf(const HarmonicTable& table, DisplayUnit unit) {
         for (std::int32_t value = table.row(k); value <= table.row(k) + 1; ++value) {
             setting.row = k;
             setting.value = value;
-            if (inRange(k, value) && sameRows(tableOf(setting), table)) {
+            if (inRowRange(value, k + 1) && sameRows(tableOf(setting), table)) {
                 return setting;
             }
         }
@@ -235,8 +230,7 @@ bool readSetting(const char* text, int length, Setting& setting) {
             } else {
                 read.value = static_cast<std::int32_t>(entry.value);
             }
-        } else if (frequency >= kMinFundamental * (row + 1) &&
-                   frequency <= kMaxFundamental * (row + 1) &&
+        } else if (inRowRange(frequency, row + 1) &&
                    frequency == static_cast<std::int32_t>(frequency)) {
             read.value = static_cast<std::int32_t>(frequency);
         } else {

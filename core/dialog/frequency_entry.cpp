@@ -18,10 +18,11 @@ double parseEntry(const char* text) {
 RangeMessage rangeMessage(int multiplier) {
     RangeMessage message;
     TextSink text = textSink(message.text, sizeof message.text);
+    const RowRange range = rowRange(multiplier);
     appendText(text, "Frequency must be between ");
-    appendInt(text, kMinFundamental * multiplier);
+    appendInt(text, range.lowest);
     appendText(text, " hz and ");
-    appendInt(text, kMaxFundamental * multiplier);
+    appendInt(text, range.highest);
     if (multiplier == 1) {
         appendText(text, " hz for the fundamental frequency");
     } else {
@@ -87,11 +88,11 @@ bool readGivenFrequency(const char* text, double& value) {
 GivenEntry acceptGiven(double value, int multiplier) {
     assert(multiplier >= 1 && multiplier <= kRowCount);
     GivenEntry entry{value, ""};
-    const double lowest = kMinFundamental * multiplier, highest = kMaxFundamental * multiplier;
-    if (!(value >= lowest && value <= highest)) {
+    if (!inRowRange(value, multiplier)) {
         const RangeMessage message = rangeMessage(multiplier);
         std::memcpy(entry.message, message.text, sizeof message.text);
-        entry.value = value < lowest ? lowest : highest;
+        const RowRange range = rowRange(multiplier);
+        entry.value = value < range.lowest ? range.lowest : range.highest;
     }
     return entry;
 }

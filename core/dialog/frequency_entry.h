@@ -9,6 +9,18 @@ namespace wl {
 constexpr std::int32_t kMinFundamental = 1;
 constexpr std::int32_t kMaxFundamental = 3000;
 
+// The frequencies the row with the multiplier (1 ... 8) accepts, hertz.
+struct RowRange {
+    std::int32_t lowest, highest;
+};
+constexpr RowRange rowRange(int multiplier) {
+    return {kMinFundamental * multiplier, kMaxFundamental * multiplier};
+}
+// Whether the row with the multiplier accepts the frequency as it is.
+constexpr bool inRowRange(double frequency, int multiplier) {
+    return frequency >= rowRange(multiplier).lowest && frequency <= rowRange(multiplier).highest;
+}
+
 // The dialog reads at most this many characters of a typed entry.
 constexpr int kEntryMaxLength = 19;
 
