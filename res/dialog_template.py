@@ -5,7 +5,11 @@ class, style names, text and rectangle in dialog units.
 It reads the statements the resource script uses: #define (of a number, a
 string or a style), DIALOGEX with STYLE, CAPTION and FONT, CONTROL and the
 text statements LTEXT, CTEXT and RTEXT; anything else between BEGIN and END
-is an error, so that a new statement cannot go unseen."""
+is an error, so that a new statement cannot go unseen. What the headers it
+includes define it takes from the build's resource_facts.json, as the
+preprocessor read them (resource_facts.py); identifiers() gives their
+numbers to the page's build and the tests."""
+import json
 import re
 from dataclasses import dataclass, field
 from pathlib import Path
@@ -52,16 +56,45 @@ def _enclosed(value):
     return False
 
 
+def _value(text):
+    """A define's text with the parentheses around it taken off."""
+    text = text.strip()
+    while text.startswith("(") and _enclosed(text):
+        text = text[1:-1].strip()
+    return text
+
+
 def _defines(text):
-    """The #define lines: name to its text, parentheses around it taken
-    off; a define with no text (a header's guard) stands for nothing."""
+    """The resource script's own #define lines: name to its text; a define
+    with no text stands for nothing."""
+    return {
+        name: _value(value)
+        for name, value in re.findall(
+            r"^[ \t]*#define[ \t]+(\w+)(?:[ \t]+(.*?))?[ \t]*$", text, re.MULTILINE
+        )
+    }
+
+
+def _header_defines(facts_path, headers=None):
+    """The defines of the headers (all where none are named) as the build's
+    resource_facts.json has them from the preprocessor."""
+    facts = json.loads(Path(facts_path).read_text(encoding="utf-8"))
     found = {}
-    for name, value in re.findall(
-        r"^[ \t]*#define[ \t]+(\w+)(?:[ \t]+(.*?))?[ \t]*$", text, re.MULTILINE
-    ):
-        while value.startswith("(") and _enclosed(value):
-            value = value[1:-1].strip()
-        found[name] = value
+    for header, defines in facts.items():
+        if headers is None or header in headers:
+            found.update({name: _value(text) for name, text in defines.items()})
+    return found
+
+
+def identifiers(facts_path, *headers):
+    """The numeric defines of the headers (all where none are named):
+    name to number."""
+    found = {}
+    for name, text in _header_defines(facts_path, headers or None).items():
+        try:
+            found[name] = int(text, 0)
+        except ValueError:
+            pass  # a text
     return found
 
 
@@ -104,12 +137,10 @@ def _styles(token, defines):
     return names
 
 
-def read(script_path, *header_paths):
+def read(script_path, facts_path):
     """The template in the resource script, with the identifiers and texts
-    of the headers it includes."""
-    defines = {}
-    for path in header_paths:
-        defines.update(_defines(_without_comments(Path(path).read_text(encoding="ascii"))))
+    of the headers it includes (the build's resource_facts.json)."""
+    defines = _header_defines(facts_path)
     script = _without_comments(Path(script_path).read_text(encoding="ascii"))
     defines.update(_defines(script))
     found = re.search(

@@ -6,8 +6,9 @@ block, all in English (United States), and no manifest. The template and
 the title are the resource script's, as the page's build reads it; the
 version is the build's.
 
-    python3 tests/check_exe.py EXE ICON VERSION
-    python3 tests/check_exe.py build/windows/wavelength.exe res/wavelength.ico 1.0.0.3
+    python3 tests/check_exe.py EXE ICON VERSION RESOURCE_FACTS
+    python3 tests/check_exe.py build/windows/wavelength.exe res/wavelength.ico 1.0.0.3 \
+        build/windows/resource_facts.json
 """
 import os
 import struct
@@ -330,12 +331,8 @@ def check_hardening(pe):
 
 
 def main():
-    exe, ico, version = sys.argv[1:4]
-    template = dialog_template.read(
-        os.path.join(ROOT, "res", "wavelength.rc"),
-        os.path.join(ROOT, "res", "resource.h"),
-        os.path.join(ROOT, "core", "dialog", "dialog_texts.h"),
-    )
+    exe, ico, version, resource_facts = sys.argv[1:5]
+    template = dialog_template.read(os.path.join(ROOT, "res", "wavelength.rc"), resource_facts)
     pe = pefile.PE(exe)
     check_pe(pe)
     check_hardening(pe)

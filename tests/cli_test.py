@@ -34,9 +34,7 @@ RUNNER = sys.argv[3:4]
 VERSION = os.environ["WL_VERSION"]
 # The dialog's row labels and column headings, which the text tables show.
 TEMPLATE = dialog_template.read(
-    os.path.join(ROOT, "res", "wavelength.rc"),
-    os.path.join(ROOT, "res", "resource.h"),
-    os.path.join(ROOT, "core", "dialog", "dialog_texts.h"),
+    os.path.join(ROOT, "res", "wavelength.rc"), os.environ["WL_RESOURCE_FACTS"]
 )
 STATICS = [c for c in TEMPLATE.controls if c.window_class == "static"]
 LABELS = [c.text for c in STATICS if (c.styles | c.ex_styles) & {"SS_RIGHT", "WS_EX_RIGHT"}]

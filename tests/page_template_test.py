@@ -7,7 +7,7 @@ naming it. The unit toggles are the units' (the build's page_facts.json):
 the template's must be the dialog's units, and a unit the dialog lacks
 takes its place among them on the page.
 
-    page_template_test.py PAGE_FACTS.json"""
+    page_template_test.py PAGE_FACTS.json RESOURCE_FACTS.json"""
 import json
 import os
 import pathlib
@@ -23,14 +23,22 @@ WEB, RES = os.path.join(ROOT, "web"), os.path.join(ROOT, "res")
 MAKE_PAGE = os.path.join(WEB, "make_page")
 with open(sys.argv[1], encoding="utf-8") as f:
     FACTS = json.load(f)
+RESOURCE_FACTS = sys.argv[2]
+with open(RESOURCE_FACTS, encoding="utf-8") as f:
+    HEADERS = json.load(f)
 # The dialog's units alone: the page of the template's toggles.
 FACTS["units"] = [u for u in FACTS["units"] if u["inDialog"]]
 
 
-def shell(script, facts=FACTS):
-    """make_shell.py's page for this resource script and these facts:
-    (status, page, error)."""
+def shell(script, facts=FACTS, resource_facts=None):
+    """make_shell.py's page for this resource script and these facts (the
+    build's headers' where none are given): (status, page, error)."""
     with tempfile.TemporaryDirectory() as scratch:
+        headers = RESOURCE_FACTS
+        if resource_facts is not None:
+            headers = os.path.join(scratch, "resource_facts.json")
+            with open(headers, "w", encoding="utf-8") as f:
+                json.dump(resource_facts, f)
         rc = os.path.join(scratch, "wavelength.rc")
         with open(rc, "w", encoding="ascii") as f:
             f.write(script)
@@ -46,9 +54,7 @@ def shell(script, facts=FACTS):
                 "--style",
                 os.path.join(WEB, "dialog.css"),
             ]
-            + ["--template", rc, "--ids", os.path.join(RES, "resource.h")]
-            + ["--ids", os.path.join(ROOT, "core", "dialog", "dialog_texts.h")]
-            + ["--page-ids", os.path.join(ROOT, "page", "page_controls.h")]
+            + ["--template", rc, "--resource-facts", headers]
             + ["--facts", facts_file]
             + ["--program", os.path.join(WEB, "program.js")]
             + [os.path.join(WEB, n) for n in ("trackbar.js", "dialog.js")],
@@ -202,23 +208,35 @@ class PageFromTemplate(unittest.TestCase):
         inches = '    CONTROL "inches", IDC_INCHES, "BUTTON", TOGGLE_STYLE, 67, 159, 50, 12\n'
         taken = dict(FACTS["units"][0], name="millimeters", toggle="millimeters")
         taken |= {"toggleId": 1101, "inDialog": False}  # the air's temperature box
-        for what, script, facts, says in [
+        first, last = FACTS["pageToggleBlock"]
+        page_ids = HEADERS["page/page_controls.h"]
+        in_block = dict(HEADERS, **{"page/page_controls.h": dict(page_ids, IDC_AIR_SAID=str(last))})
+        for what, script, facts, headers, says in [
             (
                 "a toggle's other text",
                 inches.replace('"inches"', '"inch"'),
                 FACTS,
+                None,
                 "not the dialog's",
             ),
-            ("a unit's toggle missing", "", FACTS, "not the dialog's units"),
+            ("a unit's toggle missing", "", FACTS, None, "not the dialog's units"),
             (
                 "a toggle's identifier taken",
                 inches,
                 dict(FACTS, units=FACTS["units"] + [taken]),
+                None,
                 "more than one control has the identifier [1101]",
+            ),
+            (
+                "a page's control in the block kept for the page's toggles",
+                inches,
+                FACTS,
+                in_block,
+                f"the identifiers [{last}] lie in {first}-{last}",
             ),
         ]:
             with self.subTest(what):
-                status, _, error = shell(self.script.replace(inches, script), facts)
+                status, _, error = shell(self.script.replace(inches, script), facts, headers)
                 self.assertNotEqual(0, status)
                 self.assertIn(says, error)
 

@@ -40,9 +40,12 @@ inline constexpr UnitToggle kDialogToggles[] = {
 };
 constexpr int kDialogToggleCount = sizeof kDialogToggles / sizeof kDialogToggles[0];
 // A unit the template has no toggle for (the tool's and the page's alone)
-// gets one on the page, numbered from here in unit order. In the exe it is a
-// control the dialog lacks, which the surface's operations leave alone.
+// gets one on the page, numbered in unit order in a block of identifiers
+// kept for them: no other control's identifier lies in it (the page's
+// build stops where one does). In the exe it is a control the dialog
+// lacks, which the surface's operations leave alone.
 constexpr int kPageToggleFirst = 1121;
+constexpr int kPageToggleLast = 1130;
 
 // The template's toggle of the unit, or 0 where it has none.
 constexpr int dialogToggleOf(DisplayUnit unit) {
@@ -95,6 +98,16 @@ constexpr bool toggleIdsDistinct() {
     return true;
 }
 static_assert(toggleIdsDistinct(), "each unit's toggle its own id");
+
+constexpr bool pageTogglesInTheirBlock() {
+    for (const UnitToggle& t : kUnitToggles) {
+        if (dialogToggleOf(t.unit) == 0 && t.id > kPageToggleLast) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(pageTogglesInTheirBlock(), "the page's own toggles within their block");
 
 // The caption of the range message box.
 constexpr char kRangeCaption[] = "Invalid Frequency";

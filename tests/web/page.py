@@ -16,26 +16,11 @@ import engines
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
-# The dialog template as the page's build reads it.
-TEMPLATE = dialog_template.read(
-    os.path.join(ROOT, "res", "wavelength.rc"),
-    os.path.join(ROOT, "res", "resource.h"),
-    os.path.join(ROOT, "core", "dialog", "dialog_texts.h"),
-)
-
-
-def _identifiers():
-    """The control identifiers, from the headers the resources, the page's
-    build and the code share."""
-    ids = {}
-    for header in (("res", "resource.h"), ("page", "page_controls.h")):
-        with open(os.path.join(ROOT, *header), encoding="ascii") as f:
-            for name, value in re.findall(r"#define (IDC_\w+) (\d+)", f.read()):
-                ids[name] = int(value)
-    return ids
-
-
-IDS = _identifiers()
+# The dialog template and the controls' identifiers as the page's build
+# reads them.
+RESOURCE_FACTS = os.path.join(ROOT, "build", "web", "resource_facts.json")
+TEMPLATE = dialog_template.read(os.path.join(ROOT, "res", "wavelength.rc"), RESOURCE_FACTS)
+IDS = dialog_template.identifiers(RESOURCE_FACTS, "res/resource.h", "page/page_controls.h")
 FREQ = [IDS[f"IDC_FREQ_{m}"] for m in range(1, 9)]
 LENGTH = [IDS[f"IDC_{part}_{m}"] for m in range(1, 9) for part in ("FULL", "HALF", "QUARTER")]
 # What the page's build took from the program's headers.

@@ -9,7 +9,8 @@ call what page_interface.h lists. What it takes of the program's headers
 of a box, the units) comes from the build's page_facts.json.
 
 Beside the template's controls go the page's own: the room's air beneath
-the dialog, named in dialog.html by their identifiers (page_controls.h),
+the dialog, named in dialog.html by their identifiers (page_controls.h, as
+the build's resource_facts.json gives them with resource.h's),
 and beside each length box its delay in samples, placed here and made by
 the page's script the first time they are shown.
 
@@ -19,8 +20,8 @@ lacks gets a toggle on the page alone, in its place among them (in more
 rows than the template's one where they do not fit in it).
 
     make_shell.py OUT.html --page dialog.html --style dialog.css
-        --template wavelength.rc --ids resource.h --ids dialog_texts.h
-        --page-ids page_controls.h --facts page_facts.json
+        --template wavelength.rc --resource-facts resource_facts.json
+        --facts page_facts.json
         --program PROGRAM_SCRIPT PAGE_SCRIPT..."""
 import argparse
 import dataclasses
@@ -31,6 +32,12 @@ import sys
 
 import dialog_template
 import page_interface
+
+# The headers that define the controls' identifiers: the template's, and
+# the page's own controls'.
+TEMPLATE_IDS = "res/resource.h"
+PAGE_IDS = "page/page_controls.h"
+ID_HEADERS = (TEMPLATE_IDS, PAGE_IDS)
 
 
 def listed(names):
@@ -331,16 +338,6 @@ def controls_style(template, placed_samples, pitch):
     return "\n".join(rules)
 
 
-def defines(path):
-    """The numeric #defines of a header: name to value."""
-    return {
-        name: int(value, 0)
-        for name, value in re.findall(
-            r"^#define (\w+) \(?(-?\d+|0x[0-9a-fA-F]+)\)?$", read(path), re.M
-        )
-    }
-
-
 def with_identifiers(page, ids):
     """The page with each data-control="IDC_NAME" given its number."""
 
@@ -407,12 +404,21 @@ def with_unit_toggles(template, units):
     return dataclasses.replace(template, height=template.height + taller, controls=controls)
 
 
-def distinct_ids(template, page_ids):
-    """Stops the build where two controls of the page have one identifier."""
+def distinct_ids(template, page_ids, facts):
+    """Stops the build where two controls of the page have one identifier,
+    or one that is not a page's own toggle has one in their block."""
     ids = [c.id for c in template.controls if c.id >= 0] + list(page_ids.values())
     twice = sorted({i for i in ids if ids.count(i) > 1})
     if twice:
         sys.exit(f"make_shell.py: more than one control has the identifier {twice}")
+    first, last = facts["pageToggleBlock"]
+    toggles = {u["toggleId"] for u in facts["units"] if not u["inDialog"]}
+    inside = sorted(i for i in set(ids) - toggles if first <= i <= last)
+    if inside:
+        sys.exit(
+            f"make_shell.py: the identifiers {inside} lie in {first}-{last}, "
+            "kept for the page's own toggles"
+        )
 
 
 def read(path):
@@ -423,8 +429,7 @@ def read(path):
 def arguments():
     parser = argparse.ArgumentParser(description="Writes the page around the program.")
     parser.add_argument("out")
-    parser.add_argument("--ids", action="append", required=True)
-    for name in ("page", "style", "template", "page-ids", "facts"):
+    for name in ("page", "style", "template", "resource-facts", "facts"):
         parser.add_argument(f"--{name}", required=True)
     parser.add_argument("--program", required=True)
     parser.add_argument("scripts", nargs="+")
@@ -437,12 +442,12 @@ def main():
     scripts = [read(s) for s in a.scripts]
     page_interface.check_scripts(a.facts, read(a.program), scripts)
     try:
-        template = dialog_template.read(a.template, *a.ids)
+        template = dialog_template.read(a.template, a.resource_facts)
     except ValueError as error:
         sys.exit(f"make_shell.py: {a.template}: {error}")
     template = with_unit_toggles(template, facts["units"])
-    page_ids = defines(a.page_ids)
-    distinct_ids(template, page_ids)
+    page_ids = dialog_template.identifiers(a.resource_facts, PAGE_IDS)
+    distinct_ids(template, page_ids, facts)
     kinds, page = patterns(read(a.page))
     samples, pitch = samples_placed(template, facts["sampleHeadings"])
     style = read(a.style).replace("/* @TEMPLATE@ */", controls_style(template, samples, pitch))
@@ -458,7 +463,7 @@ def main():
             "<!-- @SAMPLE_RATES@ -->", "".join(f'<option value="{r}"></option>' for r in rates)
         )
     )
-    page = with_identifiers(page, {**defines(a.ids[0]), **page_ids})
+    page = with_identifiers(page, dialog_template.identifiers(a.resource_facts, *ID_HEADERS))
     kept = "".join(s.replace('"use strict";\n', "") for s in scripts)
     code = codes(facts, scripts + [read(a.program)]) + kept
     page = page.replace("@PAGE_SCRIPT@", '"use strict";\n' + code.rstrip("\n"))

@@ -1,9 +1,9 @@
 // Writes what the page's build and the tests take from the program's headers,
 // as JSON: the event codes, the sample rates offered and the samples'
 // headings, the length of a typed entry, the longest length text the dialog
-// writes, the program's interface with the page, and the units with their
-// toggles. The generators read this file, not
-// the C++.
+// writes, the block of identifiers kept for the page's own toggles, the
+// program's interface with the page, and the units with their toggles. The generators read this
+// file, not the C++.
 //
 //     page_facts OUT.json
 #include "air/air.h"
@@ -97,6 +97,7 @@ void writeFacts(std::FILE* out) {
     writeNames(out, "sampleHeadings", kSampleHeadings);
     std::fprintf(out, "  \"entryMaxLength\": %d,\n", kEntryMaxLength);
     std::fprintf(out, "  \"longestDialogLength\": %d,\n", longestDialogLength());
+    std::fprintf(out, "  \"pageToggleBlock\": [%d, %d],\n", kPageToggleFirst, kPageToggleLast);
     writeNames(out, "imports", kImports);
     writeNames(out, "exports", kExports);
     std::fputs("  \"units\": [\n", out);
