@@ -212,7 +212,7 @@ bool readSetting(const char* text, int length, Setting& setting) {
     // What the air beside a part leaves out is left out too.
     for (int i = 0; i < kAirPartCount; ++i) {
         if (!inEffect(read.air, static_cast<AirPart>(i))) {
-            read.air.part[i][0] = '\0';
+            setPart(read.air, static_cast<AirPart>(i), "");
         }
     }
     // The row's frequency: in the dialog's air a whole number in the row's

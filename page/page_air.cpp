@@ -22,16 +22,10 @@ bool isDigits(const char* text) {
     return true;
 }
 
-double celsiusOf(const AirGiven& given) {
-    double celsius = 0;
-    readTemperature(given[AirPart::temperature], celsius);
-    return celsius;
-}
-
 // Whether a humidity or a pressure beside the temperature is worked with.
 bool humidHolds(const AirGiven& given) {
     return given.has(AirPart::temperature) &&
-           within(celsiusOf(given), kHumidMinCelsius, kHumidMaxCelsius);
+           within(given.temperature.celsius, kHumidMinCelsius, kHumidMaxCelsius);
 }
 
 double fahrenheitOf(double celsius) {
@@ -123,6 +117,10 @@ bool setPart(AirGiven& given, AirPart part, const char* text) {
     char* kept = given.part[static_cast<int>(part)];
     std::memset(kept, 0, kGivenSize);
     std::memcpy(kept, text, std::strlen(text));
+    if (part == AirPart::temperature) {
+        given.temperature = Temperature{};
+        readTemperature(text, given.temperature); // (none, cleared)
+    }
     return true;
 }
 
@@ -145,7 +143,8 @@ Air airOf(const AirGiven& given) {
     AirAsked asked;
     double value = 0;
     if (inEffect(given, AirPart::temperature)) {
-        asked.temperature = readTemperature(given[AirPart::temperature], asked.temperatureGiven);
+        asked.temperature = true;
+        asked.temperatureGiven = given.temperature;
     }
     if (inEffect(given, AirPart::humidity) && readNumber(given[AirPart::humidity], value)) {
         asked.humidity = true;

@@ -29,10 +29,13 @@ inline constexpr const char* kAirPartNames[kAirPartCount] = {
     kTemperatureName, kHumidityName, kPressureName, kSpeedName,
     kSamplesName,     kDistanceName, kDistanceName};
 
+// Set by setPart() alone, which keeps what the temperature's text reads as
+// beside it: the air and what of it is in effect are worked from that.
 struct AirGiven {
     // Each part's text, as the address writes it ("20", "68F", "50",
     // "101.325", "343m/s", "48000"); empty when it is not given.
     char part[kAirPartCount][kGivenSize] = {};
+    Temperature temperature; // the temperature part's, where one is given
 
     const char* operator[](AirPart p) const { return part[static_cast<int>(p)]; }
     bool has(AirPart p) const { return part[static_cast<int>(p)][0] != '\0'; }
