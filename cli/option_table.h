@@ -52,8 +52,11 @@ inline constexpr ValueNames kWaveValues = {
     kWaveCount, 0, [](int i) { return kWaves[i].name; }, nullptr, nullptr,
 };
 inline constexpr ValueNames kFormatValues = {
-    kFormatCount, static_cast<int>(Options{}.format),     [](int i) { return kFormats[i].name; },
-    nullptr,      [](int i) { return kFormats[i].note; },
+    wl::kFormatCount,
+    static_cast<int>(Options{}.format),
+    [](int i) { return wl::kFormats[i].name; },
+    nullptr,
+    [](int i) { return wl::kFormats[i].says; },
 };
 
 // An option's value as read.
@@ -104,7 +107,7 @@ inline constexpr OptionEntry kOptionTable[] = {
      nullptr, [](Options& o, const Reading& r) { o.unit = static_cast<wl::DisplayUnit>(r.index); }},
     {"format", 'f', Value::name, "FORMAT", 0, 0, 0, &kFormatValues, nullptr, "",
      ", or a prefix that names one alone; see `Formats`.", nullptr,
-     [](Options& o, const Reading& r) { o.format = static_cast<Format>(r.index); }},
+     [](Options& o, const Reading& r) { o.format = wl::kFormats[r.index].format; }},
     {wl::kSamplesName, 's', Value::whole, "RATE", wl::kMinSampleRate, wl::kMaxSampleRate, 0,
      nullptr, "a rate from {range} hertz",
      "also each delay in whole samples at RATE hertz\n({range}), rounded half away from zero",

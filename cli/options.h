@@ -5,6 +5,7 @@
 
 #include "air/air.h"
 #include "dialog/units.h"
+#include "text/format.h"
 #include "text/room_text.h"
 
 namespace cli {
@@ -17,23 +18,6 @@ constexpr int kExitNotAsGiven = 1; // a table shows another frequency than the o
 constexpr int kExitUsage = 2;      // a bad option, value or frequency
 constexpr int kExitWriteError = 3; // standard output could not be written
 constexpr int kExitReadError = 4;  // standard input could not be read
-
-enum class Format { text, csv, markdown, json, jsonl };
-
-struct FormatName {
-    Format format;
-    const char* name;
-    const char* note; // what --help says of it, or null
-};
-inline constexpr FormatName kFormats[] = {
-    {Format::text, "text", nullptr},
-    {Format::csv, "csv", nullptr},
-    {Format::markdown, "markdown", nullptr},
-    {Format::json, "json", "an array of tables"},
-    {Format::jsonl, "jsonl", "a table a line"},
-};
-constexpr int kFormatCount = sizeof kFormats / sizeof kFormats[0];
-static_assert(kFormatCount == static_cast<int>(Format::jsonl) + 1, "a name for every format");
 
 // What a run does: print tables, or instead the delays of distances or a
 // room's modes, or the help or the version.
@@ -51,7 +35,7 @@ struct Options {
     Action action = Action::tables;
     int row = 1; // the multiplier of the row the frequencies are typed into
     wl::DisplayUnit unit = wl::DisplayUnit::feet;
-    Format format = Format::text;
+    wl::TextFormat format = wl::TextFormat::text;
     long sampleRate = 0; // 0: no sample columns
     bool asTyped = false;
     wl::AirAsked airAsked;

@@ -32,19 +32,18 @@ wl::TableText output() {
 } // namespace
 
 TableRun tableRun(const Options& options, WorkedRows& worked) {
-    TableRun run{options, {}, {}, worked};
-    run.kind.unit = options.unit;
-    run.kind.air = options.air;
-    run.kind.sampleRate = options.sampleRate;
+    wl::TableKind kind;
+    kind.unit = options.unit;
+    kind.air = options.air;
+    kind.sampleRate = options.sampleRate;
     // The other formats, in a room's air, carry the numbers.
-    run.kind.texts = options.format == Format::text || options.format == Format::markdown;
-    run.jsonHead = wl::jsonHead(run.kind);
-    return run;
+    kind.texts = wl::formatOf(options.format).texts;
+    return {options, wl::tableSeries(kind), worked};
 }
 
 Table makeTable(TableRun& run, const wl::HarmonicTable& harmonics) {
-    if (run.kind.air.model != wl::AirModel::dialog) {
-        return wl::dialogTable(harmonics, run.kind); // (its lengths are the air's)
+    if (run.series.kind.air.model != wl::AirModel::dialog) {
+        return wl::dialogTable(harmonics, run.series.kind); // (its lengths are the air's)
     }
     Table table;
     for (int k = 0; k < wl::kRowCount; ++k) {
@@ -53,7 +52,7 @@ Table makeTable(TableRun& run, const wl::HarmonicTable& harmonics) {
         assert(frequency >= 1 && frequency <= kHighestRow);
         row.frequency = frequency;
         if (!run.worked.done[frequency]) {
-            run.worked.texts[frequency] = wl::formatRowLengths(frequency, run.kind.unit);
+            run.worked.texts[frequency] = wl::formatRowLengths(frequency, run.series.kind.unit);
             run.worked.done[frequency] = true;
         }
         for (int c = 0; c < wl::kLengthColumns; ++c) {
@@ -61,84 +60,31 @@ Table makeTable(TableRun& run, const wl::HarmonicTable& harmonics) {
             row.lengths[c] = 0; // the texts are the numbers
         }
     }
-    wl::fillLengths(table, run.kind);
+    wl::fillLengths(table, run.series.kind);
     return table;
 }
 
 Table makeTableInAir(const TableRun& run, double frequency) {
-    return wl::tableInAir(frequency, run.options.row, run.kind);
+    return wl::tableInAir(frequency, run.options.row, run.series.kind);
 }
 
 void printStart(const TableRun& run) {
     wl::TableText out = output();
-    switch (run.options.format) {
-    case Format::text:
-    case Format::markdown:
-        wl::appendAirLine(out, run.options.air);
-        break;
-    case Format::csv:
-        wl::appendCsvHeading(out, run.kind);
-        break;
-    case Format::json:
-        out.add("[\n");
-        break;
-    case Format::jsonl:
-        break;
-    }
+    wl::formatOf(run.options.format).tables->head(out, run.series);
     write(out);
 }
 
 void printTable(const TableRun& run, const Table& table, int index) {
     wl::TableText out = output();
-    switch (run.options.format) {
-    case Format::text:
-        out.add(index > 0 ? "\n" : "");
-        wl::appendTextTable(out, table, run.kind);
-        break;
-    case Format::markdown:
-        out.add(index > 0 ? "\n" : "");
-        wl::appendMarkdownTable(out, table, run.kind);
-        break;
-    case Format::csv:
-        wl::appendCsvTable(out, table, run.kind);
-        break;
-    case Format::json:
-    case Format::jsonl: {
-        const bool oneLine = run.options.format == Format::jsonl;
-        out.add(index > 0 && !oneLine ? ",\n" : "");
-        wl::appendJsonTable(out, run.jsonHead, table, run.kind, oneLine);
-        out.add(oneLine ? "\n" : "");
-        break;
-    }
-    }
+    wl::formatOf(run.options.format).tables->table(out, run.series, table, index);
     write(out);
 }
 
 void printEnd(const TableRun& run, int tables) {
-    if (run.options.format == Format::json) {
-        std::printf("%s]\n", tables > 0 ? "\n" : "");
-    }
+    wl::TableText out = output();
+    wl::formatOf(run.options.format).tables->end(out, tables);
+    write(out);
 }
-
-namespace {
-
-wl::TextFormat textFormat(Format format) {
-    switch (format) {
-    case Format::text:
-        return wl::TextFormat::text;
-    case Format::markdown:
-        return wl::TextFormat::markdown;
-    case Format::csv:
-        return wl::TextFormat::csv;
-    case Format::json:
-        return wl::TextFormat::json;
-    case Format::jsonl:
-        break;
-    }
-    return wl::TextFormat::jsonLines;
-}
-
-} // namespace
 
 void printDistances(const Options& options) {
     wl::DistanceListing listing;
@@ -148,7 +94,7 @@ void printDistances(const Options& options) {
     listing.count = options.distanceCount;
     listing.bareUnit = wl::bareDistanceUnit(options.unit);
     wl::TableText out = output();
-    wl::appendDistances(out, listing, textFormat(options.format));
+    (*wl::formatOf(options.format).distances)(out, listing);
     write(out);
 }
 
@@ -199,7 +145,7 @@ int printRoom(const Options& options, wl::RoomMode* modes, long capacity) {
     }
     wl::ModeBand bands[wl::kMaxModeBands];
     wl::listRoom(listing, modes, capacity, bands);
-    const wl::RoomWriter& writer = wl::roomWriter(textFormat(options.format));
+    const wl::RoomWriter& writer = *wl::formatOf(options.format).room;
     wl::TableText out = output();
     writer.head(out, listing, true);
     for (long i = 0; i < listing.count && !std::ferror(stdout); ++i) {

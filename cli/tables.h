@@ -1,10 +1,11 @@
-// The tables wavelength-table prints, in its formats (core/text/table_text.h),
-// each written out at once; and the delays of distances.
+// What wavelength-table prints, in its format's writers (core/text/format.h),
+// each part written out at once: the tables, or the delays of distances, or
+// a room's modes.
 #pragma once
 
 #include "dialog/harmonic_table.h"
 #include "options.h"
-#include "text/table_text.h"
+#include "text/format.h"
 
 namespace cli {
 
@@ -22,11 +23,10 @@ struct WorkedRows {
 };
 
 // What every table of a run is made and printed with, from the options:
-// its kind, the start of each JSON object, and the rows worked so far.
+// its kind with the start of each JSON object, and the rows worked so far.
 struct TableRun {
     const Options& options;
-    wl::TableKind kind;
-    wl::JsonHead jsonHead;
+    wl::TableSeries series;
     WorkedRows& worked; // empty at the start
 };
 TableRun tableRun(const Options& options, WorkedRows& worked);

@@ -41,7 +41,6 @@ LABELS = [c.text for c in STATICS if (c.styles | c.ex_styles) & {"SS_RIGHT", "WS
 HEADINGS = ["row"] + [c.text for c in STATICS if "SS_CENTER" in c.styles]
 FUNDAMENTAL = "Frequency must be between 1 hz and 3000 hz for the fundamental frequency"
 FOOT = 0.3048
-FORMATS = ("text", "markdown", "csv", "json", "jsonl")
 
 
 # Runs go side by side: under Wine each start takes a while, mostly waiting.
@@ -67,22 +66,25 @@ def run(*args, stdin=b"", stdout=None):
 
 
 def core_dump():
-    """The units ({name: symbol}, in their order), the lengths' symbols and
-    {frequency: {unit: (full, half, quarter)}} as the core formats them."""
+    """The units ({name: symbol}, in their order), the lengths' symbols, the
+    formats' names and {frequency: {unit: (full, half, quarter)}} as the
+    core formats them."""
     with open(DUMP, encoding="utf-8") as dump:
         lines = dump.read().splitlines()
-    units, lengths = {}, []
+    units, lengths, formats = {}, [], []
     while lines[0].startswith("unit|"):
         _, name, symbol, _, kind = lines.pop(0).split("|")
         units[name] = symbol
         lengths += [symbol] if kind == "length" else []
+    while lines[0].startswith("format|"):
+        formats.append(lines.pop(0).split("|")[1])
     texts = {}
     for line in lines[:24000]:
         fields = line.split("|")
         texts[int(fields[0])] = {
             u: tuple(fields[1 + 3 * i : 4 + 3 * i]) for i, u in enumerate(units)
         }
-    return units, lengths, texts
+    return units, lengths, formats, texts
 
 
 def listed(names):
@@ -90,7 +92,7 @@ def listed(names):
     return f"{', '.join(names[:-1])} or {names[-1]}"
 
 
-SYMBOLS, LENGTH_SYMBOLS, TEXTS = core_dump()
+SYMBOLS, LENGTH_SYMBOLS, FORMATS, TEXTS = core_dump()
 UNITS = list(SYMBOLS)
 UNIT_TAKES = "--unit takes " + listed([f"{name} ({symbol})" for name, symbol in SYMBOLS.items()])
 
@@ -321,7 +323,7 @@ class Runs(unittest.TestCase):
                 None,
                 2,
                 "",
-                "--format takes text, csv, markdown, json or jsonl, not 'j'",
+                f"--format takes {listed(FORMATS)}, not 'j'",  # both json and jsonl
             ),
             (["--unit", "mt"], None, 2, "", "--unit takes feet (ft), inches (in), meters (m),"),
             (

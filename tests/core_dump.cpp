@@ -15,6 +15,7 @@
 #include "numbers/decimal_reader.h"
 #include "numbers/to_chars_text.h"
 #include "room/room_modes.h"
+#include "text/format.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -36,6 +37,13 @@ void dumpUnits() {
     for (const Unit& u : kUnits) {
         std::printf("unit|%s|%s|%s|%s\n", u.name, u.symbol, u.suffix,
                     u.isDelay ? "delay" : "length");
+    }
+}
+
+// A line for each format the tool writes, "format|NAME", in --help's order.
+void dumpFormats() {
+    for (const Format& f : kFormats) {
+        std::printf("format|%s\n", f.name);
     }
 }
 
@@ -333,6 +341,7 @@ int main() {
     static char buffer[1 << 16];
     std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
     dumpUnits();
+    dumpFormats();
     dumpLengthTexts();
     dumpIntegerEntries();
     dumpTextEntries();

@@ -1,4 +1,4 @@
-#include "text/room_text.h"
+#include "text/format.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ struct Listed {
                                                        static_cast<std::size_t>(full.length));
             full.length = 0;
         };
-        appendRoom(out, listing, roomWriter(format));
+        appendRoom(out, listing, *formatOf(format).room);
         out.flush(out);
         return all;
     }

@@ -217,20 +217,18 @@ void appendDistancesCsv(TableText& out, const DistanceListing& listing) {
     }
 }
 
-void appendDistances(TableText& out, const DistanceListing& listing, TextFormat format) {
-    switch (format) {
-    case TextFormat::text:
-    case TextFormat::markdown:
-        appendDistancesText(out, listing, format == TextFormat::markdown, true);
-        break;
-    case TextFormat::csv:
-        appendDistancesCsv(out, listing);
-        break;
-    case TextFormat::json:
-    case TextFormat::jsonLines:
-        appendJson(out, listing, format == TextFormat::jsonLines);
-        break;
-    }
-}
+const DistancesWriter kDistancesText = [](TableText& out, const DistanceListing& listing) {
+    appendDistancesText(out, listing, false, true);
+};
+const DistancesWriter kDistancesMarkdown = [](TableText& out, const DistanceListing& listing) {
+    appendDistancesText(out, listing, true, true);
+};
+const DistancesWriter kDistancesCsv = appendDistancesCsv;
+const DistancesWriter kDistancesJson = [](TableText& out, const DistanceListing& listing) {
+    appendJson(out, listing, false);
+};
+const DistancesWriter kDistancesJsonLines = [](TableText& out, const DistanceListing& listing) {
+    appendJson(out, listing, true);
+};
 
 } // namespace wl

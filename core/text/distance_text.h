@@ -35,12 +35,16 @@ DistanceDelay delayOf(const Distance& distance, const Air& air, long sampleRate)
 DistanceDelay delayDifference(const Distance& a, const Distance& b, const Air& air,
                               long sampleRate);
 
-// The whole listing in a format (text and Markdown beginning with the air's
-// line); and in text or Markdown, with or without that line, and in CSV, on
-// their own, for the page's copies, which link no other format.
-void appendDistances(TableText& out, const DistanceListing& listing, TextFormat format);
+// The listing in text or Markdown, with or without the air's line before
+// it, and in CSV, on their own, for the page's copies, which link no other
+// format.
 void appendDistancesText(TableText& out, const DistanceListing& listing, bool markdown,
                          bool airLine);
 void appendDistancesCsv(TableText& out, const DistanceListing& listing);
+// A format's writer of the whole listing (format.h); in text and Markdown
+// it begins with the air's line.
+using DistancesWriter = void (*)(TableText& out, const DistanceListing& listing);
+extern const DistancesWriter kDistancesText, kDistancesMarkdown, kDistancesCsv, kDistancesJson,
+    kDistancesJsonLines;
 
 } // namespace wl

@@ -350,22 +350,6 @@ const RoomWriter kRoomJsonLines = {
     [](TableText& out, const RoomListing& listing, long i) { jsonMode(out, listing, i, true); },
     [](TableText& out, const RoomListing& listing) { jsonBands(out, listing, true); }};
 
-const RoomWriter& roomWriter(TextFormat format) {
-    switch (format) {
-    case TextFormat::text:
-        return kRoomText;
-    case TextFormat::markdown:
-        return kRoomMarkdown;
-    case TextFormat::csv:
-        return kRoomCsv;
-    case TextFormat::json:
-        return kRoomJson;
-    case TextFormat::jsonLines:
-        break;
-    }
-    return kRoomJsonLines;
-}
-
 void appendRoom(TableText& out, const RoomListing& listing, const RoomWriter& writer,
                 bool airLine) {
     writer.head(out, listing, airLine);

@@ -48,7 +48,6 @@ struct RoomWriter {
     void (*end)(TableText& out, const RoomListing& listing);
 };
 extern const RoomWriter kRoomText, kRoomMarkdown, kRoomCsv, kRoomJson, kRoomJsonLines;
-const RoomWriter& roomWriter(TextFormat format);
 
 // The whole listing in that format: every mode up to the listing's count.
 void appendRoom(TableText& out, const RoomListing& listing, const RoomWriter& writer,

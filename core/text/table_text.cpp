@@ -485,4 +485,55 @@ void appendJsonTable(TableText& out, const JsonHead& head, const Table& table,
     out.add(oneLine ? "]}" : "\n  ]}");
 }
 
+TableSeries tableSeries(const TableKind& kind) {
+    return {kind, jsonHead(kind)};
+}
+
+namespace {
+
+void airLineHead(TableText& out, const TableSeries& series) {
+    appendAirLine(out, series.kind.air);
+}
+void noHead(TableText&, const TableSeries&) {}
+void noEnd(TableText&, int) {}
+
+} // namespace
+
+const TableWriter kTablesText = {
+    airLineHead,
+    [](TableText& out, const TableSeries& series, const Table& table, int index) {
+        out.add(index > 0 ? "\n" : "");
+        appendTextTable(out, table, series.kind);
+    },
+    noEnd};
+const TableWriter kTablesMarkdown = {
+    airLineHead,
+    [](TableText& out, const TableSeries& series, const Table& table, int index) {
+        out.add(index > 0 ? "\n" : "");
+        appendMarkdownTable(out, table, series.kind);
+    },
+    noEnd};
+const TableWriter kTablesCsv = {
+    [](TableText& out, const TableSeries& series) { appendCsvHeading(out, series.kind); },
+    [](TableText& out, const TableSeries& series, const Table& table, int) {
+        appendCsvTable(out, table, series.kind);
+    },
+    noEnd};
+// An array of the tables, one object a table over several lines.
+const TableWriter kTablesJson = {
+    [](TableText& out, const TableSeries&) { out.add("[\n"); },
+    [](TableText& out, const TableSeries& series, const Table& table, int index) {
+        out.add(index > 0 ? ",\n" : "");
+        appendJsonTable(out, series.jsonHead, table, series.kind, false);
+    },
+    [](TableText& out, int count) { out.add(count > 0 ? "\n]\n" : "]\n"); }};
+// A table a line.
+const TableWriter kTablesJsonLines = {
+    noHead,
+    [](TableText& out, const TableSeries& series, const Table& table, int) {
+        appendJsonTable(out, series.jsonHead, table, series.kind, true);
+        out.add("\n");
+    },
+    noEnd};
+
 } // namespace wl

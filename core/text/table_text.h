@@ -41,9 +41,6 @@ Table dialogTable(const HarmonicTable& harmonics, const TableKind& kind);
 // row that fundamental's multiple.
 Table tableInAir(double frequency, int multiplier, const TableKind& kind);
 
-// The formats the tables, the distances and the rooms are written in.
-enum class TextFormat { text, markdown, csv, json, jsonLines };
-
 // A text put together in one buffer: a table's (a JSON table with samples,
 // in the longest air, takes about 2600 bytes), or a listing of any length,
 // which a full buffer hands on to be written out (the tool's standard
@@ -100,5 +97,23 @@ JsonHead jsonHead(const TableKind& kind);
 // or on one line for JSON Lines.
 void appendJsonTable(TableText& out, const JsonHead& head, const Table& table,
                      const TableKind& kind, bool oneLine);
+
+// What every table of a run is written with: its kind, and what each of its
+// JSON objects begins with.
+struct TableSeries {
+    TableKind kind;
+    JsonHead jsonHead;
+};
+TableSeries tableSeries(const TableKind& kind);
+
+// A format's writer of a run of tables (format.h): what comes before the
+// first, each table (the index says which), and what comes after the last
+// (the count says how many there were).
+struct TableWriter {
+    void (*head)(TableText& out, const TableSeries& series);
+    void (*table)(TableText& out, const TableSeries& series, const Table& table, int index);
+    void (*end)(TableText& out, int count);
+};
+extern const TableWriter kTablesText, kTablesMarkdown, kTablesCsv, kTablesJson, kTablesJsonLines;
 
 } // namespace wl
