@@ -15,7 +15,7 @@ namespace cli {
 
 namespace {
 
-void write(wl::TableText& out) {
+void write(wl::TextBuffer& out) {
     std::fwrite(out.text, 1, static_cast<std::size_t>(out.length), stdout);
     out.length = 0;
     out.text[0] = '\0';
@@ -23,8 +23,8 @@ void write(wl::TableText& out) {
 
 // A text bound for standard output: written out whenever it fills (a room's
 // listing runs to megabytes), and the rest by write().
-wl::TableText output() {
-    wl::TableText out;
+wl::TextBuffer output() {
+    wl::TextBuffer out;
     out.flush = write;
     return out;
 }
@@ -69,19 +69,19 @@ Table makeTableInAir(const TableRun& run, double frequency) {
 }
 
 void printStart(const TableRun& run) {
-    wl::TableText out = output();
+    wl::TextBuffer out = output();
     wl::formatOf(run.options.format).tables->head(out, run.series);
     write(out);
 }
 
 void printTable(const TableRun& run, const Table& table, int index) {
-    wl::TableText out = output();
+    wl::TextBuffer out = output();
     wl::formatOf(run.options.format).tables->table(out, run.series, table, index);
     write(out);
 }
 
 void printEnd(const TableRun& run, int tables) {
-    wl::TableText out = output();
+    wl::TextBuffer out = output();
     wl::formatOf(run.options.format).tables->end(out, tables);
     write(out);
 }
@@ -93,7 +93,7 @@ void printDistances(const Options& options) {
     listing.texts = options.distances; // each taken when the options were read
     listing.count = options.distanceCount;
     listing.bareUnit = wl::bareDistanceUnit(options.unit);
-    wl::TableText out = output();
+    wl::TextBuffer out = output();
     (*wl::formatOf(options.format).distances)(out, listing);
     write(out);
 }
@@ -146,7 +146,7 @@ int printRoom(const Options& options, wl::RoomMode* modes, long capacity) {
     wl::ModeBand bands[wl::kMaxModeBands];
     wl::listRoom(listing, modes, capacity, bands);
     const wl::RoomWriter& writer = *wl::formatOf(options.format).room;
-    wl::TableText out = output();
+    wl::TextBuffer out = output();
     writer.head(out, listing, true);
     for (long i = 0; i < listing.count && !std::ferror(stdout); ++i) {
         writer.mode(out, listing, i);

@@ -240,13 +240,6 @@ Scale temperatureScale(WindowHandle dialog, AirPart part, const char* text) {
     return surface::isChecked(dialog, IDC_AIR_FAHRENHEIT) ? Scale::fahrenheit : Scale::celsius;
 }
 
-Text wholeText(long value) {
-    Text t{};
-    TextSink sink = textSink(t.text, sizeof t.text);
-    appendIntDigits(sink, static_cast<std::int32_t>(value));
-    return t;
-}
-
 int nearestWhole(double value) {
     return static_cast<int>(std::lround(value));
 }
@@ -526,7 +519,7 @@ struct PageParts {
     bool first = true;
 };
 
-void sendPart(TableText& out) {
+void sendPart(TextBuffer& out) {
     PageParts& parts = *static_cast<PageParts*>(out.to);
     parts.send(parts.dialog, out.text, parts.first, false);
     parts.first = false;
@@ -535,15 +528,15 @@ void sendPart(TableText& out) {
 }
 
 // A text bound for the page in those parts.
-TableText partsTo(PageParts& parts) {
-    TableText out;
+TextBuffer partsTo(PageParts& parts) {
+    TextBuffer out;
     out.flush = sendPart;
     out.to = &parts;
     return out;
 }
 
 // The rest, as the last part.
-void sendLast(TableText& out) {
+void sendLast(TextBuffer& out) {
     PageParts& parts = *static_cast<PageParts*>(out.to);
     parts.send(parts.dialog, out.text, parts.first, true);
 }
@@ -556,7 +549,7 @@ void sendLast(TableText& out) {
 // others the speed of -c 1130ft/s).
 void PageController::copyTable(bool csv) {
     PageParts parts{dialog(), surface::copyText};
-    TableText out = partsTo(parts);
+    TextBuffer out = partsTo(parts);
     const TableKind kind = shownKind(!csv);
     const Table table = shownTable(kind);
     const char* between = csv ? kCsvLineEnd : "\n";
@@ -814,7 +807,7 @@ void PageController::writeRoom(bool opened) {
     const long fitting = total <= kPageListedModes
                              ? static_cast<long>(room.upTo)
                              : highestWholeFitting(shape, speed, room.upTo, kPageListedModes);
-    TableText said;
+    TextBuffer said;
     appendRoomName(said, listing.given);
     said.add(total > kMaxListedModes ? ": more than " : ": ");
     appendModeCount(said, total > kMaxListedModes ? kMaxListedModes : total, room.upTo);
@@ -858,7 +851,7 @@ void PageController::writeRoom(bool opened) {
     }
 
     PageParts parts{dialog(), surface::showRoom};
-    TableText part = partsTo(parts);
+    TextBuffer part = partsTo(parts);
     part.add("U\t");
     appendShortest(part, listing.upTo);
     part.add(opened ? "\t1\n" : "\t0\n");

@@ -30,9 +30,9 @@ struct Listed {
     // The whole listing, each full buffer handed on as the tool's are.
     std::string in(TextFormat format) const {
         std::string all;
-        TableText out;
+        TextBuffer out;
         out.to = &all;
-        out.flush = [](TableText& full) {
+        out.flush = [](TextBuffer& full) {
             static_cast<std::string*>(full.to)->append(full.text,
                                                        static_cast<std::size_t>(full.length));
             full.length = 0;

@@ -41,7 +41,7 @@ Cells cellsOf(const char* distance, const DistanceDelay& delay) {
 
 // A line of the text format's columns, right-aligned to their widths two
 // spaces apart, or of a Markdown table.
-void addCells(TableText& out, const Cells& cells, const int (&widths)[kColumns], int columns,
+void addCells(TextBuffer& out, const Cells& cells, const int (&widths)[kColumns], int columns,
               bool markdown) {
     for (int c = 0; c < columns; ++c) {
         const int length = static_cast<int>(std::strlen(cells.text[c]));
@@ -56,7 +56,7 @@ void addCells(TableText& out, const Cells& cells, const int (&widths)[kColumns],
     out.add(markdown ? "|\n" : "\n");
 }
 
-void addJsonDelay(TableText& out, const DistanceDelay& delay, long sampleRate) {
+void addJsonDelay(TextBuffer& out, const DistanceDelay& delay, long sampleRate) {
     out.add(", \"delay_ms\": ");
     appendShortest(out, delay.milliseconds);
     if (sampleRate != 0) {
@@ -66,7 +66,7 @@ void addJsonDelay(TableText& out, const DistanceDelay& delay, long sampleRate) {
     out.add("}");
 }
 
-void addCsvDelay(TableText& out, const DistanceDelay& delay, long sampleRate) {
+void addCsvDelay(TextBuffer& out, const DistanceDelay& delay, long sampleRate) {
     out.add(",");
     appendShortest(out, delay.milliseconds);
     if (sampleRate != 0) {
@@ -121,7 +121,7 @@ double metersApart(const DistanceListing& listing) {
     return a > b ? a - b : b - a;
 }
 
-void appendJson(TableText& out, const DistanceListing& listing, bool oneLine) {
+void appendJson(TextBuffer& out, const DistanceListing& listing, bool oneLine) {
     const Air air = distanceAir(listing.air);
     const long rate = listing.sampleRate;
     const auto begin = [&](int i) {
@@ -153,7 +153,7 @@ void appendJson(TableText& out, const DistanceListing& listing, bool oneLine) {
 
 } // namespace
 
-void appendDistancesText(TableText& out, const DistanceListing& listing, bool markdown,
+void appendDistancesText(TextBuffer& out, const DistanceListing& listing, bool markdown,
                          bool airLine) {
     const Air air = distanceAir(listing.air);
     const long rate = listing.sampleRate;
@@ -192,7 +192,7 @@ void appendDistancesText(TableText& out, const DistanceListing& listing, bool ma
     }
 }
 
-void appendDistancesCsv(TableText& out, const DistanceListing& listing) {
+void appendDistancesCsv(TextBuffer& out, const DistanceListing& listing) {
     const Air air = distanceAir(listing.air);
     const long rate = listing.sampleRate;
     out.add("distance,unit,meters,delay (");
@@ -217,17 +217,17 @@ void appendDistancesCsv(TableText& out, const DistanceListing& listing) {
     }
 }
 
-const DistancesWriter kDistancesText = [](TableText& out, const DistanceListing& listing) {
+const DistancesWriter kDistancesText = [](TextBuffer& out, const DistanceListing& listing) {
     appendDistancesText(out, listing, false, true);
 };
-const DistancesWriter kDistancesMarkdown = [](TableText& out, const DistanceListing& listing) {
+const DistancesWriter kDistancesMarkdown = [](TextBuffer& out, const DistanceListing& listing) {
     appendDistancesText(out, listing, true, true);
 };
 const DistancesWriter kDistancesCsv = appendDistancesCsv;
-const DistancesWriter kDistancesJson = [](TableText& out, const DistanceListing& listing) {
+const DistancesWriter kDistancesJson = [](TextBuffer& out, const DistanceListing& listing) {
     appendJson(out, listing, false);
 };
-const DistancesWriter kDistancesJsonLines = [](TableText& out, const DistanceListing& listing) {
+const DistancesWriter kDistancesJsonLines = [](TextBuffer& out, const DistanceListing& listing) {
     appendJson(out, listing, true);
 };
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "air/distance.h"
-#include "text/table_text.h"
+#include "text/text_buffer.h"
 
 namespace wl {
 
@@ -38,12 +38,12 @@ DistanceDelay delayDifference(const Distance& a, const Distance& b, const Air& a
 // The listing in text or Markdown, with or without the air's line before
 // it, and in CSV, on their own, for the page's copies, which link no other
 // format.
-void appendDistancesText(TableText& out, const DistanceListing& listing, bool markdown,
+void appendDistancesText(TextBuffer& out, const DistanceListing& listing, bool markdown,
                          bool airLine);
-void appendDistancesCsv(TableText& out, const DistanceListing& listing);
+void appendDistancesCsv(TextBuffer& out, const DistanceListing& listing);
 // A format's writer of the whole listing (format.h); in text and Markdown
 // it begins with the air's line.
-using DistancesWriter = void (*)(TableText& out, const DistanceListing& listing);
+using DistancesWriter = void (*)(TextBuffer& out, const DistanceListing& listing);
 extern const DistancesWriter kDistancesText, kDistancesMarkdown, kDistancesCsv, kDistancesJson,
     kDistancesJsonLines;
 

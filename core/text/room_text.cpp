@@ -26,7 +26,7 @@ int digitsOf(long value) {
 }
 
 // A text padded to a width, on the left (right-aligned) or the right.
-void addAligned(TableText& out, const char* text, int width, bool right) {
+void addAligned(TextBuffer& out, const char* text, int width, bool right) {
     const int length = static_cast<int>(std::strlen(text));
     if (right) {
         appendSpaces(out, width - length);
@@ -63,14 +63,14 @@ const ModeBand* bandHolding(const RoomListing& listing, double frequency) {
                                                                           : nullptr;
 }
 
-void addRoomLine(TableText& out, const RoomListing& listing) {
+void addRoomLine(TextBuffer& out, const RoomListing& listing) {
     appendRoomName(out, listing.given);
     out.add(": ");
     appendModeCount(out, listing.count, listing.upTo);
     out.add("\n\n");
 }
 
-void addJsonList(TableText& out, const double* values, int count) {
+void addJsonList(TextBuffer& out, const double* values, int count) {
     out.add("[");
     for (int i = 0; i < count; ++i) {
         out.add(i > 0 ? ", " : "");
@@ -79,7 +79,7 @@ void addJsonList(TableText& out, const double* values, int count) {
     out.add("]");
 }
 
-void addJsonHead(TableText& out, const RoomListing& listing, bool oneLine) {
+void addJsonHead(TextBuffer& out, const RoomListing& listing, bool oneLine) {
     out.add(oneLine ? "{" : "{\n  ");
     const Air air = distanceAir(listing.air); // the dialog's as a speed given, as -c 1130ft/s
     appendJsonSpeedOfSound(out, air);
@@ -116,7 +116,7 @@ void addJsonHead(TableText& out, const RoomListing& listing, bool oneLine) {
     out.add(", \"modes\": [");
 }
 
-void addJsonBand(TableText& out, const ModeBand& band) {
+void addJsonBand(TextBuffer& out, const ModeBand& band) {
     out.add("{\"name\": \"");
     out.add(bandName(band.number).text);
     out.add("\", \"centre\": ");
@@ -158,14 +158,14 @@ double roomMetersPerSecond(const Air& air) {
     return distanceAir(air).metersPerSecond;
 }
 
-void appendModeOrder(TableText& out, const RoomMode& mode, int dimensions, const char* separator) {
+void appendModeOrder(TextBuffer& out, const RoomMode& mode, int dimensions, const char* separator) {
     for (int d = 0; d < dimensions; ++d) {
         out.add(d > 0 ? separator : "");
         appendWhole(out, mode.order[d]);
     }
 }
 
-void appendRoomName(TableText& out, const RoomGiven& given) {
+void appendRoomName(TextBuffer& out, const RoomGiven& given) {
     out.add("room ");
     const bool one = inOneUnit(given);
     for (int i = 0; i < given.dimensions; ++i) {
@@ -178,7 +178,7 @@ void appendRoomName(TableText& out, const RoomGiven& given) {
     }
 }
 
-void appendModeCount(TableText& out, long count, double upTo) {
+void appendModeCount(TextBuffer& out, long count, double upTo) {
     appendWhole(out, count);
     out.add(count == 1 ? " mode up to " : " modes up to ");
     appendShortest(out, upTo);
@@ -194,7 +194,7 @@ ModeFrequencyText modeFrequencyText(double frequency) {
 
 namespace {
 
-void textHead(TableText& out, const RoomListing& listing, bool airLine) {
+void textHead(TextBuffer& out, const RoomListing& listing, bool airLine) {
     if (airLine) {
         appendAirLine(out, distanceAir(listing.air));
     }
@@ -205,7 +205,7 @@ void textHead(TableText& out, const RoomListing& listing, bool airLine) {
     out.add("  kind\n");
 }
 
-void textMode(TableText& out, const RoomListing& listing, long i) {
+void textMode(TextBuffer& out, const RoomListing& listing, long i) {
     const RoomMode& mode = listing.modes[i];
     const int dimensions = listing.given.dimensions;
     const OrderColumn column = orderColumn(listing);
@@ -221,7 +221,7 @@ void textMode(TableText& out, const RoomListing& listing, long i) {
     out.add("\n");
 }
 
-void textBands(TableText& out, const RoomListing& listing) {
+void textBands(TextBuffer& out, const RoomListing& listing) {
     if (listing.bandCount == 0) {
         return;
     }
@@ -252,7 +252,7 @@ void textBands(TableText& out, const RoomListing& listing) {
     }
 }
 
-void markdownHead(TableText& out, const RoomListing& listing, bool airLine) {
+void markdownHead(TextBuffer& out, const RoomListing& listing, bool airLine) {
     if (airLine) {
         appendAirLine(out, distanceAir(listing.air));
     }
@@ -260,7 +260,7 @@ void markdownHead(TableText& out, const RoomListing& listing, bool airLine) {
     out.add("| frequency | order | kind |\n| ---: | ---: | --- |\n");
 }
 
-void markdownMode(TableText& out, const RoomListing& listing, long i) {
+void markdownMode(TextBuffer& out, const RoomListing& listing, long i) {
     const RoomMode& mode = listing.modes[i];
     out.add("| ");
     out.add(modeFrequencyText(mode.frequency).text);
@@ -271,7 +271,7 @@ void markdownMode(TableText& out, const RoomListing& listing, long i) {
     out.add(" |\n");
 }
 
-void markdownBands(TableText& out, const RoomListing& listing) {
+void markdownBands(TextBuffer& out, const RoomListing& listing) {
     if (listing.bandCount == 0) {
         return;
     }
@@ -286,7 +286,7 @@ void markdownBands(TableText& out, const RoomListing& listing) {
     }
 }
 
-void csvHead(TableText& out, const RoomListing& listing, bool) {
+void csvHead(TextBuffer& out, const RoomListing& listing, bool) {
     out.add("frequency (Hz)");
     for (int i = 0; i < listing.given.dimensions; ++i) {
         out.add(",");
@@ -296,7 +296,7 @@ void csvHead(TableText& out, const RoomListing& listing, bool) {
     out.add(kCsvLineEnd);
 }
 
-void csvMode(TableText& out, const RoomListing& listing, long i) {
+void csvMode(TextBuffer& out, const RoomListing& listing, long i) {
     const RoomMode& mode = listing.modes[i];
     appendShortest(out, mode.frequency);
     out.add(",");
@@ -309,10 +309,10 @@ void csvMode(TableText& out, const RoomListing& listing, long i) {
     out.add(kCsvLineEnd);
 }
 
-void csvBands(TableText&, const RoomListing&) {} // each mode's row names its band
+void csvBands(TextBuffer&, const RoomListing&) {} // each mode's row names its band
 
 // JSON over several lines, or JSON Lines' one line.
-void jsonMode(TableText& out, const RoomListing& listing, long i, bool oneLine) {
+void jsonMode(TextBuffer& out, const RoomListing& listing, long i, bool oneLine) {
     const RoomMode& mode = listing.modes[i];
     out.add(i > 0 ? "," : "");
     out.add(!oneLine ? "\n    " : (i > 0 ? " " : ""));
@@ -325,7 +325,7 @@ void jsonMode(TableText& out, const RoomListing& listing, long i, bool oneLine) 
     out.add("\"}");
 }
 
-void jsonBands(TableText& out, const RoomListing& listing, bool oneLine) {
+void jsonBands(TextBuffer& out, const RoomListing& listing, bool oneLine) {
     const bool json = !oneLine;
     out.add(json && listing.count > 0 ? "\n  ], \"bands\": [" : "], \"bands\": [");
     for (int b = 0; b < listing.bandCount; ++b) {
@@ -342,15 +342,15 @@ const RoomWriter kRoomText = {textHead, textMode, textBands};
 const RoomWriter kRoomMarkdown = {markdownHead, markdownMode, markdownBands};
 const RoomWriter kRoomCsv = {csvHead, csvMode, csvBands};
 const RoomWriter kRoomJson = {
-    [](TableText& out, const RoomListing& listing, bool) { addJsonHead(out, listing, false); },
-    [](TableText& out, const RoomListing& listing, long i) { jsonMode(out, listing, i, false); },
-    [](TableText& out, const RoomListing& listing) { jsonBands(out, listing, false); }};
+    [](TextBuffer& out, const RoomListing& listing, bool) { addJsonHead(out, listing, false); },
+    [](TextBuffer& out, const RoomListing& listing, long i) { jsonMode(out, listing, i, false); },
+    [](TextBuffer& out, const RoomListing& listing) { jsonBands(out, listing, false); }};
 const RoomWriter kRoomJsonLines = {
-    [](TableText& out, const RoomListing& listing, bool) { addJsonHead(out, listing, true); },
-    [](TableText& out, const RoomListing& listing, long i) { jsonMode(out, listing, i, true); },
-    [](TableText& out, const RoomListing& listing) { jsonBands(out, listing, true); }};
+    [](TextBuffer& out, const RoomListing& listing, bool) { addJsonHead(out, listing, true); },
+    [](TextBuffer& out, const RoomListing& listing, long i) { jsonMode(out, listing, i, true); },
+    [](TextBuffer& out, const RoomListing& listing) { jsonBands(out, listing, true); }};
 
-void appendRoom(TableText& out, const RoomListing& listing, const RoomWriter& writer,
+void appendRoom(TextBuffer& out, const RoomListing& listing, const RoomWriter& writer,
                 bool airLine) {
     writer.head(out, listing, airLine);
     for (long i = 0; i < listing.count; ++i) {

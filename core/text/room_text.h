@@ -4,13 +4,13 @@
 // CSV (the modes, each with its band), JSON and JSON Lines (one object with
 // numbers at a double's shortest text). A listing can run to a million
 // modes: it is appended part by part to a text that hands each full buffer
-// on (TableText's flush), so that it comes out whole.
+// on (TextBuffer's flush), so that it comes out whole.
 #pragma once
 
 #include "air/air.h"
 #include "room/room_given.h"
 #include "room/room_modes.h"
-#include "text/table_text.h"
+#include "text/text_buffer.h"
 
 namespace wl {
 
@@ -43,22 +43,22 @@ double roomMetersPerSecond(const Air& air);
 // them (the bands, in text, Markdown and JSON, and the end). The page
 // copies the text and CSV only, and links no other.
 struct RoomWriter {
-    void (*head)(TableText& out, const RoomListing& listing, bool airLine);
-    void (*mode)(TableText& out, const RoomListing& listing, long i);
-    void (*end)(TableText& out, const RoomListing& listing);
+    void (*head)(TextBuffer& out, const RoomListing& listing, bool airLine);
+    void (*mode)(TextBuffer& out, const RoomListing& listing, long i);
+    void (*end)(TextBuffer& out, const RoomListing& listing);
 };
 extern const RoomWriter kRoomText, kRoomMarkdown, kRoomCsv, kRoomJson, kRoomJsonLines;
 
 // The whole listing in that format: every mode up to the listing's count.
-void appendRoom(TableText& out, const RoomListing& listing, const RoomWriter& writer,
+void appendRoom(TextBuffer& out, const RoomListing& listing, const RoomWriter& writer,
                 bool airLine = true);
 
 // The room's line, in two parts: "room 5.5 x 4.2 x 2.7 m", and
 // "123 modes up to 300 Hz".
-void appendRoomName(TableText& out, const RoomGiven& given);
-void appendModeCount(TableText& out, long count, double upTo);
+void appendRoomName(TextBuffer& out, const RoomGiven& given);
+void appendModeCount(TextBuffer& out, long count, double upTo);
 // A mode's indices, a separator between them ("1 0 2").
-void appendModeOrder(TableText& out, const RoomMode& mode, int dimensions, const char* separator);
+void appendModeOrder(TextBuffer& out, const RoomMode& mode, int dimensions, const char* separator);
 // A mode's frequency as the text and the page write it: to thousandths.
 struct ModeFrequencyText {
     char text[16];
