@@ -6,8 +6,7 @@
 #include "page_controls.h"
 #include "page_surface.h"
 #include "setting_shown.h"
-#include "text/distance_text.h"
-#include "text/table_text.h"
+#include "text/format.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,6 +1,8 @@
 // The distances' delays written in each format (distance_text.h).
 #include "text/distance_text.h"
 
+#include "text/format.h"
+
 #include "numbers/number_text.h"
 
 #include <cstring>

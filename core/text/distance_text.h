@@ -44,7 +44,5 @@ void appendDistancesCsv(TextBuffer& out, const DistanceListing& listing);
 // A format's writer of the whole listing (format.h); in text and Markdown
 // it begins with the air's line.
 using DistancesWriter = void (*)(TextBuffer& out, const DistanceListing& listing);
-extern const DistancesWriter kDistancesText, kDistancesMarkdown, kDistancesCsv, kDistancesJson,
-    kDistancesJsonLines;
 
 } // namespace wl

@@ -1,8 +1,9 @@
 // The formats the command-line tool prints in and the page copies in, each
 // described once: its name, what --help says of it, whether its tables
 // carry the dialog's texts, and its writers of a run of tables, of the
-// distances and of a room's listing. A new format is an entry here and its
-// writers; --help, the completion, the manual page and the tests follow.
+// distances and of a room's listing. A new format is its entry here and its
+// writers, one for each listing; --help, the completion, the manual page
+// and the tests follow.
 #pragma once
 
 #include "text/distance_text.h"
@@ -12,6 +13,14 @@
 namespace wl {
 
 enum class TextFormat { text, csv, markdown, json, jsonLines };
+
+// Each format's writers, beside the others of their listing: of a run of
+// tables (table_text.cpp), of the distances (distance_text.cpp) and of a
+// room's modes (room_text.cpp).
+extern const TableWriter kTablesText, kTablesCsv, kTablesMarkdown, kTablesJson, kTablesJsonLines;
+extern const DistancesWriter kDistancesText, kDistancesCsv, kDistancesMarkdown, kDistancesJson,
+    kDistancesJsonLines;
+extern const RoomWriter kRoomText, kRoomCsv, kRoomMarkdown, kRoomJson, kRoomJsonLines;
 
 struct Format {
     TextFormat format;

@@ -1,6 +1,8 @@
 // A room's modes and bands written in each format (room_text.h).
 #include "text/room_text.h"
 
+#include "text/format.h"
+
 #include "air/distance.h"
 #include "numbers/number_text.h"
 

@@ -40,14 +40,14 @@ double roomMetersPerSecond(const Air& air);
 // A format's writer of a listing, in three parts: before the modes (the
 // air's line where asked, in text and Markdown, and the room's, and the
 // heading), mode i (one line, or one member of JSON's modes), and after
-// them (the bands, in text, Markdown and JSON, and the end). The page
-// copies the text and CSV only, and links no other.
+// them (the bands, in text, Markdown and JSON, and the end): each format's
+// is named in format.h. The page copies the text and CSV only, and links
+// no other.
 struct RoomWriter {
     void (*head)(TextBuffer& out, const RoomListing& listing, bool airLine);
     void (*mode)(TextBuffer& out, const RoomListing& listing, long i);
     void (*end)(TextBuffer& out, const RoomListing& listing);
 };
-extern const RoomWriter kRoomText, kRoomMarkdown, kRoomCsv, kRoomJson, kRoomJsonLines;
 
 // The whole listing in that format: every mode up to the listing's count.
 void appendRoom(TextBuffer& out, const RoomListing& listing, const RoomWriter& writer,

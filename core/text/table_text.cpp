@@ -1,6 +1,8 @@
 // The tables of one fundamental written in each format (table_text.h).
 #include "text/table_text.h"
 
+#include "text/format.h"
+
 #include "dialog/dialog_texts.h"
 #include "numbers/to_chars_text.h"
 

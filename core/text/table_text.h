@@ -46,6 +46,5 @@ struct TableWriter {
     void (*table)(TextBuffer& out, const TableSeries& series, const Table& table, int index);
     void (*end)(TextBuffer& out, int count);
 };
-extern const TableWriter kTablesText, kTablesMarkdown, kTablesCsv, kTablesJson, kTablesJsonLines;
 
 } // namespace wl
