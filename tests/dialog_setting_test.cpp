@@ -233,7 +233,7 @@ TEST(DialogSetting, AFreshDialogShowsWhatTheSettingWasTakenFrom) {
         DialogController opened;
         opened.onInit(fresh.handle());
         showSetting(opened, settingShown(controller));
-        for (int id = kFirstControlId; id <= kLastControlId; ++id) {
+        for (int id : kDialogControlIds.id) {
             ASSERT_EQ(fresh.control(id), dialog.control(id))
                 << "control " << id << ", trial " << trial;
         }
@@ -259,7 +259,7 @@ TEST(DialogSetting, ADialogShowingTheStartStateIsTakenOverAsIfStarted) {
         takeOverShown(takenOver, shown.handle());
         ASSERT_EQ(shown.control(box).text, typed) << "trial " << trial;
         started.control(box).text = typed;
-        for (int id = kFirstControlId; id <= kLastControlId; ++id) {
+        for (int id : kDialogControlIds.id) {
             ASSERT_EQ(shown.control(id), started.control(id)) << "control " << id << " at start";
         }
         FakeUser users[] = {{started, controller}, {shown, takenOver}};
@@ -271,7 +271,7 @@ TEST(DialogSetting, ADialogShowingTheStartStateIsTakenOverAsIfStarted) {
             for (FakeUser& user : users) {
                 userEvent(user, what, value);
             }
-            for (int id = kFirstControlId; id <= kLastControlId; ++id) {
+            for (int id : kDialogControlIds.id) {
                 ASSERT_EQ(shown.control(id), started.control(id))
                     << "control " << id << ", trial " << trial << ", event " << event;
             }
@@ -319,7 +319,7 @@ TEST(DialogSetting, AnAddressChangedWhileTheMessageIsUpIsShownAfterIt) {
         DialogController opened;
         opened.onInit(fresh.handle());
         showSetting(opened, c.shown);
-        for (int id = kFirstControlId; id <= kLastControlId; ++id) {
+        for (int id : kDialogControlIds.id) {
             ASSERT_EQ(dialog.control(id), fresh.control(id)) << name << ": control " << id;
         }
         // Putting the thumb back at N changes nothing shown, so nothing is written.

@@ -38,7 +38,7 @@ TEST(ExpectedStateTest, EveryCommonPositionIsReachedOnEverySlider) {
 }
 
 TEST(ExpectedStateTest, LeavingABoxWithAMessageOffersBothOrders) {
-    model::State state = model::start();
+    model::State state = model::start(wl::kExeDialog);
     state.focus = wl::kRowControls[1].frequency;
     state.box[1] = "1"; // below N * 2's range
     const std::vector<model::Outcome> outcomes =

@@ -71,7 +71,7 @@ TEST_F(PageControllerTest, StartsAsTheDialogDoesInTheDialogsAir) {
     FakeDialog started;
     DialogController exe;
     exe.onInit(started.handle());
-    for (int id = kFirstControlId; id <= kLastControlId; ++id) {
+    for (int id : kDialogControlIds.id) {
         ASSERT_EQ(dialog.control(id), started.control(id)) << "control " << id;
     }
     EXPECT_EQ(
@@ -397,7 +397,7 @@ TEST_F(PageControllerTest, TheDialogsTableGoesIntoTheAirAndBack) {
     DialogController exe;
     exe.onInit(typed.handle());
     FakeUser{typed, exe}.typeAndLeave(IDC_FREQ_1, "27.5");
-    for (int id = kFirstControlId; id <= kLastControlId; ++id) {
+    for (int id : kDialogControlIds.id) {
         ASSERT_EQ(dialog.control(id), typed.control(id)) << "control " << id;
     }
 }
@@ -677,7 +677,7 @@ TEST(PageSetting, AFreshPageShowsWhatTheSettingWasTakenFrom) {
         opened.onInit(fresh.handle(), read);
         // The dialog's controls, the line that says the air, the delays,
         // and the room's modes.
-        for (int id = kFirstControlId; id <= kLastControlId; ++id) {
+        for (int id : kDialogControlIds.id) {
             ASSERT_EQ(fresh.control(id), dialog.control(id)) << "control " << id << ", " << text;
         }
         ASSERT_EQ(fresh.control(IDC_AIR_SAID).text, dialog.control(IDC_AIR_SAID).text) << text;

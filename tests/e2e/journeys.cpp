@@ -170,10 +170,11 @@ void tabVisitsTheTabStopsInTemplateOrder() {
         return;
     }
     checkInt("focus at start", IDC_SLIDER, app.focusedId());
-    for (int step = 1; step <= wl::kTabStopCount; ++step) {
+    const wl::DialogFacts& dialog = wl::kExeDialog;
+    for (int step = 1; step <= dialog.tabStopCount; ++step) {
         key(app, VK_TAB);
         checkInt("focus after " + std::to_string(step) + " Tab",
-                 wl::kFirstGroup[step % wl::kTabStopCount], app.focusedId());
+                 dialog.firstGroup[step % dialog.tabStopCount], app.focusedId());
     }
     expectWindow(app, rowsFrom(100), wl::DisplayUnit::feet, "after a round of Tab");
 }

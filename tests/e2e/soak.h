@@ -41,7 +41,7 @@ class Soak {
     App& app_;
     unsigned seed_;
     std::mt19937 random_;
-    model::State state_ = model::start();
+    model::State state_ = model::start(wl::kExeDialog);
     model::Shown lastSeen_;
     int event_ = 0, actions_ = 0;
     std::deque<SoakLog> log_;

@@ -10,17 +10,14 @@ namespace model {
 
 namespace {
 
-using wl::kFirstGroup;
-using wl::kFirstGroupSize;
 using wl::kLengthColumns;
 using wl::kRowControls;
-using wl::kTabStopCount;
 using wl::kUnitCount;
 using wl::kUnitToggles;
 
-int groupIndex(int id) {
-    for (int i = 0; i < kFirstGroupSize; ++i) {
-        if (kFirstGroup[i] == id) {
+int groupIndex(const wl::DialogFacts& dialog, int id) {
+    for (int i = 0; i < dialog.firstGroupSize; ++i) {
+        if (dialog.firstGroup[i] == id) {
             return i;
         }
     }
@@ -137,8 +134,9 @@ Shown State::shown() const {
     return s;
 }
 
-State start() {
+State start(const wl::DialogFacts& dialog) {
     State state;
+    state.dialog = &dialog;
     state.table.initialise();
     refresh(state);
     state.unit = 0;
@@ -149,26 +147,27 @@ State start() {
 namespace {
 
 // Where Tab (or Shift+Tab) moves the focus.
-int tabNeighbour(int id, bool backwards) {
-    int i = groupIndex(id);
+int tabNeighbour(const wl::DialogFacts& dialog, int id, bool backwards) {
+    int i = groupIndex(dialog, id);
     if (i < 0) {
         return id; // a read-only box of a later row: the soaks never focus one
     }
-    if (i >= kTabStopCount) { // row N's read-only boxes sit after the last tab stop
-        return backwards ? kFirstGroup[kTabStopCount - 1] : kFirstGroup[0];
+    const int stops = dialog.tabStopCount;
+    if (i >= stops) { // row N's read-only boxes sit after the last tab stop
+        return backwards ? dialog.firstGroup[stops - 1] : dialog.firstGroup[0];
     }
-    i = backwards ? (i + kTabStopCount - 1) % kTabStopCount : (i + 1) % kTabStopCount;
-    return kFirstGroup[i];
+    i = backwards ? (i + stops - 1) % stops : (i + 1) % stops;
+    return dialog.firstGroup[i];
 }
 
 // Where an arrow key moves it from a toggle.
-int arrowNeighbour(int id, bool backwards) {
-    const int i = groupIndex(id);
+int arrowNeighbour(const wl::DialogFacts& dialog, int id, bool backwards) {
+    const int i = groupIndex(dialog, id);
     if (i < 0) {
         return id;
     }
-    return kFirstGroup[backwards ? (i + kFirstGroupSize - 1) % kFirstGroupSize
-                                 : (i + 1) % kFirstGroupSize];
+    const int size = dialog.firstGroupSize;
+    return dialog.firstGroup[backwards ? (i + size - 1) % size : (i + 1) % size];
 }
 
 } // namespace
@@ -382,9 +381,12 @@ std::vector<Action> nextEvent(const State& state, EventSource& source) {
     }
     case 2: {
         const bool toggle = random() % 2 != 0 && pendingMessage(state).empty();
-        const int index = static_cast<int>(random() % (toggle ? kUnitCount : wl::kRowCount));
+        const wl::DialogFacts& dialog = *state.dialog;
+        const int index =
+            static_cast<int>(random() % (toggle ? dialog.toggleCount : wl::kRowCount));
         action.kind = Action::Kind::click;
-        action.control = toggle ? kUnitToggles[index].id : kRowControls[index].frequency;
+        action.control =
+            toggle ? kUnitToggles[dialog.toggle[index]].id : kRowControls[index].frequency;
         return {action};
     }
     case 3:
@@ -422,11 +424,12 @@ std::vector<Outcome> outcomesOf(const State& state, const Action& action) {
         const bool arrow =
             key == Key::left || key == Key::right || key == Key::up || key == Key::down;
         if (key == Key::tab) {
-            return moveFocus(state, tabNeighbour(focus, action.shift));
+            return moveFocus(state, tabNeighbour(*state.dialog, focus, action.shift));
         }
         if (isToggle(focus) &&
             arrow) { // buttons leave arrows to the dialog, which moves in the group
-            return moveFocus(state, arrowNeighbour(focus, key == Key::left || key == Key::up));
+            return moveFocus(
+                state, arrowNeighbour(*state.dialog, focus, key == Key::left || key == Key::up));
         }
         State next = state;
         const int n = state.table.row(0);

@@ -32,6 +32,7 @@ std::string oneLine(const Shown& shown);
 std::string recordLine(const Shown& shown);
 
 struct State {
+    const wl::DialogFacts* dialog = &wl::kExeDialog; // the exe's or the page's
     wl::HarmonicTable table{};
     std::string box[wl::kRowCount]; // as the frequency boxes read
     int unit = 0;                   // index into wl::kUnitToggles
@@ -40,8 +41,10 @@ struct State {
     Shown shown() const;
 };
 
-// The window right after start: 100 Hz in feet, the focus on the slider.
-State start();
+// The window right after start: 100 Hz in feet, the focus on the slider; in
+// the exe (whose toggles are the template's) or on the page (one for every
+// unit).
+State start(const wl::DialogFacts& dialog);
 
 // One way an event can come out, and the range message it shows on the way.
 struct Outcome {

@@ -59,7 +59,7 @@ std::string json(const model::Shown& shown) {
 int soak(unsigned seed, int sliderWidth) {
     std::mt19937 random(seed);
     model::EventSource source{&random, sliderWidth, {}};
-    model::State state = model::start();
+    model::State state = model::start(wl::kPageDialog); // every unit's toggle
     std::vector<model::Outcome> pending;
     std::string line;
     while (std::getline(std::cin, line)) {
@@ -110,7 +110,7 @@ int actions(unsigned seed, int events, const std::vector<model::SliderGeometry>&
     // arrives, which moves the focus the other way and changes what every
     // later action does; the soaks accept that outcome, a replay cannot.
     model::EventSource source{&random, 0, model::commonPositions(sliders), false};
-    model::State state = model::start();
+    model::State state = model::start(wl::kExeDialog); // what the exe can do too
     for (int event = 0; event < events; ++event) {
         for (const model::Action& action : model::nextEvent(state, source)) {
             std::cout << model::toLine(action) << "\n";
