@@ -7,9 +7,9 @@
 #pragma once
 
 #include "dialog_controller.h"
-#include "dialog_setting.h"
 #include "page_air.h"
 #include "page_room.h"
+#include "page_setting.h"
 #include "text/table_text.h"
 
 namespace wl {

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "dialog_controller.h"
-#include "dialog_setting.h"
+#include "page_setting.h"
 
 namespace wl {
 

@@ -3,9 +3,9 @@
 // way back to the dialog's air; against the in-memory dialog.
 #include "page_controller.h"
 
-#include "dialog_setting.h"
 #include "fake_surface.h"
 #include "page_controls.h"
+#include "page_setting.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 // them one after another (size bytes in all), for the controls ids[0...].
 #pragma once
 
-#include "dialog_setting.h"
+#include "page_setting.h"
 
 #include <cstdint>
 

@@ -2,8 +2,8 @@
 // into these calls, as the dialog procedure turns window messages into the
 // controller's; the page's address, which holds the setting shown, is kept
 // by PageAddress. Each puts the texts it wrote on the page as it returns.
-#include "dialog_address.h"
 #include "dialog_controller.h"
+#include "page_address.h"
 #include "page_controller.h"
 #include "page_interface.h"
 #include "web_surface.h"

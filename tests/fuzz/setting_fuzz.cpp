@@ -2,7 +2,7 @@
 // refused as too long) without fault, and a setting read is one the page
 // would write itself, which reads back the same, air and all, and gives a
 // table in its rows' ranges.
-#include "dialog_setting.h"
+#include "page_setting.h"
 
 #include <cstdint>
 #include <cstdio>

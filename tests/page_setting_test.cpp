@@ -1,10 +1,10 @@
 // The setting the page's address holds: that it brings back exactly the
 // table that was shown, for every table the dialog can show, and that any
 // other text is read part by part.
-#include "dialog_address.h"
 #include "dialog_controller.h"
-#include "dialog_setting.h"
 #include "fake_surface.h"
+#include "page_address.h"
+#include "page_setting.h"
 #include "setting_shown.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +35,7 @@ bool sameRows(const HarmonicTable& a, const HarmonicTable& b) {
 // Every table the dialog can show comes from one value stored in one row
 // (the slider stores into row N, and an entry stores a whole number in its
 // row's range): each, written and read back, gives the same table.
-TEST(DialogSetting, EveryTableComesBackFromItsText) {
+TEST(PageSetting, EveryTableComesBackFromItsText) {
     int written = 0;
     for (int row = 0; row < kRowCount; ++row) {
         const int m = row + 1;
@@ -55,7 +55,7 @@ TEST(DialogSetting, EveryTableComesBackFromItsText) {
     EXPECT_EQ(written, 2999 * 36 + kRowCount); // each row k: 1 ... 3000 times k + 1
 }
 
-TEST(DialogSetting, NamesTheRowATableCameFrom) {
+TEST(PageSetting, NamesTheRowATableCameFrom) {
     const struct {
         Setting stored;
         const char* text;
@@ -79,7 +79,7 @@ TEST(DialogSetting, NamesTheRowATableCameFrom) {
 // not a part, or not a value of its part, is left out and the rest kept; a
 // row's frequency is clamped and stored as one typed into the row is. Each
 // text is written back as the setting it gives.
-TEST(DialogSetting, ReadsEachPartOnItsOwn) {
+TEST(PageSetting, ReadsEachPartOnItsOwn) {
     const struct {
         const char* text;
         const char* written;
@@ -164,7 +164,7 @@ TEST(DialogSetting, ReadsEachPartOnItsOwn) {
 // it, left out where it is not one (or the air beside it leaves it out),
 // the rest kept; a row's frequency as given where an air is, clamped into
 // the row's range; written back as read.
-TEST(DialogSetting, ReadsTheAirsPartsAsTheCommandLineTakesThem) {
+TEST(PageSetting, ReadsTheAirsPartsAsTheCommandLineTakesThem) {
     const struct {
         const char* text;
         const char* written;
@@ -218,7 +218,7 @@ TEST(DialogSetting, ReadsTheAirsPartsAsTheCommandLineTakesThem) {
 
 // Through the controller, as the page uses it: after random user events, a
 // fresh dialog shown the setting shows the same 32 texts, slider and toggle.
-TEST(DialogSetting, AFreshDialogShowsWhatTheSettingWasTakenFrom) {
+TEST(PageSetting, AFreshDialogShowsWhatTheSettingWasTakenFrom) {
     std::mt19937 random(20261224);
     for (int trial = 0; trial < 300; ++trial) {
         FakeDialog dialog;
@@ -244,7 +244,7 @@ TEST(DialogSetting, AFreshDialogShowsWhatTheSettingWasTakenFrom) {
 // carries what onInit wrote) is taken over without a write, so that what
 // was typed before is kept, and from then on every event ends in the same
 // controls as in the dialog onInit started.
-TEST(DialogSetting, ADialogShowingTheStartStateIsTakenOverAsIfStarted) {
+TEST(PageSetting, ADialogShowingTheStartStateIsTakenOverAsIfStarted) {
     std::mt19937 random(20261225);
     for (int trial = 0; trial < 100; ++trial) {
         FakeDialog started;
@@ -285,7 +285,7 @@ TEST(DialogSetting, ADialogShowingTheStartStateIsTakenOverAsIfStarted) {
 // waits, with the controller left alone and nothing written, and is shown
 // once the event that showed the message is done, standing for what is
 // shown from then on; with no change, that event's table is written.
-TEST(DialogSetting, AnAddressChangedWhileTheMessageIsUpIsShownAfterIt) {
+TEST(PageSetting, AnAddressChangedWhileTheMessageIsUpIsShownAfterIt) {
     struct Case {
         const char* changedTo; // nullptr: not changed
         Setting shown;

@@ -1,4 +1,4 @@
-#include "dialog_address.h"
+#include "page_address.h"
 
 #include "page_surface.h"
 

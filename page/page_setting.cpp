@@ -1,4 +1,4 @@
-#include "dialog_setting.h"
+#include "page_setting.h"
 
 #include "dialog/frequency_entry.h"
 #include "numbers/number_text.h"

@@ -1,13 +1,13 @@
 // The page's address, which holds the setting the dialog shows
-// (dialog_setting.h): one owner for what it last stood for, so that it is
+// (page_setting.h): one owner for what it last stood for, so that it is
 // written only when what the dialog shows has changed, and for a change made
 // to it by hand, which the dialog then shows. The page hands it each
 // fragment (without its "#") as it finds it: at the start and whenever it
 // changes.
 #pragma once
 
-#include "dialog_setting.h"
 #include "page_controller.h"
+#include "page_setting.h"
 
 namespace wl {
 
