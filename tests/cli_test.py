@@ -954,7 +954,7 @@ class Runs(unittest.TestCase):
         dialogs = "speed of sound 344.42 m/s (1130.00 ft/s)\n\n"  # as -c 1130ft/s says it
         takes = (
             "--room takes one to three lengths from 0.1 to 1000 m joined by x, as 5.5x4.2x2.7m or"
-            " 18x14x9ft: numbers with ft, in, m or cm after the last or after each, or bare in"
+            f" 18x14x9ft: numbers with {listed(LENGTH_SYMBOLS)} after the last or after each, or bare in"
             " --unit's length"
             " (feet by default, meters for delay): its "
         )

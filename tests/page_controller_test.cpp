@@ -19,6 +19,21 @@ namespace {
 
 using PageUser = UserOf<PageController>;
 
+// The length units' symbols as a message lists them: "ft, in, m or cm".
+std::string lengthSymbols() {
+    std::vector<std::string> symbols;
+    for (const Unit& u : kUnits) {
+        if (!u.isDelay) {
+            symbols.emplace_back(u.symbol);
+        }
+    }
+    std::string listed;
+    for (std::size_t i = 0; i < symbols.size(); ++i) {
+        listed += (i == 0 ? "" : i + 1 == symbols.size() ? " or " : ", ") + symbols[i];
+    }
+    return listed;
+}
+
 constexpr char kTemperatureRange[] = "Temperature must be between -50 C and 60 C (-58 F and 140 F)";
 constexpr char kHumidTemperature[] =
     "Temperature must be between 0 C and 30 C (32 F and 86 F) with a humidity or a pressure";
@@ -436,8 +451,10 @@ TEST_F(PageControllerTest, EachRoomBoxTakesALengthAsTheCommandLineDoes) {
         const char* room;    // the address's room and limit
         const char* unit;    // beside the boxes
     };
-    constexpr char kLengthRange[] = "Length must be between 0.1 m and 1000 m: a number, in ft, or "
-                                    "one with ft, in, m or cm after it, such as 5.5 or 18 ft";
+    const std::string range =
+        "Length must be between 0.1 m and 1000 m: a number, in ft, or one with " + lengthSymbols() +
+        " after it, such as 5.5 or 18 ft";
+    const char* kLengthRange = range.c_str();
     constexpr char kLimit[] =
         "Modes up to must be a frequency between 1 Hz and 3000 Hz, such as 300";
     const Case cases[] = {

@@ -63,7 +63,7 @@ TEST(RoomGiven, RefusesAnythingElseNamingTheDimension) {
         {"0x10", DistanceReading::outOfRange, 0}, // no hexadecimal: 0 by 10 feet
         {"inf", DistanceReading::unreadable, 0},
         {"5x4x2.7ms", DistanceReading::unreadable, 2},
-        {"5x4x2.7mm", DistanceReading::unreadable, 2},
+        {"5x4x2.7yd", DistanceReading::unreadable, 2}, // no unit's symbol
         {"5x4x2.7  m", DistanceReading::unreadable, 2},
         {"5x0.05x3m", DistanceReading::outOfRange, 1},
         {"5x4x1001m", DistanceReading::outOfRange, 2},

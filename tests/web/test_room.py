@@ -16,6 +16,10 @@ import page as pg
 import probes
 from checks import FreshPageTest
 
+# The length units' symbols as a message lists them: "ft, in, m or cm".
+_SYMBOLS = [u["symbol"] for u in pg.UNITS if not u["isDelay"]]
+LENGTH_SYMBOLS = ", ".join(_SYMBOLS[:-1]) + " or " + _SYMBOLS[-1]
+
 TOOL = None
 # The air's parts by the tool's options.
 OPTIONS = {"temperature": "-t", "humidity": "-H", "speed": "-c"}
@@ -173,7 +177,7 @@ class RoomTest(FreshPageTest):
             {
                 "caption": "Invalid Room",
                 "text": "Height must be between 0.1 m and 1000 m: a number, in ft, or one with"
-                " ft, in, m or cm after it, such as 5.5 or 18 ft",
+                f" {LENGTH_SYMBOLS} after it, such as 5.5 or 18 ft",
             },
             message,
         )
