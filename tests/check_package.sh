@@ -47,9 +47,9 @@ page=$(in_root sh -c 'MANWIDTH=80 man wavelength-table 2>/dev/null')
 echo "$page" | grep -q '^EXIT STATUS' || { echo "FAIL: man wavelength-table shows no page"; exit 1; }
 echo "man wavelength-table: $(echo "$page" | wc -l) lines"
 completed=$(in_root bash -c '. /usr/share/bash-completion/completions/wavelength-table;
-    COMP_WORDS=(wavelength-table --unit m); COMP_CWORD=2; _wavelength_table; echo "${COMPREPLY[*]}"')
-[ "$completed" = meters ] || { echo "FAIL: bash completes --unit m as '$completed'"; exit 1; }
-echo "bash completes --unit m to $completed"
+    COMP_WORDS=(wavelength-table --unit fee); COMP_CWORD=2; _wavelength_table; echo "${COMPREPLY[*]}"')
+[ "$completed" = feet ] || { echo "FAIL: bash completes --unit fee as '$completed'"; exit 1; }
+echo "bash completes --unit fee to $completed"
 quietly in_root apt-get purge --yes --quiet=2 wavelength-table
 files >"$root/tmp/after"
 if ! diff "$root/tmp/before" "$root/tmp/after"; then
