@@ -1,3 +1,4 @@
+// The option table's texts with their names filled in (option_text.h).
 #include "option_text.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// Reading wavelength-table's command line with getopt_long, and its help (options.h).
 #include "options.h"
 
 #include "air/distance.h"

@@ -1,3 +1,4 @@
+// What wavelength-table prints, through its format's writers (tables.h).
 #include "tables.h"
 
 #include "air/air.h"

@@ -1,3 +1,4 @@
+// The page's address and its one keeper (page_address.h).
 #include "page_address.h"
 
 #include "page_surface.h"

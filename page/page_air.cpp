@@ -1,3 +1,4 @@
+// The room's air as given on the page, read and worked as the tool does (page_air.h).
 #include "page_air.h"
 
 #include "numbers/decimal_reader.h"

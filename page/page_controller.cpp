@@ -1,3 +1,4 @@
+// What the page adds to the dialog: the air, the delays, the room (page_controller.h).
 #include "page_controller.h"
 
 #include "dialog/length_text.h"

@@ -1,3 +1,4 @@
+// A room's boxes on the page, read as the tool reads a room (page_room.h).
 #include "page_room.h"
 
 #include "numbers/decimal_reader.h"

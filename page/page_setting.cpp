@@ -1,3 +1,4 @@
+// The page's setting written as its address's text and read back (page_setting.h).
 #include "page_setting.h"
 
 #include "dialog/frequency_entry.h"

@@ -1,3 +1,4 @@
+// The dialog's controller started in a setting and showing one (setting_shown.h).
 #include "setting_shown.h"
 
 namespace wl {

@@ -1,3 +1,4 @@
+// The dialog's controller against an in-memory dialog: start, refresh, entries, toggles.
 #include "dialog_controller.h"
 
 #include "fake_surface.h"

@@ -1,3 +1,4 @@
+// The in-memory dialog the controller's tests drive (fake_surface.h).
 #include "fake_surface.h"
 
 #include "page_controls.h"

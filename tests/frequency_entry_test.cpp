@@ -1,3 +1,4 @@
+// The entry rule: what a row stores for a typed frequency, and its range message.
 #include "dialog/frequency_entry.h"
 
 #include "numbers/decimal_reader.h"

@@ -1,3 +1,4 @@
+// The harmonic table: its rows, and the rule that keeps them harmonics.
 #include "dialog/harmonic_table.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The length cells' texts in every unit, against the single-precision rule.
 #include "dialog/length_text.h"
 #include "dialog/units.h"
 

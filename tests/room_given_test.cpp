@@ -1,3 +1,4 @@
+// A room as people write it: what it reads as, and what it refuses.
 #include "room/room_given.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// A room's modes: their enumeration, order, counts and bands.
 #include "room/room_modes.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// A room's listing in every format.
 #include "text/format.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The dialog's behaviour, through the window operations alone (dialog_controller.h).
 #include "dialog_controller.h"
 
 #include "dialog/frequency_entry.h"

@@ -1,3 +1,4 @@
+// Drives wavelength.exe by real input and reads its window (app_driver.h).
 #include "app_driver.h"
 
 #include "dialog_layout.h"

@@ -1,3 +1,4 @@
+// What the window must show, and the suites' shared steps (expectations.h).
 #include "expectations.h"
 
 #include "dialog/length_text.h"

@@ -1,3 +1,4 @@
+// The exe's soak: the model's events by real input, the window checked after each.
 #include "soak.h"
 
 #include "dialog_layout.h"

@@ -1,3 +1,4 @@
+// The model of what the dialog shows after each event (expected_state.h).
 #include "expected_state.h"
 
 #include <algorithm>
