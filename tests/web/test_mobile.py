@@ -31,12 +31,11 @@ SIZES = [
 PLAIN_SIZES = [(320, 740, False), (360, 740, False), (412, 915, False), (768, 1024, False)]
 # Where axe-core looks without emulation: a desktop window and a phone's width.
 PLAIN_AXE_SIZES = [(800, 600, False), (360, 740, False)]
-# The longest texts the length boxes show: N = 1 in these units.
-LONGEST = [
-    ("IDC_INCHES", "13560.001 in"),
-    ("IDC_CENTIMETERS", "35030.002 cm"),
-    ("IDC_DELAY", "1000.000 msec"),
-]
+# Each unit's toggle and the longest texts its length boxes show, as the
+# build found them: the dialog's (N full at N = 1), and a room's air's (1 Hz
+# at 10000 m/s).
+LONGEST = [(u["toggleId"], u["longestDialogText"]) for u in pg.UNITS]
+LONGEST_IN_AIR = [(u["toggleId"], u["longestAirText"]) for u in pg.UNITS]
 
 
 def size_name(width, height, touch):
@@ -178,7 +177,7 @@ class EverySize(Sizes):
                 self.check_fit(f"{where}, start", width, page)
                 page.enter(pg.FREQ[0], "1")
                 for toggle, text in LONGEST:
-                    page.click(pg.IDS[toggle])
+                    page.click(toggle)
                     seen = pg.wait_until(lambda: page.shown()["length"][0] == text and page.shown())
                     self.assertTrue(
                         seen,
@@ -230,9 +229,9 @@ class EverySize(Sizes):
                     )
 
     def test_the_longest_texts_in_an_air_fit(self):
-        """The air's longest length texts, with samples beside them, at
-        every size: 1 Hz at 10000 m/s, a character longer than the
-        dialog's longest in centimeters."""
+        """The air's longest length texts in every unit, with samples beside
+        them, at every size: 1 Hz at 10000 m/s (in centimeters a character
+        longer than the dialog's longest)."""
         for width, height, touch in self.sizes:
             where = size_name(width, height, touch)
             with self.subTest(where):
@@ -242,11 +241,8 @@ class EverySize(Sizes):
                     touch,
                     fragment="#n=1&unit=centimeters&speed=10000m/s&samples=384000",
                 )
-                for toggle, text in [
-                    ("IDC_CENTIMETERS", "1000000.000 cm"),
-                    ("IDC_INCHES", "393700.787 in"),
-                ]:
-                    page.click(pg.IDS[toggle])
+                for toggle, text in LONGEST_IN_AIR:
+                    page.click(toggle)
                     seen = pg.wait_until(lambda: page.shown()["length"][0] == text)
                     self.assertTrue(
                         seen, f"{where}: expected {text!r}, saw {page.shown()['length'][0]!r}"

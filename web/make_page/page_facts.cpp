@@ -1,9 +1,9 @@
 // Writes what the page's build and the tests take from the program's headers,
 // as JSON: the event codes, the sample rates offered and the samples'
 // headings, the length of a typed entry, the longest length text the dialog
-// writes, the block of identifiers kept for the page's own toggles, the
-// program's interface with the page, and the units with their toggles. The generators read this
-// file, not the C++.
+// writes (and each unit's longest, the dialog's and an air's), the block of identifiers kept for
+// the page's own toggles, the program's interface with the page, and the units with their toggles.
+// The generators read this file, not the C++.
 //
 //     page_facts OUT.json
 #include "air/air.h"
@@ -66,18 +66,28 @@ template <int N> void writeNames(std::FILE* out, const char* key, const char* co
     std::fputs("],\n", out);
 }
 
-// The longest text of any length box of the dialog's, in any unit.
-int longestDialogLength() {
-    int longest = 0;
+// The longest text of any length box of the dialog's in the unit (the
+// first of that length).
+LengthText longestDialogText(DisplayUnit unit) {
+    LengthText longest{};
     for (std::int32_t f = 1; f <= kMaxFundamental * kRowCount; ++f) {
-        for (const Unit& u : kUnits) {
-            for (const LengthText& cell : formatRowLengths(f, u.unit).column) {
-                const int length = static_cast<int>(std::strlen(cell.text));
-                longest = length > longest ? length : longest;
+        for (const LengthText& cell : formatRowLengths(f, unit).column) {
+            if (std::strlen(cell.text) > std::strlen(longest.text)) {
+                longest = cell;
             }
         }
     }
     return longest;
+}
+
+// The same, in any unit.
+int longestDialogLength() {
+    std::size_t longest = 0;
+    for (const Unit& u : kUnits) {
+        const std::size_t length = std::strlen(longestDialogText(u.unit).text);
+        longest = length > longest ? length : longest;
+    }
+    return static_cast<int>(longest);
 }
 
 void writeFacts(std::FILE* out) {
@@ -111,6 +121,12 @@ void writeFacts(std::FILE* out) {
         writeString(out, u.suffix);
         std::fputs(", \"toggle\": ", out);
         writeString(out, u.toggle);
+        // Its longest texts: the dialog's, and a room's air's (the lowest
+        // frequency's full wave at the fastest speed).
+        std::fputs(", \"longestDialogText\": ", out);
+        writeString(out, longestDialogText(u.unit).text);
+        std::fputs(", \"longestAirText\": ", out);
+        writeString(out, formatLengthInAir(kMaxMetersPerSecond, 1, 1, u.unit).text);
         std::fprintf(out, ", \"toggleId\": %d, \"inDialog\": %s, \"isDelay\": %s}%s\n",
                      kUnitToggles[i].id, dialogToggleOf(u.unit) != 0 ? "true" : "false",
                      u.isDelay ? "true" : "false", i + 1 < kUnitCount ? "," : "");
