@@ -376,9 +376,14 @@ function dialogOperations(controls, trackbars, note, call, actions) {
       if (target.value !== text) {
         target.value = text;
       }
-      // Longer than any of the dialog's (an air's at 10000 m/s): set closer.
+      // Wider than its box (an air's at 10000 m/s, a long unit's): set
+      // closer. Only a text as long as the dialog's longest can be, so no
+      // other is measured.
       if (target.matches(".length")) {
-        target.toggleAttribute("data-long", text.length > kLongestDialogLength);
+        target.removeAttribute("data-long");
+        if (text.length >= kLongestDialogLength && target.scrollWidth > target.clientWidth) {
+          target.setAttribute("data-long", "");
+        }
       }
     },
     readText: (id) => control(id).value, // cut to the buffer by the caller
