@@ -377,12 +377,18 @@ function dialogOperations(controls, trackbars, note, call, actions) {
         target.value = text;
       }
       // Wider than its box (an air's at 10000 m/s, a long unit's): set
-      // closer. Only a text as long as the dialog's longest can be, so no
+      // closer, and where that is not enough, closer by what it still
+      // lacks. Only a text as long as the dialog's longest can be, so no
       // other is measured.
       if (target.matches(".length")) {
         target.removeAttribute("data-long");
+        target.style.removeProperty("--closer");
         if (text.length >= kLongestDialogLength && target.scrollWidth > target.clientWidth) {
           target.setAttribute("data-long", "");
+          const lacks = target.scrollWidth - target.clientWidth;
+          if (lacks > 0) {
+            target.style.setProperty("--closer", `${lacks / text.length}px`);
+          }
         }
       }
     },
