@@ -138,13 +138,19 @@ class Page:
 
     def open(self, url=None):
         """Opens the page (at that address, else its own) as a new document
-        and waits for its start: the program ready, the focus on the slider."""
+        and waits for its start: the program ready, the focus on the slider,
+        and its first frame, in which it measures what stays on a phone's
+        screen (the dock, the headings)."""
         self.browser.get(url or self.url)
         started = wait_until(self.started, 10)
         if not started:
             raise AssertionError(
                 "the page did not start (with the focus on the slider) within 10 s"
             )
+        self.browser.script(
+            "return new Promise((done) =>"
+            " requestAnimationFrame(() => requestAnimationFrame(() => done(true))));"
+        )
 
     def open_fresh(self, url):
         """Opens the address as a new document, even where it differs from
