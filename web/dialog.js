@@ -381,8 +381,10 @@ function dialogOperations(controls, trackbars, note, call, actions) {
       // lacks. Only a text as long as the dialog's longest can be, so no
       // other is measured.
       if (target.matches(".length")) {
-        target.removeAttribute("data-long");
-        target.style.removeProperty("--closer");
+        if (target.hasAttribute("data-long")) {
+          target.removeAttribute("data-long");
+          target.style.removeProperty("--closer");
+        }
         if (text.length >= kLongestDialogLength && target.scrollWidth > target.clientWidth) {
           target.setAttribute("data-long", "");
           const lacks = target.scrollWidth - target.clientWidth;
