@@ -277,22 +277,17 @@ void airLineHead(TextBuffer& out, const TableSeries& series) {
 void noHead(TextBuffer&, const TableSeries&) {}
 void noEnd(TextBuffer&, int) {}
 
+// Text's and Markdown's tables: a blank line between one and the next.
+template <void (*append)(TextBuffer&, const Table&, const TableKind&)>
+void apart(TextBuffer& out, const TableSeries& series, const Table& table, int index) {
+    out.add(index > 0 ? "\n" : "");
+    append(out, table, series.kind);
+}
+
 } // namespace
 
-const TableWriter kTablesText = {
-    airLineHead,
-    [](TextBuffer& out, const TableSeries& series, const Table& table, int index) {
-        out.add(index > 0 ? "\n" : "");
-        appendTextTable(out, table, series.kind);
-    },
-    noEnd};
-const TableWriter kTablesMarkdown = {
-    airLineHead,
-    [](TextBuffer& out, const TableSeries& series, const Table& table, int index) {
-        out.add(index > 0 ? "\n" : "");
-        appendMarkdownTable(out, table, series.kind);
-    },
-    noEnd};
+const TableWriter kTablesText = {airLineHead, apart<appendTextTable>, noEnd};
+const TableWriter kTablesMarkdown = {airLineHead, apart<appendMarkdownTable>, noEnd};
 const TableWriter kTablesCsv = {
     [](TextBuffer& out, const TableSeries& series) { appendCsvHeading(out, series.kind); },
     [](TextBuffer& out, const TableSeries& series, const Table& table, int) {
